@@ -1,0 +1,199 @@
+#include "quantities/errors.h"
+#include "results/results_file.h"
+#include "temp_dir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes ToBytes(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
+
+ResultRecord LengthRecord() {
+    ResultRecord r;
+    r.Category = 0;
+    r.QuantityName = "Length";
+    r.Comment = "c";
+    r.ResultLine = " 5 m  =  5000 mm";
+    return r;
+}
+
+const Bytes kOneRecord = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00,
+                          0x4C, 0x65, 0x6E, 0x67, 0x74, 0x68, 0x01, 0x00, 0x00, 0x00, 0x63, 0x10,
+                          0x00, 0x00, 0x00, 0x20, 0x35, 0x20, 0x6D, 0x20, 0x20, 0x3D, 0x20, 0x20,
+                          0x35, 0x30, 0x30, 0x30, 0x20, 0x6D, 0x6D, 0x00, 0x00, 0x00, 0x00};
+
+std::vector<std::string> DirEntries(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
+        names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ResultsFile, OneRecordIsTheFortySevenBytesOfTheFormat) {
+    TempDir dir;
+    ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "Velkoran.uni", LengthRecord()));
+    EXPECT_EQ(ReadBytes(dir.File("Velkoran.uni")), kOneRecord);
+    EXPECT_EQ(DirEntries(dir), std::vector<std::string>{"Velkoran.uni"}); // no temporary left
+}
+
+TEST(ResultsFile, AppendKeepsOldRecordsByteForByteAndRaisesTheCount) {
+    TempDir dir;
+    ResultRecord second;
+    second.Category = 5;
+    second.QuantityName = "Température";
+    second.AuxLines = {{" a", " 1"}, {"", ""}, {" c", " 3 m"}};
+    ResultRecord third = LengthRecord();
+    third.Comment.clear();
+    const std::string three = EncodeResults({LengthRecord(), second, third});
+    WriteBytes(dir.File("r.uni"), ToBytes(three));
+
+    ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "r.uni", LengthRecord()));
+
+    const Bytes after = ReadBytes(dir.File("r.uni"));
+    ASSERT_EQ(after.size(), three.size() + kOneRecord.size() - 4);
+    EXPECT_EQ(after[0], 4);
+    EXPECT_EQ(Bytes(after.begin() + 4, after.begin() + static_cast<long>(three.size())),
+              Bytes(three.begin() + 4, three.end()));
+    const auto records = ReadResultsFile(dir.PathWithSeparator(), "r.uni");
+    ASSERT_EQ(records.size(), 4u);
+    ASSERT_EQ(records[1].AuxLines.size(), 3u); // an empty row below the last one stays
+    EXPECT_EQ(records[1].AuxLines[2].Value, " 3 m");
+    EXPECT_EQ(records[1].QuantityName, "Température");
+    EXPECT_EQ(records[2].Comment, "");
+    EXPECT_EQ(records[3].ResultLine, " 5 m  =  5000 mm");
+}
+
+TEST(ResultsFile, AnEmptyFileHoldsNoRecordAndTakesTheFirst) {
+    TempDir dir;
+    WriteBytes(dir.File("e.uni"), {});
+    EXPECT_TRUE(ReadResultsFile(dir.PathWithSeparator(), "e.uni").empty());
+    ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "e.uni", LengthRecord()));
+    EXPECT_EQ(ReadBytes(dir.File("e.uni")), kOneRecord);
+}
+
+TEST(ResultsFile, TrailingBytesAfterTheLastRecordAreNotCarriedForward) {
+    TempDir dir;
+    Bytes withTail = kOneRecord;
+    withTail.insert(withTail.end(), {0xAA, 0xBB});
+    WriteBytes(dir.File("t.uni"), withTail);
+    ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "t.uni", LengthRecord()));
+    EXPECT_EQ(ReadResultsFile(dir.PathWithSeparator(), "t.uni").size(), 2u);
+}
+
+struct DamagedCase {
+    const char* name;
+    Bytes bytes;
+};
+
+class DamagedFile : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedFile, IsAReadErrorAndAnAppendLeavesItAsItWas) {
+    EXPECT_THROW(ParseResults(std::string(GetParam().bytes.begin(), GetParam().bytes.end())),
+                 StreamReadError);
+    TempDir dir;
+    WriteBytes(dir.File("d.uni"), GetParam().bytes);
+    EXPECT_FALSE(AppendResult(dir.PathWithSeparator(), "d.uni", LengthRecord()));
+    EXPECT_EQ(ReadBytes(dir.File("d.uni")), GetParam().bytes);
+    EXPECT_EQ(DirEntries(dir), std::vector<std::string>{"d.uni"});
+}
+
+Bytes Cut(std::size_t size) {
+    return Bytes(kOneRecord.begin(), kOneRecord.begin() + static_cast<long>(size));
+}
+
+Bytes WithAuxCount(std::uint8_t k) {
+    Bytes b = kOneRecord;
+    b[43] = k;
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultsFile, DamagedFile,
+    testing::Values(DamagedCase{"CountCutShort", {0x05}},
+                    DamagedCase{"HugeCountNothingAfter", {0xFF, 0xFF, 0xFF, 0x7F}},
+                    DamagedCase{"NegativeCount", {0xFF, 0xFF, 0xFF, 0xFF}},
+                    DamagedCase{"HugeStringLength", {0x01, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F,
+                                                     0x41, 0, 0, 0, 0, 0, 0, 0, 0,    0,    0,    0}},
+                    DamagedCase{"EndsInsideAString", Cut(20)}, DamagedCase{"EndsInsideALength", Cut(25)},
+                    DamagedCase{"EndsInsideTheAuxCount", Cut(45)},
+                    DamagedCase{"FiveAuxLines", WithAuxCount(5)},
+                    DamagedCase{"NegativeAuxCount",
+                                [] {
+                                    Bytes b = kOneRecord;
+                                    b[43] = b[44] = b[45] = b[46] = 0xFF;
+                                    return b;
+                                }()}),
+    [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+
+TEST(ResultsFile, ANonPositiveLengthIsAnEmptyText) {
+    Bytes b = kOneRecord;
+    b[19] = b[20] = b[21] = 0xFF;
+    b[18] = 0xFF;
+    b.erase(b.begin() + 22); // the comment's one byte
+    const auto records = ParseResults(std::string(b.begin(), b.end()));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Comment, "");
+}
+
+TEST(ResultsFile, NamesResolveInTheProgramDirectoryAbsolutePathsStand) {
+    EXPECT_EQ(ResultsFilePath("/opt/vk/", "a.uni"), "/opt/vk/a.uni");
+    EXPECT_EQ(ResultsFilePath("/opt/vk/", "sub/a.uni"), "/opt/vk/sub/a.uni");
+    EXPECT_EQ(ResultsFilePath("/opt/vk/", "/tmp/a.uni"), "/tmp/a.uni");
+}
+
+TEST(ResultsFile, MissingFileIsAnOpenErrorWithItsPath) {
+    TempDir dir;
+    try {
+        ReadResultsFile(dir.PathWithSeparator(), "none.uni");
+        FAIL();
+    } catch (const FileOpenError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + dir.PathWithSeparator() + "none.uni\"");
+    }
+}
+
+TEST(ResultsFile, NoTemporaryFileIsACreateErrorAndNothingChanges) {
+    TempDir dir;
+    const std::string missingDir = dir.PathWithSeparator() + "gone/";
+    try {
+        AppendResult(missingDir, "a.uni", LengthRecord());
+        FAIL();
+    } catch (const FileCreateError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Unable to create file \"" + missingDir + "velkoran.tmp", 0),
+                  0u);
+    }
+}
+
+TEST(ResultsFile, AnUnreadableOldFileIsAnOpenErrorAndNoTemporaryStays) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("x.uni"));
+    EXPECT_THROW(AppendResult(dir.PathWithSeparator(), "x.uni", LengthRecord()), FileOpenError);
+    EXPECT_EQ(DirEntries(dir), std::vector<std::string>{"x.uni"});
+}
+
+TEST(ResultsFile, MoreThanFourAuxLinesAreRefusedBeforeAnythingIsWritten) {
+    TempDir dir;
+    ResultRecord r = LengthRecord();
+    r.AuxLines.resize(5);
+    EXPECT_FALSE(AppendResult(dir.PathWithSeparator(), "a.uni", r));
+    EXPECT_TRUE(DirEntries(dir).empty());
+}
+
+TEST(ResultsFile, AppendKeepsTheFilePermissions) {
+    TempDir dir;
+    WriteBytes(dir.File("p.uni"), kOneRecord);
+    ::chmod(dir.File("p.uni").c_str(), 0640);
+    ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "p.uni", LengthRecord()));
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.File("p.uni").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+} // namespace
