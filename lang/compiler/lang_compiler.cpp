@@ -26,24 +26,24 @@ struct QuantityInfo {
 
 // Menu order; the class names let a misnumbered file be caught by its own heading.
 constexpr std::array<QuantityInfo, QuantityTotal> Quantities{{
-    {"TUnitLong", true, "m"},       {"TUnitSurf", true, nullptr},  {"TUnitVolL", true, nullptr},
-    {"TUnitVolS", false, nullptr},  {"TUnitAngl", false, nullptr}, {"TUnitAngS", false, nullptr},
-    {"TUnitMass", true, "kg"},      {"TUnitTemp", false, "K"},     {"TUnitTime", false, "s"},
-    {"TUnitVite", false, nullptr},  {"TUnitVAng", false, nullptr}, {"TUnitAcce", false, nullptr},
-    {"TUnitForc", false, nullptr},  {"TUnitCoup", false, nullptr}, {"TUnitEner", true, nullptr},
-    {"TUnitEMas", false, nullptr},  {"TUnitEVol", false, nullptr}, {"TUnitPuis", true, nullptr},
-    {"TUnitFlTh", true, nullptr},   {"TUnitCdTh", false, nullptr}, {"TUnitRaTh", false, nullptr},
-    {"TUnitFluE", false, nullptr},  {"TUnitEntr", false, nullptr}, {"TUnitCThM", false, nullptr},
-    {"TUnitIsTh", false, nullptr},  {"TUnitReTh", false, nullptr}, {"TUnitPerm", false, nullptr},
-    {"TUnitPres", true, "Pa"},      {"TUnitDebL", true, nullptr},  {"TUnitDebG", true, nullptr},
-    {"TUnitDebV", false, nullptr},  {"TUnitMVol", true, "kg/m³"},  {"TUnitVisc", false, nullptr},
-    {"TUnitConc", false, nullptr},  {"TUnitFreq", false, nullptr}, {"TUnitCham", false, nullptr},
-    {"TUnitQuan", false, nullptr},  {"TUnitDens", false, nullptr}, {"TUnitRMas", false, nullptr},
-    {"TUnitRVol", false, nullptr},  {"TUnitMMag", false, nullptr}, {"TUnitMFlu", false, nullptr},
-    {"TUnitMChp", false, nullptr},  {"TUnitMInd", false, nullptr}, {"TUnitCour", false, "A"},
-    {"TUnitTens", false, nullptr},  {"TUnitResi", false, nullptr}, {"TUnitCond", false, nullptr},
-    {"TUnitIndu", false, nullptr},  {"TUnitCapa", false, nullptr}, {"TUnitLumi", false, "cd"},
-    {"TUnitEcla", false, nullptr},  {"TUnitDosE", false, nullptr}, {"TUnitDosA", false, nullptr},
+    {"TUnitLong", true, "m"},      {"TUnitSurf", true, nullptr},  {"TUnitVolL", true, nullptr},
+    {"TUnitVolS", false, nullptr}, {"TUnitAngl", false, nullptr}, {"TUnitAngS", false, nullptr},
+    {"TUnitMass", true, "kg"},     {"TUnitTemp", false, "K"},     {"TUnitTime", false, "s"},
+    {"TUnitVite", false, nullptr}, {"TUnitVAng", false, nullptr}, {"TUnitAcce", false, nullptr},
+    {"TUnitForc", false, nullptr}, {"TUnitCoup", false, nullptr}, {"TUnitEner", true, nullptr},
+    {"TUnitEMas", false, nullptr}, {"TUnitEVol", false, nullptr}, {"TUnitPuis", true, nullptr},
+    {"TUnitFlTh", true, nullptr},  {"TUnitCdTh", false, nullptr}, {"TUnitRaTh", false, nullptr},
+    {"TUnitFluE", false, nullptr}, {"TUnitEntr", false, nullptr}, {"TUnitCThM", false, nullptr},
+    {"TUnitIsTh", false, nullptr}, {"TUnitReTh", false, nullptr}, {"TUnitPerm", false, nullptr},
+    {"TUnitPres", true, "Pa"},     {"TUnitDebL", true, nullptr},  {"TUnitDebG", true, nullptr},
+    {"TUnitDebV", false, nullptr}, {"TUnitMVol", true, "kg/m³"},  {"TUnitVisc", false, nullptr},
+    {"TUnitConc", false, nullptr}, {"TUnitFreq", false, nullptr}, {"TUnitCham", false, nullptr},
+    {"TUnitQuan", false, nullptr}, {"TUnitDens", false, nullptr}, {"TUnitRMas", false, nullptr},
+    {"TUnitRVol", false, nullptr}, {"TUnitMMag", false, nullptr}, {"TUnitMFlu", false, nullptr},
+    {"TUnitMChp", false, nullptr}, {"TUnitMInd", false, nullptr}, {"TUnitCour", false, "A"},
+    {"TUnitTens", false, nullptr}, {"TUnitResi", false, nullptr}, {"TUnitCond", false, nullptr},
+    {"TUnitIndu", false, nullptr}, {"TUnitCapa", false, nullptr}, {"TUnitLumi", false, "cd"},
+    {"TUnitEcla", false, nullptr}, {"TUnitDosE", false, nullptr}, {"TUnitDosA", false, nullptr},
     {"TUnitRAct", false, nullptr},
 }};
 
@@ -97,7 +97,9 @@ std::vector<std::string> SplitFields(std::string_view line, std::string_view sep
     }
 }
 
-std::string Unquote(const std::string& s) { return s == "\"\"" ? std::string() : s; }
+std::string Unquote(const std::string& s) {
+    return s == "\"\"" ? std::string() : s;
+}
 
 std::optional<int> ParseInt(std::string_view s) {
     int value = 0;
@@ -198,14 +200,16 @@ private:
             if (entry.path().extension() != ".txt") {
                 continue;
             }
-            const auto number = name.size() > 3 && name[2] == '_' ? ParseInt(std::string_view(name).substr(0, 2))
-                                                                   : std::nullopt;
+            const auto number = name.size() > 3 && name[2] == '_'
+                                    ? ParseInt(std::string_view(name).substr(0, 2))
+                                    : std::nullopt;
             if (!number || *number < 0 || *number >= QuantityTotal) {
                 Error(entry.path(), 0, "a quantity file is named NN_name.txt with NN from 00 to 54");
                 continue;
             }
             if (files[*number]) {
-                Error(entry.path(), 0, "quantity " + IntText(*number) + " is also written in " + Where(*files[*number], 0));
+                Error(entry.path(), 0,
+                      "quantity " + IntText(*number) + " is also written in " + Where(*files[*number], 0));
                 continue;
             }
             files[*number] = entry.path();
@@ -218,7 +222,8 @@ private:
         for (int c = 0; c < 6; ++c) {
             for (int i = 0; i < CategorySizes[c]; ++i, ++q) {
                 if (!files[q]) {
-                    Error(dir, 0, "no file for quantity " + IntText(q) + " (" + Quantities[q].className + ")");
+                    Error(dir, 0,
+                          "no file for quantity " + IntText(q) + " (" + Quantities[q].className + ")");
                     namesEn[c].emplace_back();
                     namesFr[c].emplace_back();
                     continue;
@@ -275,8 +280,8 @@ private:
             const auto f = SplitFields(line, " | ");
             if (f.size() != unitFields) {
                 Error(file, lineNo,
-                      "a unit has " + IntText(static_cast<long long>(unitFields)) + " fields, this line has " +
-                          IntText(static_cast<long long>(f.size())));
+                      "a unit has " + IntText(static_cast<long long>(unitFields)) +
+                          " fields, this line has " + IntText(static_cast<long long>(f.size())));
                 continue;
             }
             const int unit = static_cast<int>(blockEn.size());
@@ -316,8 +321,8 @@ private:
                         expected = static_cast<int>(g) + 1;
                     }
                 }
-                const bool groupStart = std::find(kinds->groupStarts.begin(), kinds->groupStarts.end(), unit) !=
-                                        kinds->groupStarts.end();
+                const bool groupStart = std::find(kinds->groupStarts.begin(), kinds->groupStarts.end(),
+                                                  unit) != kinds->groupStarts.end();
                 // Viscosity may put either kind first, as long as each group is one kind.
                 const auto kindValue = ParseInt(kind);
                 if (q == 32) {
@@ -326,8 +331,10 @@ private:
                     }
                     expected = unit < 7 ? firstViscosityKind : 3 - firstViscosityKind;
                 }
-                if (!kindValue || kind != IntText(*kindValue) || *kindValue < 1 || *kindValue > kinds->kindCount) {
-                    Error(file, lineNo, "kind \"" + kind + "\" is not one of 1 to " + IntText(kinds->kindCount));
+                if (!kindValue || kind != IntText(*kindValue) || *kindValue < 1 ||
+                    *kindValue > kinds->kindCount) {
+                    Error(file, lineNo,
+                          "kind \"" + kind + "\" is not one of 1 to " + IntText(kinds->kindCount));
                 } else if (*kindValue != expected) {
                     Error(file, lineNo, "unit " + IntText(unit) + " must be of kind " + IntText(expected));
                 }
@@ -342,7 +349,8 @@ private:
             }
             if (q == TemperatureQuantity) {
                 if (unit < 5 && symbolEn != TemperatureSymbols[unit]) {
-                    Error(file, lineNo, "temperature unit " + IntText(unit) + " must be " + TemperatureSymbols[unit]);
+                    Error(file, lineNo,
+                          "temperature unit " + IntText(unit) + " must be " + TemperatureSymbols[unit]);
                 }
                 if (factor != "1") {
                     Error(file, lineNo, "temperature factors are not used and are written \"1\"");
@@ -364,12 +372,16 @@ private:
         if (count == 0) {
             Error(file, 0, "a quantity needs at least one unit");
         } else if (info.scrolls && count < UnitWindowRows) {
-            Error(file, 0, "this quantity's unit window scrolls: it needs at least 21 units, it has " + IntText(count));
+            Error(file, 0,
+                  "this quantity's unit window scrolls: it needs at least 21 units, it has " +
+                      IntText(count));
         } else if (!info.scrolls && count > UnitWindowRows) {
-            Error(file, 0, "this quantity's unit window has 21 rows: at most 21 units, it has " + IntText(count));
+            Error(file, 0,
+                  "this quantity's unit window has 21 rows: at most 21 units, it has " + IntText(count));
         }
         if (kinds && count <= kinds->groupStarts.back()) {
-            Error(file, 0, "the last kind starts at unit " + IntText(kinds->groupStarts.back()) + ": too few units");
+            Error(file, 0,
+                  "the last kind starts at unit " + IntText(kinds->groupStarts.back()) + ": too few units");
         }
         if (q == TemperatureQuantity && count != 5) {
             Error(file, 0, "temperature has exactly five scales: K, °C, °F, °R, °Ré");
@@ -414,12 +426,16 @@ private:
                     Error(file, lineNo, "there is no list " + IntText(*number));
                 } else if (found == blockByFirstList_.end()) {
                     Error(file, lineNo, "list " + IntText(*number) + " is not the first list of a block");
-                } else if (found->second >= QuantityBlockBase && found->second < QuantityBlockBase + QuantityTotal) {
-                    Error(file, lineNo, "list " + IntText(*number) + " belongs to a quantity: write it in lang/units");
-                } else if (found->second >= CategoryNamesFirstList && found->second < CategoryNamesFirstList + 6) {
+                } else if (found->second >= QuantityBlockBase &&
+                           found->second < QuantityBlockBase + QuantityTotal) {
+                    Error(file, lineNo,
+                          "list " + IntText(*number) + " belongs to a quantity: write it in lang/units");
+                } else if (found->second >= CategoryNamesFirstList &&
+                           found->second < CategoryNamesFirstList + 6) {
                     Error(file, lineNo, "the quantity names come from the headings in lang/units");
                 } else if (blockFiles.count(found->second)) {
-                    Error(file, lineNo, "list " + IntText(*number) + " is already written in " + blockFiles[found->second]);
+                    Error(file, lineNo,
+                          "list " + IntText(*number) + " is already written in " + blockFiles[found->second]);
                 } else {
                     block = found->second;
                     width = LanguageBlock(block).count;
@@ -522,6 +538,9 @@ private:
             return;
         }
         const auto [block, column] = *place;
+        std::string rest;
+        words >> rest;
+        const auto k = ParseInt(rest);
         const std::array<Language, 2> languages{{{&result_.english, "lang/texts/en", &blockFilesEn_},
                                                  {&result_.french, "lang/texts/fr", &blockFilesFr_}}};
         for (const auto& lang : languages) {
@@ -530,17 +549,14 @@ private:
             const auto source = lang.blockFiles->count(block) ? (*lang.blockFiles)[block]
                                                               : std::string("nothing in ") + lang.dir;
             if (verb == "list") {
-                std::string rest;
-                words >> rest;
-                const auto k = ParseInt(rest);
                 if (!k || !(second == "exactly" || second == "atleast")) {
                     Error(file, lineNo, "the rule is: list N exactly K, or list N atleast K");
                     return;
                 }
                 if (second == "exactly" ? count != *k : count < *k) {
                     Error(file, lineNo,
-                          "list " + listText + " holds " + IntText(count) + " items, " + second + " " + IntText(*k) +
-                              " needed (" + source + ")");
+                          "list " + listText + " holds " + IntText(count) + " items, " + second + " " +
+                              IntText(*k) + " needed (" + source + ")");
                 }
             } else if (verb == "item") {
                 const auto item = ParseInt(second);
@@ -555,8 +571,8 @@ private:
                     Error(file, lineNo, "list " + listText + " has no item " + second + " (" + source + ")");
                 } else if (records[*item][column] != text) {
                     Error(file, lineNo,
-                          "list " + listText + " item " + second + " is \"" + records[*item][column] + "\", not \"" +
-                              text + "\" (" + source + ")");
+                          "list " + listText + " item " + second + " is \"" + records[*item][column] +
+                              "\", not \"" + text + "\" (" + source + ")");
                 }
             } else {
                 Error(file, lineNo, "unknown rule \"" + verb + "\"");

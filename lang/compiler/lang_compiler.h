@@ -23,7 +23,8 @@ struct CompiledLanguages {
 // Reads lang/units, lang/texts/{en,fr} and lang/checks.txt under langDir and checks them.
 // Each problem found is appended to errors as "lang/FILE:LINE: message"; the result is only
 // meaningful when errors stays empty.
-CompiledLanguages CompileLanguageSources(const std::filesystem::path& langDir, std::vector<std::string>& errors);
+CompiledLanguages CompileLanguageSources(const std::filesystem::path& langDir,
+                                         std::vector<std::string>& errors);
 
 // The bytes of a language file in the block format the program's loader reads.
 std::vector<std::uint8_t> EncodeLanguage(const LanguageData& data);
