@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+#include <string>
+#include <string_view>
+
+// Font descriptors "family-size[:bold][:italic]", e.g. "arial-16:bold", "helvetica-8:italic".
+// The size is in typographic points (1/72 inch), while every window geometry is in pixels.
+// "arial" and "helvetica" map to "Liberation Sans", which has their metrics, so text
+// measures the same on every machine. Options the toolkit does not know (":antialias=true")
+// are ignored. A descriptor starting with '#' is an alias ("#Label1", "#List", "#Edit1",
+// "#Menu"); each alias starts as "arial-10". A missing or malformed size keeps 10 points.
+QFont FontFromDescriptor(std::string_view desc);
+
+void SetFontAlias(const std::string& alias, const std::string& desc);
+// The descriptor an alias stands for; desc itself when it is not a known alias.
+std::string FontAliasDescriptor(std::string_view alias);
+
+// The family actually asked of Qt for a descriptor family ("arial" -> "Liberation Sans").
+QString MapFontFamily(std::string_view family);
