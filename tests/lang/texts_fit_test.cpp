@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ struct LanguageFile {
     const char* name;
     const char* fileName;
 };
+
+void PrintTo(const LanguageFile& language, std::ostream* out) {
+    *out << language.name;
+}
 
 const LanguageFile Languages[] = {{"English", "TolvTextE"}, {"French", "TolvTextF"}};
 
@@ -270,6 +275,29 @@ TEST_P(TextFitTest, WrappedCaptionsFitTheirRectangles) {
     }
     for (int list = 285; list <= 295; ++list) {
         ExpectWrappedFits("help page", Text(list, 0), 360, 220, Label);
+    }
+}
+
+// The category and quantity names and the gas-condition texts are written with the unit data,
+// but they are labels of these windows too.
+TEST_P(TextFitTest, CategoryAndQuantityNamesFitTheirLabels) {
+    for (int item = 0; item < TextCount(8); ++item) {
+        ExpectLineFits("categories window labels", 8, item, 300, Label);
+        ExpectLineFits("category window title label", 8, item, 350, Label);
+        ExpectLineFits("unit details category line", 8, item, 230, Label);
+    }
+    for (int list = 9; list <= 14; ++list) {
+        for (int item = 0; item < TextCount(list); ++item) {
+            ExpectLineFits("category window quantity labels", list, item, 300, Label);
+            ExpectLineFits("unit details quantity line", list, item, 230, Label);
+        }
+    }
+}
+
+TEST_P(TextFitTest, GasConditionTextsFitTheCalculator) {
+    for (int item = 0; item < TextCount(24); ++item) {
+        ExpectLineFits("gas-condition list, 320 pixels wide", 24, item, 316, Label);
+        ExpectLineFits("gas-case description in the unit-name panel", 25, item, 720, Label);
     }
 }
 
