@@ -1,0 +1,231 @@
+#include "quantities/number_format.h"
+#include "quantities/text_store.h"
+#include "quantities/unite.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int CategorySizes[6] = {6, 21, 7, 16, 2, 3};
+constexpr int ScrollingQuantities[] = {0, 1, 2, 6, 14, 17, 18, 27, 28, 29, 31};
+constexpr int LiquidFlow = 28, GasFlow = 29, Viscosity = 32, Temperature = 7;
+
+std::string BinFile(const char* name) {
+    const char* dir = std::getenv("VK_BIN_DIR");
+    return std::string(dir ? dir : ".") + "/" + name;
+}
+
+void Load(const char* file) {
+    CreateTextLists();
+    ClearTextLists();
+    LanguageFilePath = BinFile(file);
+    ASSERT_TRUE(LoadLanguageFile());
+    ASSERT_GT(TextCount(29), 0) << LanguageFilePath << " holds no length units";
+}
+
+std::vector<std::string> List(int list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < TextCount(list); ++i) {
+        items.push_back(TextItem(list, i));
+    }
+    return items;
+}
+
+bool Scrolls(int q) {
+    for (int s : ScrollingQuantities) {
+        if (s == q) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The kind each unit must carry, from the fixed positions the unit-details window reads.
+int ExpectedKind(int q, int unit, int firstViscosityKind) {
+    if (q == LiquidFlow) {
+        return unit < 8 ? 1 : unit < 31 ? 2 : 3;
+    }
+    if (q == GasFlow) {
+        return unit < 7 ? 1 : unit < 13 ? 2 : unit < 23 ? 3 : 4;
+    }
+    return unit < 7 ? firstViscosityKind : 3 - firstViscosityKind;
+}
+
+class LanguageFiles : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LanguageFiles, HoldWhatTheProgramReads) {
+    Load(GetParam());
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(TextCount(9 + c), CategorySizes[c]) << "quantity names of category " << c;
+    }
+    EXPECT_EQ(TextCount(8), 6);
+    EXPECT_EQ(TextCount(24), 6);
+    EXPECT_EQ(TextCount(25), 6);
+    for (int q = 0; q < 55; ++q) {
+        SCOPED_TRACE("quantity " + std::to_string(q));
+        const int f = QuantityFirstList(q);
+        const bool kinds = q == LiquidFlow || q == GasFlow || q == Viscosity;
+        const int n = TextCount(f + 3);
+        ASSERT_GT(n, 0);
+        for (int l = f; l < f + (kinds ? 5 : 4); ++l) {
+            EXPECT_EQ(TextCount(l), n) << "list " << l;
+        }
+        if (Scrolls(q)) {
+            EXPECT_GE(n, 21);
+        } else {
+            EXPECT_LE(n, 21);
+        }
+        const auto names = List(f + 3);
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
+            << "names not unique";
+        const int firstViscosityKind = kinds ? std::atoi(TextItem(f + 4, 0).c_str()) : 0;
+        for (int u = 0; u < n; ++u) {
+            const std::string& factor = TextItem(f + 1, u);
+            const long double value = StrToFloatStrict(factor);
+            EXPECT_TRUE(std::isfinite(value) && value > 0) << "unit " << u << " factor " << factor;
+            const std::string& status = TextItem(f + 2, u);
+            EXPECT_TRUE(status.size() == 1 && status[0] >= '0' && status[0] <= '6')
+                << "unit " << u << " " << status;
+            if (kinds) {
+                EXPECT_EQ(TextItem(f + 4, u), std::to_string(ExpectedKind(q, u, firstViscosityKind)))
+                    << "unit " << u;
+            }
+        }
+    }
+    const std::vector<std::string> scales{"K", "°C", "°F", "°R", "°Ré"};
+    EXPECT_EQ(List(QuantityFirstList(Temperature)), scales);
+    EXPECT_EQ(List(QuantityFirstList(Temperature) + 1), std::vector<std::string>(5, "1"));
+    const struct {
+        int q;
+        const char* unit0;
+    } fixed[] = {{0, "m"}, {6, "kg"}, {7, "K"}, {8, "s"}, {44, "A"}, {50, "cd"}, {27, "Pa"}, {31, "kg/m³"}};
+    for (const auto& f : fixed) {
+        EXPECT_EQ(TextItem(QuantityFirstList(f.q), 0), f.unit0) << "quantity " << f.q;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, LanguageFiles, ::testing::Values("TolvTextE", "TolvTextF"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(LanguageFilesAgree, SameUnitsInBothLanguages) {
+    std::vector<std::vector<std::string>> english;
+    Load("TolvTextE");
+    for (int q = 0; q < 55; ++q) {
+        const int f = QuantityFirstList(q);
+        english.push_back(List(f + 1));
+        english.push_back(List(f + 2));
+    }
+    Load("TolvTextF");
+    for (int q = 0; q < 55; ++q) {
+        const int f = QuantityFirstList(q);
+        EXPECT_EQ(List(f + 1), english[2 * q]) << "factors of quantity " << q;
+        EXPECT_EQ(List(f + 2), english[2 * q + 1]) << "status codes of quantity " << q;
+    }
+}
+
+int UnitIndex(int q, const std::string& symbol) {
+    const auto symbols = List(QuantityFirstList(q));
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        if (symbols[i] == symbol) {
+            return static_cast<int>(i);
+        }
+    }
+    ADD_FAILURE() << "no unit " << symbol << " in quantity " << q;
+    return 0;
+}
+
+struct KnownValue {
+    const char* name;
+    int quantity;
+    const char* from;
+    const char* to;
+    long double value;
+    long double expected;
+};
+
+// Values from NIST SP 811 (2008) and the SI Brochure, each reached through the program's factors.
+const KnownValue KnownValues[] = {
+    {"MileInMetres", 0, "mi", "m", 1, 1609.344L},
+    {"NauticalMileInFeet", 0, "nmi", "ft", 1, 6076.11548556L},
+    {"AcreInSquareFeet", 1, "ac", "ft²", 1, 43560},
+    {"UsGallonInLitres", 2, "gal (US)", "L", 1, 3.785411784L},
+    {"ImperialPintInUsFluidOunces", 2, "pt (UK)", "fl oz (US)", 1, 19.2151988081L},
+    {"PoundInKilograms", 6, "lb", "kg", 1, 0.45359237L},
+    {"TroyOunceInGrams", 6, "oz t", "g", 1, 31.1034768L},
+    {"DayInMinutes", 8, "d", "min", 1, 1440},
+    {"KnotInKilometresPerHour", 9, "kn", "km/h", 1, 1.852L},
+    {"PoundForceInNewtons", 12, "lbf", "N", 1, 4.4482216152605L},
+    {"BtuItInJoules", 14, "BtuIT", "J", 1, 1055.05585262L},
+    {"KilowattHourInMegajoules", 14, "kW·h", "MJ", 1, 3.6L},
+    {"HorsepowerInWatts", 17, "hp", "W", 1, 745.699871582L},
+    {"AtmosphereInPascals", 27, "atm", "Pa", 1, 101325},
+    {"KgfPerSquareCentimetreInPascals", 27, "at", "Pa", 1, 98066.5L},
+    {"PsiInKilopascals", 27, "psi", "kPa", 1, 6.89475729317L},
+    {"AtmosphereInTorr", 27, "atm", "Torr", 1, 760},
+    {"PoundPerCubicFootInKgPerCubicMetre", 31, "lb/ft³", "kg/m³", 1, 16.0184633740L},
+    {"GaussInTesla", 43, "G", "T", 1, 1E-4L},
+    {"CurieInBecquerels", 54, "Ci", "Bq", 1, 3.7E10L},
+};
+
+class KnownValues : public ::testing::TestWithParam<KnownValue> {};
+
+TEST_P(KnownValues, ConvertThroughTheQuantityClass) {
+    const KnownValue& c = GetParam();
+    Load("TolvTextE");
+    const int from = UnitIndex(c.quantity, c.from);
+    const int to = UnitIndex(c.quantity, c.to);
+    const int f = QuantityFirstList(c.quantity);
+    const long double exact =
+        StrToFloatStrict(TextItem(f + 1, from)) * c.value / StrToFloatStrict(TextItem(f + 1, to));
+    EXPECT_NEAR(static_cast<double>(exact / c.expected), 1.0, 1e-9)
+        << "factors give " << static_cast<double>(exact);
+    auto quantity = CreateQuantity(c.quantity);
+    quantity->Convert(from, to, 6, static_cast<float>(c.value),
+                      static_cast<float>(StrToFloatStrict(quantity->Factors[from])),
+                      static_cast<float>(StrToFloatStrict(quantity->Factors[to])));
+    EXPECT_NEAR(quantity->Result / static_cast<double>(c.expected), 1.0, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KnownValues, ::testing::ValuesIn(KnownValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KnownValuesSpecial, HundredCelsiusIsTwoHundredTwelveFahrenheit) {
+    Load("TolvTextF");
+    auto temperature = CreateQuantity(Temperature);
+    temperature->Convert(UnitIndex(Temperature, "°C"), UnitIndex(Temperature, "°F"), 6, 100, 1, 1);
+    EXPECT_NEAR(temperature->Result, 212.0, 1e-4);
+}
+
+// The references of the kinds must fit the densities the formulas take: a litre of water
+// (1000 kg/m³) weighs a kilogram, a centistokes of water is a millipascal second.
+TEST(KnownValuesSpecial, LiquidFlowKindsShareOneTimeBase) {
+    Load("TolvTextE");
+    auto flow = CreateQuantity(LiquidFlow);
+    auto& liquid = dynamic_cast<TUnitDebL&>(*flow);
+    liquid.SetDensity2("1000");
+    const int from = UnitIndex(LiquidFlow, "t/h");
+    const int to = UnitIndex(LiquidFlow, "m³/h [ρ2]");
+    liquid.Convert(1, 2, 6, 3, static_cast<float>(StrToFloatStrict(liquid.Factors[from])),
+                   static_cast<float>(StrToFloatStrict(liquid.Factors[to])));
+    EXPECT_NEAR(liquid.Result, 3.0, 1e-5);
+}
+
+TEST(KnownValuesSpecial, ViscosityKindsMeetThroughKgPerCubicMetre) {
+    Load("TolvTextE");
+    auto quantity = CreateQuantity(Viscosity);
+    auto& viscosity = dynamic_cast<TUnitVisc&>(*quantity);
+    viscosity.SetDensity("1000");
+    const int from = UnitIndex(Viscosity, "cSt");
+    const int to = UnitIndex(Viscosity, "mPa·s");
+    viscosity.Convert(1, 2, 6, 1, static_cast<float>(StrToFloatStrict(viscosity.Factors[from])),
+                      static_cast<float>(StrToFloatStrict(viscosity.Factors[to])));
+    EXPECT_NEAR(viscosity.Result, 1.0, 1e-5);
+}
+
+} // namespace
