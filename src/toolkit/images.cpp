@@ -1,0 +1,139 @@
+#include "toolkit/images.h"
+
+#include <QImage>
+#include <QString>
+#include <map>
+#include <optional>
+
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::int64_t kMaxSide = 8192;
+
+// Images, not pixmaps: a static pixmap would outlive the application that owns its platform data.
+std::map<QString, QImage>& Registry() {
+    static std::map<QString, QImage> registry;
+    return registry;
+}
+
+QString Key(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
+}
+
+std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8);
+}
+
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
+    return U16(b, at) | (U16(b, at + 2) << 16);
+}
+
+std::int32_t S32(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::int32_t>(U32(b, at));
+}
+
+// Decodes an uncompressed BMP after checking every size and offset against the bytes given.
+std::optional<QImage> DecodeBmp(std::span<const std::uint8_t> b) {
+    if (b.size() < kFileHeaderSize + 12 || b[0] != 'B' || b[1] != 'M') {
+        return std::nullopt;
+    }
+    const std::uint32_t pixelOffset = U32(b, 10);
+    const std::uint32_t dibSize = U32(b, 14);
+    if (dibSize < 12 || dibSize > b.size() - kFileHeaderSize) {
+        return std::nullopt;
+    }
+    const bool core = dibSize == 12;
+    if (!core && dibSize < 40) {
+        return std::nullopt;
+    }
+    const std::int64_t width = core ? U16(b, 18) : S32(b, 18);
+    const std::int64_t rawHeight = core ? U16(b, 20) : S32(b, 22);
+    const std::uint32_t planes = U16(b, core ? 22 : 26);
+    const std::uint32_t bpp = U16(b, core ? 24 : 28);
+    const std::uint32_t compression = core ? 0 : U32(b, 30);
+    const std::uint32_t coloursUsed = core ? 0 : U32(b, 46);
+    const bool topDown = rawHeight < 0;
+    const std::int64_t height = topDown ? -rawHeight : rawHeight;
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || planes != 1 ||
+        compression != 0) {
+        return std::nullopt;
+    }
+    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) {
+        return std::nullopt;
+    }
+
+    std::vector<QRgb> palette;
+    if (bpp <= 8) {
+        const std::uint32_t maxColours = 1U << bpp;
+        const std::uint32_t count = coloursUsed == 0 ? maxColours : coloursUsed;
+        if (count > maxColours) {
+            return std::nullopt;
+        }
+        const std::size_t entrySize = core ? 3 : 4;
+        const std::size_t paletteStart = kFileHeaderSize + dibSize;
+        if (count * entrySize > b.size() - paletteStart) {
+            return std::nullopt;
+        }
+        palette.resize(maxColours, qRgb(0, 0, 0));
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::size_t at = paletteStart + i * entrySize;
+            palette[i] = qRgb(b[at + 2], b[at + 1], b[at]);
+        }
+    }
+
+    const std::int64_t stride = ((width * bpp + 31) / 32) * 4;
+    if (pixelOffset < kFileHeaderSize + dibSize || pixelOffset > b.size() ||
+        stride * height > static_cast<std::int64_t>(b.size() - pixelOffset)) {
+        return std::nullopt;
+    }
+
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+    for (std::int64_t row = 0; row < height; ++row) {
+        const std::size_t rowStart = pixelOffset + static_cast<std::size_t>(row * stride);
+        const int y = static_cast<int>(topDown ? row : height - 1 - row);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (std::int64_t x = 0; x < width; ++x) {
+            QRgb colour = 0;
+            if (bpp >= 24) {
+                const std::size_t at = rowStart + static_cast<std::size_t>(x * (bpp / 8));
+                colour = qRgb(b[at + 2], b[at + 1], b[at]);
+            } else {
+                const std::int64_t bit = x * bpp;
+                const std::uint8_t byte = b[rowStart + static_cast<std::size_t>(bit / 8)];
+                const int shift = 8 - static_cast<int>(bit % 8) - static_cast<int>(bpp);
+                colour = palette[(byte >> shift) & ((1U << bpp) - 1)];
+            }
+            line[x] = colour;
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+bool RegisterImage(const std::string& name, std::span<const std::uint8_t> bmpBytes) {
+    std::optional<QImage> image = DecodeBmp(bmpBytes);
+    if (!image) {
+        return false;
+    }
+    const QRgb transparent = image->pixel(0, 0);
+    for (int y = 0; y < image->height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+        for (int x = 0; x < image->width(); ++x) {
+            if (line[x] == transparent) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+    }
+    Registry()[Key(name)] = std::move(*image);
+    return true;
+}
+
+QPixmap NamedImage(std::string_view name) {
+    const auto found = Registry().find(Key(name));
+    return found == Registry().end() ? QPixmap() : QPixmap::fromImage(found->second);
+}
+
+bool HasImage(std::string_view name) {
+    return Registry().count(Key(name)) != 0;
+}
