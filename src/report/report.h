@@ -1,0 +1,192 @@
+#pragma once
+
+#include "report/canvas.h"
+#include "report/font_metrics.h"
+#include "report/pdf_elements.h"
+#include "report/report_commands.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct BackColourEntry {
+    std::int32_t Colour = 0xFFFFFF;
+};
+
+struct LineStyleEntry {
+    float LineWidth = 1;
+    std::int32_t Colour = 0;
+    std::int32_t DashStyle = 0;
+};
+
+struct BorderEntry {
+    std::int32_t Sides = 0; // 1 left, 2 right, 4 top, 8 bottom
+    std::int32_t LineStyle = 0;
+};
+
+struct DocInfoRecord {
+    std::string Title;
+    std::string Author;
+};
+
+// The row of the paper table for types 0..8 (A4, Letter, Legal, Executive, envelopes, B5).
+std::optional<PaperFormat> PaperOfType(std::int32_t paperType);
+
+// The report engine: lays out what the caller writes as it is written, then replays the pages
+// into PDF element records (FinishDocument) and, for the preview, onto a canvas.
+class T_Report {
+public:
+    explicit T_Report(FontMetrics& metrics);
+    T_Report(const T_Report&) = delete;
+    T_Report& operator=(const T_Report&) = delete;
+
+    std::uint8_t LanguageChar = 0;
+
+    // Set-up. Lengths are in the measure unit given to StartDocument (0 millimetres, else inches).
+    float ToPoints(float x) const;
+    float FromPoints(float x) const;
+    void StartDocument(std::int32_t orientation, std::int32_t paperType, std::int32_t measureUnit,
+                       std::uint8_t languageChar, bool preview);
+    void AddSection(float left, float right, float top, float bottom, float columnMargin,
+                    std::int32_t orientation);
+    void NewPage();
+    std::int32_t AddFont(const std::string& descriptor, std::int32_t colour);
+    std::int32_t AddColumn(float left, float width, float margin, std::int32_t backColour);
+    std::int32_t AddLineSpacing(float above, float between, float below);
+    std::int32_t AddBackColour(std::int32_t colour);
+    std::int32_t AddLineStyle(float lineWidth, std::int32_t colour, std::int32_t dashStyle);
+    std::int32_t AddBorder(std::int32_t sides, std::int32_t lineStyle);
+
+    // Writing. Horizontal: > 0 a position, -2 left, -3 centred, -4 right. Vertical: > 0 a position,
+    // -1 stay on the line, -2 close the line and go below.
+    void WriteHeaderText(float horizontal, float vertical, const std::string& text, std::int32_t column,
+                         std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
+                         std::int32_t border);
+    float WritePageText(float horizontal, float vertical, const std::string& text, std::int32_t column,
+                        std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
+                        std::int32_t border);
+    void WriteFooterPageNumber(float horizontal, float vertical, const std::string& caption,
+                               const std::string& ofWord, bool withTotal, std::int32_t column,
+                               std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
+                               std::int32_t border);
+    void AddHeaderSpace(std::int32_t column, std::int32_t backColour, float height);
+    void OpenGroup(bool newPageFirst);
+    void CloseGroup(bool newPageAfter);
+    // Lines, polygons (points in points from the top left) and zone frames of the current page.
+    void ProcessLine(std::int32_t lineStyle, float x1, float y1, float x2, float y2);
+    void ProcessSurface(std::int32_t colour, const T_Points& points);
+    void ProcessFrame(std::int32_t lineStyle, std::int32_t zone);
+
+    // Runs the PDF pass over every page; with the preview asked for, then calls the preview
+    // handler (the window shows the report modally) with the first page selected.
+    void FinishDocument();
+    void SetPreviewHandler(std::function<void(T_Report&)> handler) { previewHandler_ = std::move(handler); }
+    void RenderPage(std::int32_t page);
+    // Draws the selected page (SelectPage) on the canvas.
+    void PaintPage(Canvas& canvas);
+    void SelectPage(std::int32_t page);
+
+    // Wraps one line of text to width: breaks become CR LF; a word wider than width stays whole.
+    std::string WrapText(std::string_view text, std::int32_t width, std::int32_t font);
+    // n lines of the text wrapped to width: n × height + interline × (n − 1).
+    std::int32_t TextHeight(std::int32_t width, std::string_view text, std::int32_t font,
+                            std::int32_t interline);
+    // The lines of a text as TextHeight counts them.
+    std::vector<std::string> TextLines(std::int32_t width, std::string_view text, std::int32_t font);
+    std::string PageNumberText(const T_Number& number) const;
+
+    std::int32_t RenderMode() const { return renderMode_; }
+    bool Preview() const { return preview_; }
+    std::int32_t PageTotal() const { return static_cast<std::int32_t>(pageIndex_.size()); }
+    std::int32_t CurrentPage() const { return currentPage_; }
+    std::int32_t CurrentSection() const { return currentSection_; }
+    std::int32_t PageInSection() const { return pageInSection_; }
+    const PaperFormat& Paper() const { return paper_; }
+    const PageArea& Area() const { return area_; }
+    float HeaderHeight() const { return headerHeight_; }
+    float BodyHeight() const { return bodyHeight_; }
+    float FooterHeight() const { return footerHeight_; }
+    float CurrentY() const { return currentY_; }
+    const std::vector<T_Section>& Sections() const { return sections_; }
+    const std::vector<T_Font>& Fonts() const { return fonts_; }
+    const std::vector<T_LineSpace>& LineSpacings() const { return lineSpacings_; }
+    const std::vector<std::string>& TextPool() const { return textPool_; }
+    const std::vector<TPdfElement>& PdfElements() const { return pdfElements_; }
+    const DocInfoRecord& DocInfo() const { return docInfo_; }
+
+private:
+    T_Section& Section();
+    T_Column ColumnFor(std::int32_t column, float x);
+    const T_LineSpace& SpacingFor(std::int32_t lineSpacing);
+    std::int32_t HalfBorder(std::int32_t column, std::int32_t border);
+    bool BottomBorder(std::int32_t border);
+    std::int32_t Width(std::int32_t font, std::string_view text);
+    std::int32_t TokenWidth(std::int32_t font, std::string_view token);
+    std::int32_t TextIndexOf(const std::string& text);
+    void ApplyPaper();
+
+    float ProcessText(const T_WriteText& cmd, float vertical, std::int32_t zone);
+    float ProcessPageNumber(const T_Number& cmd, float vertical, std::int32_t zone);
+    float ProcessSpace(std::int32_t column, std::int32_t backColour, float y, float height,
+                       std::int32_t zone);
+    float PlaceLine(std::int32_t zone, float vertical, std::int32_t height, std::int32_t layoutHeight,
+                    const T_LineSpace& spacing, std::int32_t border, std::int32_t halfBorder, bool body);
+    void FlushLine(std::int32_t zone);
+    void ShiftFooter(double d);
+    void ShiftLine(double d);
+    void ShiftGroup(double d);
+    void WriteBodyText(float horizontal, float vertical, const std::string& text, std::int32_t column,
+                       std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
+                       std::int32_t border);
+
+    void ReplayText(const T_WriteText& cmd);
+    void ReplayPageNumber(const T_Number& cmd);
+    void ReplaySpace(const T_Space& cmd);
+    void ReplayLine(const T_Line& cmd);
+    void ReplaySurface(const T_Surface& cmd);
+    void ReplayFrame(const T_Frame& frame);
+    void ReplayBox(const T_Column& column, float top, std::int32_t layoutHeight, std::int32_t backColour,
+                   std::int32_t border);
+
+    FontMetrics& metrics_;
+    std::function<void(T_Report&)> previewHandler_;
+    Canvas* canvas_ = nullptr;
+
+    PaperFormat paper_;
+    std::int32_t paperType_ = 0;
+    std::int32_t orientation_ = 0;
+    PageArea area_;
+    std::int32_t measureUnit_ = 0;
+    std::int32_t renderMode_ = 0;
+    bool preview_ = false;
+    std::int32_t lastFont_ = -1;
+    std::int32_t lastLineSpacing_ = -1;
+    std::int32_t currentSection_ = 0;
+    std::int32_t currentPage_ = 0;
+    std::int32_t pageInSection_ = 0;
+    float currentY_ = 0;
+    float headerHeight_ = 0;
+    float bodyHeight_ = 0;
+    float footerHeight_ = 0;
+
+    std::vector<T_Section> sections_;
+    std::vector<std::string> textPool_;
+    std::unordered_map<std::string, std::int32_t> textIndex_;
+    std::vector<T_Font> fonts_;
+    std::vector<std::unordered_map<std::string, std::int32_t>> tokenWidths_;
+    std::vector<T_LineSpace> lineSpacings_;
+    std::vector<BackColourEntry> backColours_;
+    std::vector<LineStyleEntry> lineStyles_;
+    std::vector<BorderEntry> borders_;
+    T_WriteLine currentLine_;
+    std::optional<T_Group> currentGroup_;
+    std::vector<TPdfElement> pdfElements_;
+    DocInfoRecord docInfo_;
+    // Document page number - 1 -> (section index, page index), so a page is found in one step.
+    std::vector<std::pair<std::size_t, std::size_t>> pageIndex_;
+};
