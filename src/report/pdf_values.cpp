@@ -1,0 +1,423 @@
+#include "report/pdf_values.h"
+
+#include "quantities/errors.h"
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
+
+namespace {
+
+constexpr std::string_view CRLF = "\r\n";
+
+std::string IntText(std::int64_t v) {
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    (void)ec;
+    return std::string(buffer, end);
+}
+
+// Windows-1252 bytes 0x80..0x9F by Unicode code point; the five holes stay unmapped.
+struct HighEntry {
+    char32_t Code;
+    unsigned char Byte;
+};
+constexpr HighEntry kHigh[] = {
+    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86},
+    {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B}, {0x0152, 0x8C},
+    {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
+    {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B},
+    {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F},
+};
+
+char WinAnsiOf(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+        return static_cast<char>(code);
+    }
+    for (const HighEntry& e : kHigh) {
+        if (e.Code == code) {
+            return static_cast<char>(e.Byte);
+        }
+    }
+    return '?';
+}
+
+bool IsRegularNameByte(unsigned char c) {
+    if (c < 0x21 || c > 0x7E) {
+        return false;
+    }
+    return std::string_view("()<>[]{}/%#").find(static_cast<char>(c)) == std::string_view::npos;
+}
+
+void WriteName(std::string& out, const std::string& name) {
+    if (name.empty()) {
+        return;
+    }
+    out += '/';
+    // Anything but regular characters would break the dictionary: write it as #xx.
+    static const char hex[] = "0123456789ABCDEF";
+    for (unsigned char c : name) {
+        if (IsRegularNameByte(c)) {
+            out += static_cast<char>(c);
+        } else {
+            out += '#';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+}
+
+std::string UpperFirst(std::string_view s) {
+    std::string r(s);
+    if (!r.empty() && r[0] >= 'a' && r[0] <= 'z') {
+        r[0] = static_cast<char>(r[0] - 'a' + 'A');
+    }
+    return r;
+}
+
+} // namespace
+
+std::string FormatPdfNumber(double value) {
+    if (!std::isfinite(value)) {
+        return "0";
+    }
+    // The exact decimal expansion of the binary value, so that a tie is seen as a tie.
+    char buffer[400];
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 60);
+    if (ec != std::errc()) {
+        return "0";
+    }
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t point = text.find('.');
+    std::string digits(text.substr(0, point));
+    digits += text.substr(point + 1, 2);
+    if (text[point + 3] >= '5') {
+        std::size_t i = digits.size();
+        while (i > 0) {
+            --i;
+            if (digits[i] == '9') {
+                digits[i] = '0';
+            } else {
+                ++digits[i];
+                break;
+            }
+            if (i == 0) {
+                digits.insert(digits.begin(), '1');
+            }
+        }
+    }
+    std::string whole = digits.substr(0, digits.size() - 2);
+    std::string frac = digits.substr(digits.size() - 2);
+    while (!frac.empty() && frac.back() == '0') {
+        frac.pop_back();
+    }
+    std::string result = whole;
+    if (!frac.empty()) {
+        result += '.';
+        result += frac;
+    }
+    if (value < 0 && result != "0") {
+        result.insert(result.begin(), '-');
+    }
+    return result;
+}
+
+std::string EscapePdfText(std::string_view text) {
+    if (text.find_first_of("()\\") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string r;
+    r.reserve(text.size() + 8);
+    for (char c : text) {
+        if (c == '\\' || c == '(' || c == ')') {
+            r += '\\';
+        }
+        r += c;
+    }
+    return r;
+}
+
+std::string Utf8ToWinAnsi(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    while (i < text.size()) {
+        const unsigned char c = byte(i);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        std::size_t need = 0;
+        char32_t code = 0;
+        unsigned char lo = 0x80;
+        unsigned char hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            need = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            need = 2;
+            code = c & 0x0F;
+            lo = c == 0xE0 ? 0xA0 : 0x80;
+            hi = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            need = 3;
+            code = c & 0x07;
+            lo = c == 0xF0 ? 0x90 : 0x80;
+            hi = c == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            out += '?';
+            ++i;
+            continue;
+        }
+        // A sequence broken off early counts as one invalid character, however far it got.
+        std::size_t k = 1;
+        for (; k <= need; ++k) {
+            if (i + k >= text.size()) {
+                break;
+            }
+            const unsigned char t = byte(i + k);
+            const unsigned char low = k == 1 ? lo : 0x80;
+            const unsigned char high = k == 1 ? hi : 0xBF;
+            if (t < low || t > high) {
+                break;
+            }
+            code = (code << 6) | (t & 0x3F);
+        }
+        if (k <= need) {
+            out += '?';
+            i += k;
+            continue;
+        }
+        out += WinAnsiOf(code);
+        i += need + 1;
+    }
+    return out;
+}
+
+std::string PadNumber(std::int64_t value, int width) {
+    std::string s = IntText(value);
+    if (static_cast<int>(s.size()) < width) {
+        s.insert(0, static_cast<std::size_t>(width) - s.size(), '0');
+    }
+    return s;
+}
+
+PdfMoment LocalMoment() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return PdfMoment{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                     local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::string PdfDate(const PdfMoment& m) {
+    return "D:" + PadNumber(m.Year, 4) + PadNumber(m.Month, 2) + PadNumber(m.Day, 2) + PadNumber(m.Hour, 2) +
+           PadNumber(m.Minute, 2) + PadNumber(m.Second, 2);
+}
+
+std::string BaseFontName(std::string_view descriptor) {
+    const std::string family = UpperFirst(descriptor.substr(0, descriptor.find('-')));
+    const std::size_t colon = descriptor.find(':');
+    if (colon == std::string_view::npos) {
+        return family;
+    }
+    const std::string_view rest = descriptor.substr(colon + 1);
+    const std::size_t second = rest.find(':');
+    std::string first = UpperFirst(rest.substr(0, second));
+    std::string next = second == std::string_view::npos ? std::string() : UpperFirst(rest.substr(second + 1));
+    if (family == "Helvetica" || family == "Courier") {
+        if (first == "Italic") {
+            first = "Oblique";
+        }
+        if (next == "Italic") {
+            next = "Oblique";
+        }
+    }
+    return family + "-" + first + next;
+}
+
+void WriteStreamText(std::string_view text, std::string& stream) {
+    stream.append(text);
+}
+
+void TPdfArray::AddItem(TPdfValue item) {
+    Items.push_back(std::move(item));
+}
+
+void TPdfDictionary::AddElement(std::string key, TPdfValue value) {
+    Elements.push_back(TPdfDicElement{TPdfName{std::move(key)}, std::move(value)});
+}
+
+TPdfValue& TPdfDictionary::FindValue(std::string_view key) {
+    for (TPdfDicElement& e : Elements) {
+        if (e.Key.Name == key) {
+            return e.Value;
+        }
+    }
+    throw VkError("Dictionary key /" + std::string(key) + " not found");
+}
+
+TPdfColor::TPdfColor(bool fill, std::int32_t colour)
+    : Red(FormatPdfNumber(((colour >> 16) & 0xFF) / 256.0)),
+      Green(FormatPdfNumber(((colour >> 8) & 0xFF) / 256.0)), Blue(FormatPdfNumber((colour & 0xFF) / 256.0)),
+      Fill(fill) {}
+
+void PdfWriter::ResetMemory() {
+    lastColourOp_.clear();
+    lastWidthOp_.clear();
+}
+
+void PdfWriter::Number(double v) {
+    out_ += FormatPdfNumber(v);
+}
+
+void PdfWriter::Write(const TPdfValue& value) {
+    std::visit(
+        [this](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, TPdfBoolean>) {
+                out_ += v.Value ? "true" : "false";
+            } else if constexpr (std::is_same_v<V, TPdfInteger>) {
+                out_ += IntText(v.Value);
+            } else if constexpr (std::is_same_v<V, TPdfReference>) {
+                out_ += IntText(v.ObjectNumber);
+                out_ += " 0 R";
+            } else if constexpr (std::is_same_v<V, TPdfName>) {
+                WriteName(out_, v.Name);
+            } else if constexpr (std::is_same_v<V, TPdfString>) {
+                out_ += '(';
+                out_ += Utf8ToWinAnsi(v.Text);
+                out_ += ')';
+            } else if constexpr (std::is_same_v<V, TPdfArray>) {
+                Write(v);
+            } else {
+                Write(v);
+            }
+        },
+        value.V);
+}
+
+void PdfWriter::Write(const TPdfArray& array) {
+    out_ += '[';
+    for (std::size_t i = 0; i < array.Items.size(); ++i) {
+        if (i > 0) {
+            out_ += ' ';
+        }
+        const auto& v = array.Items[i].V;
+        if (std::holds_alternative<TPdfInteger>(v) || std::holds_alternative<TPdfReference>(v) ||
+            std::holds_alternative<TPdfName>(v)) {
+            Write(array.Items[i]);
+        }
+    }
+    out_ += ']';
+}
+
+void PdfWriter::Write(const TPdfDictionary& dictionary) {
+    out_ += "<<";
+    out_ += CRLF;
+    for (const TPdfDicElement& e : dictionary.Elements) {
+        WriteName(out_, e.Key.Name);
+        out_ += ' ';
+        Write(e.Value);
+        out_ += CRLF;
+    }
+    out_ += ">>";
+}
+
+void PdfWriter::Write(const TPdfStream& stream) {
+    for (const TPdfOperator& op : stream.Operators) {
+        Write(op);
+    }
+}
+
+void PdfWriter::WidthLines(float width) {
+    std::string op = FormatPdfNumber(width) + " w";
+    if (op != lastWidthOp_) {
+        out_ += "1 J";
+        out_ += CRLF;
+        out_ += op;
+        out_ += CRLF;
+        lastWidthOp_ = std::move(op);
+    }
+}
+
+void PdfWriter::Write(const TPdfOperator& op) {
+    std::visit(
+        [this](const auto& o) {
+            using O = std::decay_t<decltype(o)>;
+            const auto point = [this](float x, float y, const char* suffix) {
+                Number(x);
+                out_ += ' ';
+                Number(y);
+                out_ += suffix;
+                out_ += CRLF;
+            };
+            if constexpr (std::is_same_v<O, TPdfFonte>) {
+                out_ += "/F" + IntText(o.FontIndex) + " " + o.Size + " Tf";
+                out_ += CRLF;
+            } else if constexpr (std::is_same_v<O, TPdfColor>) {
+                std::string line = o.Red + " " + o.Green + " " + o.Blue + (o.Fill ? " rg" : " RG");
+                if (line != lastColourOp_) {
+                    out_ += line;
+                    out_ += CRLF;
+                    lastColourOp_ = std::move(line);
+                }
+            } else if constexpr (std::is_same_v<O, TPdfText>) {
+                out_ += "BT";
+                out_ += CRLF;
+                point(o.X, o.Y, " Td");
+                Write(TPdfValue(o.Text));
+                out_ += " Tj";
+                out_ += CRLF;
+                out_ += "ET";
+                out_ += CRLF;
+            } else if constexpr (std::is_same_v<O, TPdfLigne>) {
+                WidthLines(o.LineWidth);
+                point(o.X1, o.Y1, " m");
+                point(o.X2, o.Y2, " l");
+                out_ += "S";
+                out_ += CRLF;
+            } else if constexpr (std::is_same_v<O, TPdfRectangle>) {
+                if (o.Stroke) {
+                    WidthLines(o.LineWidth);
+                }
+                Number(o.X);
+                out_ += ' ';
+                Number(o.Y);
+                out_ += ' ';
+                Number(o.W);
+                out_ += ' ';
+                Number(o.H);
+                out_ += " re";
+                out_ += CRLF;
+                if (o.Stroke) {
+                    out_ += "S";
+                    out_ += CRLF;
+                }
+                if (o.Fill) {
+                    out_ += "f";
+                    out_ += CRLF;
+                }
+            } else if constexpr (std::is_same_v<O, TPdfSurface>) {
+                for (std::size_t i = 0; i < o.Points.size(); ++i) {
+                    point(o.Points[i].X, o.Points[i].Y, i == 0 ? " m" : " l");
+                }
+                out_ += "h";
+                out_ += CRLF;
+                out_ += "f";
+                out_ += CRLF;
+            } else {
+                static const char* const patterns[] = {"", "5 5", "2 2", "5 2 2 2", "5 2 2 2 2 2"};
+                out_ += '[';
+                out_ += (o.Style >= 1 && o.Style <= 4) ? patterns[o.Style] : "";
+                out_ += "] ";
+                out_ += IntText(o.Phase);
+                out_ += " d";
+                out_ += CRLF;
+            }
+        },
+        op);
+}
