@@ -1,0 +1,54 @@
+#pragma once
+
+#include "report/font_metrics.h"
+#include "report/pdf_values.h"
+#include "report/report.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a PDF file depends on besides the report: the writer's name, the clock and the
+// resolution the font sizes were measured at.
+struct PdfSettings {
+    std::string Creator = "Velkoran";
+    PdfMoment CreationDate;
+    int Dpi = ReportDpi;
+};
+
+struct TPdfXRef {
+    std::int64_t Offset = 0;
+    TPdfDictionary Dict;
+    std::optional<TPdfStream> Stream;
+};
+
+// A finished report as a PDF 1.3 object table: catalog, information, viewer preferences, page
+// tree, pages with their content streams, then one object per font.
+class TPdfDocument {
+public:
+    // Builds the whole table from a report whose FinishDocument has run.
+    TPdfDocument(const T_Report& report, const PdfSettings& settings);
+
+    // Replaces stream's content with the file's bytes and records each object's offset. Saving
+    // again gives the same bytes.
+    void SaveToStream(std::string& stream);
+
+    const std::vector<TPdfXRef>& ObjectTable() const { return table_; }
+    const TPdfDictionary& Trailer() const { return trailer_; }
+
+private:
+    std::int32_t NewObject();
+    TPdfDictionary& Dict(std::int32_t object) { return table_[static_cast<std::size_t>(object)].Dict; }
+    void FillPageContent(TPdfStream& stream, const std::vector<std::size_t>& elements,
+                         const T_Report& report);
+    void EmitObject(std::string& out, std::int32_t object);
+
+    std::vector<TPdfXRef> table_;
+    TPdfDictionary trailer_;
+    int dpi_ = ReportDpi;
+};
+
+// Writes the document to path through a temporary file in the same directory, so that a failure
+// never leaves a partial PDF behind. Throws FileCreateError or StreamWriteError.
+void SavePdfFile(TPdfDocument& document, const std::string& path);
