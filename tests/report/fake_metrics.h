@@ -1,0 +1,18 @@
+#pragma once
+
+#include "report/font_metrics.h"
+
+// Every character 5 points wide, lines 10 high with an ascent of 8, whatever the font: layout and
+// PDF bytes that do not depend on the machine's fonts.
+class FakeMetrics : public FontMetrics {
+public:
+    int Ascent(const std::string&) override { return 8; }
+    int Height(const std::string&) override { return 10; }
+    int TextWidth(const std::string&, std::string_view text) override {
+        int characters = 0;
+        for (unsigned char c : text) {
+            characters += (c & 0xC0) != 0x80;
+        }
+        return 5 * characters;
+    }
+};

@@ -1,0 +1,334 @@
+#include "fake_metrics.h"
+#include "quantities/errors.h"
+#include "report/pdf_values.h"
+#include "report/report.h"
+#include "report/results_report.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<ResultRecord> Records(int n, int aux = 0) {
+    std::vector<ResultRecord> records;
+    for (int i = 0; i < n; ++i) {
+        ResultRecord r;
+        r.QuantityName = "Length";
+        r.Comment = "comment " + std::to_string(i + 1);
+        r.ResultLine = "  1 m  =  3.281 ft";
+        for (int k = 0; k < aux; ++k) {
+            r.AuxLines.push_back({" Density", " 1000 kg/m³"});
+        }
+        records.push_back(r);
+    }
+    return records;
+}
+
+std::vector<TPdfTexte> Texts(const T_Report& report, int page = 0) {
+    std::vector<TPdfTexte> texts;
+    for (const auto& e : report.PdfElements()) {
+        if (const auto* t = std::get_if<TPdfTexte>(&e); t && (page == 0 || t->Page == page)) {
+            texts.push_back(*t);
+        }
+    }
+    return texts;
+}
+
+const TPdfTexte* Find(const std::vector<TPdfTexte>& texts, const std::string& text) {
+    for (const auto& t : texts) {
+        if (t.Text == text) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+std::string At2(float v) {
+    return FormatPdfNumber(v);
+}
+
+TEST(ReportLayout, ResultsSectionAndColumnsInPoints) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    BuildResultsReport(report, {}, false);
+    const PageArea& a = report.Area();
+    EXPECT_FLOAT_EQ(a.AreaLeft, 56.692913f);
+    EXPECT_FLOAT_EQ(a.AreaRight, 566.653564f);
+    EXPECT_FLOAT_EQ(a.AreaTop, 28.346457f);
+    EXPECT_FLOAT_EQ(a.AreaBottom, 813.653564f);
+    const auto& columns = report.Sections().at(0).Columns;
+    ASSERT_EQ(columns.size(), 5u);
+    EXPECT_FLOAT_EQ(columns[0].Width, 509.960663f);
+    const struct {
+        float width;
+        const char* textLeft;
+    } expected[] = {
+        {509.960663f, "59.53"}, {425.196850f, "144.57"}, {340.157471f, "229.61"}, {283.464569f, "286.3"}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(columns[std::size_t(i) + 1].Width, expected[i].width) << "column " << i + 1;
+        EXPECT_EQ(At2(columns[std::size_t(i) + 1].TextLeft()), expected[i].textLeft) << "column " << i + 1;
+    }
+    const auto& sp = report.LineSpacings();
+    ASSERT_EQ(sp.size(), 5u);
+    EXPECT_EQ(sp[0].Below, 1);
+    EXPECT_EQ(sp[1].Above, 6);
+    EXPECT_EQ(sp[4].Below, 3);
+    // An empty results file still makes one page with its header and footer.
+    EXPECT_EQ(report.PageTotal(), 1);
+    EXPECT_EQ(Texts(report).size(), 2u);
+}
+
+TEST(ReportLayout, PaperAreaOrientationAndSpacings) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    EXPECT_THROW(report.AddColumn(1, 1, 0, 0xFFFFFF), ListIndexError);
+    report.StartDocument(0, 0, 0, 'F', false);
+    report.AddSection(0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(report.Area().AreaLeft, 11);
+    EXPECT_EQ(report.Area().AreaRight, 586);
+    EXPECT_EQ(report.Area().AreaTop, 10);
+    EXPECT_EQ(report.Area().AreaBottom, 822);
+    report.AddSection(0, 0, 0, 0, 0, 1);
+    const PaperFormat& p = report.Paper();
+    EXPECT_EQ(p.PaperHeight, 595);
+    EXPECT_EQ(p.PaperWidth, 842);
+    EXPECT_EQ(p.PrintTop, 11);
+    EXPECT_EQ(p.PrintLeft, 10);
+    EXPECT_EQ(p.PrintRight, 822);
+    EXPECT_EQ(p.PrintBottom, 586);
+    const std::int32_t i = report.AddLineSpacing(0.5f, 1, 2);
+    report.AddLineSpacing(-1, 0, 0);
+    EXPECT_EQ(report.LineSpacings()[std::size_t(i)].Above, 1);
+    EXPECT_EQ(report.LineSpacings()[std::size_t(i)].Between, 3);
+    EXPECT_EQ(report.LineSpacings()[std::size_t(i)].Below, 6);
+    EXPECT_EQ(report.LineSpacings()[std::size_t(i) + 1].Above, 0);
+    EXPECT_EQ(report.AddFont("helvetica-9", 0), 0);
+    EXPECT_EQ(report.AddFont("helvetica-9", 0), 1); // the same descriptor twice is two fonts
+    EXPECT_EQ(FontSizeText("helvetica-10:bold:italic"), "10");
+    EXPECT_EQ(FontSizeText("helvetica"), "helvetica");
+}
+
+TEST(ReportLayout, WrappingAndTextHeight) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    report.StartDocument(0, 0, 0, 'F', false);
+    report.AddFont("helvetica-9", 0);
+    // "abcd" is 20 wide: it fits 22, "abcd " does not, so the second line starts with the space.
+    EXPECT_EQ(report.WrapText("abcd efg", 22, 0), "abcd\r\n efg");
+    EXPECT_EQ(report.WrapText("abcdefghij xy", 20, 0), "abcdefghij\r\n xy");
+    EXPECT_EQ(report.WrapText("ab cd", 100, 0), "ab cd");
+    const struct {
+        const char* name;
+        std::string text;
+        int height;
+    } cases[] = {
+        {"EmptyIsZeroLines", "", -2},
+        {"OneLine", "abc", 10},
+        {"CrLf", "a\r\nb", 22},
+        {"Cr", "a\rb", 22},
+        {"Lf", "a\nb", 22},
+        {"LfCrIsTwoBreaks", "a\n\rb", 34},
+        {"TrailingBreak", "a\r\n", 22},
+        {"WrappedLinesStartWithTheirSpace", "abcd efg hij", 34},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(report.TextHeight(22, c.text, 0, 2), c.height) << c.name;
+    }
+}
+
+TEST(ReportLayout, HeaderAndFooterGeometry) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    BuildResultsReport(report, Records(1), false);
+    const auto texts = Texts(report);
+    const TPdfTexte* title = Find(texts, "VELKORAN");
+    const TPdfTexte* footer = Find(texts, "Page 1 de 1");
+    ASSERT_TRUE(title && footer);
+    EXPECT_EQ(At2(title->X) + " " + At2(title->Y), "291.67 799.65");
+    EXPECT_EQ(title->Size, "16");
+    EXPECT_EQ(title->FontIndex, 1);
+    EXPECT_EQ(At2(footer->X) + " " + At2(footer->Y), "284.17 33.35");
+    const TPdfTexte* name = Find(texts, "Length");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(At2(name->X) + " " + At2(name->Y), "59.53 768.48");
+    EXPECT_FLOAT_EQ(report.HeaderHeight(), 22 + 14.173228f);
+}
+
+TEST(ReportLayout, ARecordThatWouldBeCutMovesWhole) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    BuildResultsReport(report, Records(23), false);
+    ASSERT_EQ(report.PageTotal(), 2);
+    const auto page1 = Texts(report, 1);
+    const auto page2 = Texts(report, 2);
+    EXPECT_TRUE(Find(page1, "comment 21"));
+    EXPECT_FALSE(Find(page1, "comment 22"));
+    EXPECT_TRUE(Find(page1, "Page 1 de 2"));
+    EXPECT_TRUE(Find(page2, "Page 2 de 2"));
+    std::vector<std::string> ys;
+    for (const auto& t : page2) {
+        if (t.Text != "VELKORAN" && t.Text.rfind("Page", 0) != 0) {
+            ys.push_back(At2(t.Y));
+        }
+    }
+    // The moved record loses its first line's space above, and the lines after the break
+    // are each 1 point lower.
+    const std::vector<std::string> expected = {"769.48", "756.48", "744.48", "732.48", "721.48", "710.48"};
+    EXPECT_EQ(ys, expected);
+}
+
+TEST(ReportLayout, ATextTallerThanAPageContinuesOnTheNextPages) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    std::vector<ResultRecord> records = Records(2);
+    std::string comment;
+    for (int i = 0; i < 2000; ++i) {
+        comment += "word" + std::to_string(i % 10) + " ";
+    }
+    records[0].Comment = comment;
+    BuildResultsReport(report, records, false);
+    ASSERT_GE(report.PageTotal(), 2);
+    std::string joined;
+    int lines = 0;
+    for (const auto& t : Texts(report)) {
+        if (t.FontIndex == 0) {
+            EXPECT_GE(t.Y, 33.35f + 10) << "runs into the footer on page " << t.Page;
+            EXPECT_LE(t.Y, 842 - 64.5f) << "runs into the header on page " << t.Page;
+            if (t.Text.rfind("word", 0) == 0 || t.Text.rfind(" word", 0) == 0) {
+                joined += t.Text;
+                ++lines;
+            }
+        }
+    }
+    std::string words;
+    for (char c : comment) {
+        if (c != ' ') {
+            words += c;
+        }
+    }
+    std::string got;
+    for (char c : joined) {
+        if (c != ' ') {
+            got += c;
+        }
+    }
+    EXPECT_EQ(got, words); // every word printed once, in order
+    EXPECT_GT(lines, 73);
+}
+
+TEST(ReportLayout, ATextWithLineBreaksPrintsOnSeveralLines) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    std::vector<ResultRecord> records = Records(1);
+    records[0].Comment = "line1\r\nline2\nline3";
+    BuildResultsReport(report, records, false);
+    const auto texts = Texts(report);
+    const TPdfTexte* l1 = Find(texts, "line1");
+    const TPdfTexte* l3 = Find(texts, "line3");
+    ASSERT_TRUE(l1 && Find(texts, "line2") && l3);
+    EXPECT_FLOAT_EQ(l1->Y - l3->Y, 20);
+    EXPECT_EQ(At2(l1->X), "144.57");
+}
+
+TEST(ReportLayout, TextPoolKeepsEachTextOnceLetterCaseCounts) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    std::vector<ResultRecord> records = Records(3);
+    records[1].QuantityName = "length";
+    BuildResultsReport(report, records, false);
+    const auto& pool = report.TextPool();
+    EXPECT_EQ(std::count(pool.begin(), pool.end(), "Length"), 1);
+    EXPECT_EQ(std::count(pool.begin(), pool.end(), "length"), 1);
+    EXPECT_EQ(std::count(pool.begin(), pool.end(), "  1 m  =  3.281 ft"), 1);
+}
+
+TEST(ReportLayout, TwoFooterLinesStackNewestLowest) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    report.StartDocument(0, 0, 0, 'F', false);
+    report.AddSection(20, 10, 10, 10, 0, 0);
+    report.AddFont("helvetica-8", 0);
+    report.AddLineSpacing(0, 0, 0);
+    report.WriteFooterPageNumber(-2, -2, "A", "de", false, 0, 0, 0, -1, -1);
+    report.WriteFooterPageNumber(-2, -2, "B", "de", true, 0, 0, 0, -1, -1);
+    report.FinishDocument();
+    const auto texts = Texts(report);
+    const TPdfTexte* a = Find(texts, "A 1");
+    const TPdfTexte* b = Find(texts, "B 1 de 1");
+    ASSERT_TRUE(a && b);
+    EXPECT_FLOAT_EQ(a->Y - b->Y, 10);
+    EXPECT_EQ(At2(b->Y), At2(842 - (813.653564f - 10) - 8));
+}
+
+class RecordingCanvas : public Canvas {
+public:
+    void SetFont(const std::string& d, int) override { font = d; }
+    void FillRect(int, int, int, int, int) override { ++rects; }
+    void SetLineStyle(float, int, int) override {}
+    void DrawLine(int, int, int, int) override { ++lines; }
+    void DrawText(double x, double top, const std::string& text) override {
+        texts.push_back(text + "@" + At2(float(x)) + "," + At2(float(top)));
+    }
+    void FillPolygon(const std::vector<std::pair<int, int>>&, int) override { ++polygons; }
+    std::string font;
+    std::vector<std::string> texts;
+    int rects = 0;
+    int lines = 0;
+    int polygons = 0;
+};
+
+TEST(ReportLayout, PreviewOpensOnThePageOneAndPaintsItsLines) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    std::vector<std::string> seen;
+    report.SetPreviewHandler([&](T_Report& r) {
+        EXPECT_EQ(r.RenderMode(), 1);
+        EXPECT_EQ(r.CurrentPage(), 1);
+        RecordingCanvas canvas;
+        r.PaintPage(canvas);
+        seen = canvas.texts;
+        r.SelectPage(2);
+        RecordingCanvas second;
+        r.PaintPage(second);
+        EXPECT_EQ(second.texts.back(), "Page 2 de 2@284.17,800.65");
+    });
+    BuildResultsReport(report, Records(23), true);
+    ASSERT_EQ(seen.size(), 2u + 21 * 3);
+    EXPECT_EQ(seen[0], "VELKORAN@291.67,34.35");
+    EXPECT_EQ(seen[1], "Length@59.53,65.52");
+    EXPECT_EQ(seen.back(), "Page 1 de 2@284.17,800.65");
+    EXPECT_EQ(report.PdfElements().size(), 2u * 2 + 23 * 3); // painting adds no record
+}
+
+TEST(ReportLayout, BordersBackColoursLinesSurfacesAndFrames) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    report.StartDocument(0, 0, 0, 'F', false);
+    report.AddSection(20, 10, 10, 10, 0, 0);
+    report.AddFont("helvetica-9", 0);
+    report.AddLineSpacing(0, 0, 0);
+    const std::int32_t style = report.AddLineStyle(2, 0xFF0000, 1);
+    const std::int32_t border = report.AddBorder(1 | 2 | 4 | 8, style);
+    const std::int32_t back = report.AddBackColour(0x00FF00);
+    report.WritePageText(-2, -2, "boxed", 0, 0, 0, back, border);
+    report.ProcessLine(style, 10, 20, 30, 40);
+    report.ProcessSurface(0x0000FF, {{1, 2}, {3, 4}, {5, 2}});
+    report.ProcessFrame(style, 3);
+    report.FinishDocument();
+    const auto& e = report.PdfElements();
+    ASSERT_EQ(e.size(), 1u + 4 + 1 + 1 + 1 + 1);
+    const auto& bg = std::get<TPdfRect>(e[0]);
+    EXPECT_TRUE(bg.Fill);
+    EXPECT_EQ(bg.Colour, 0x00FF00);
+    EXPECT_EQ(bg.Height, 10);
+    EXPECT_EQ(std::get<TPdfLine>(e[1]).X1, std::get<TPdfLine>(e[1]).X2); // left side first
+    EXPECT_EQ(std::get<TPdfTexte>(e[5]).Text, "boxed");
+    EXPECT_EQ(std::get<TPdfLine>(e[6]).Y1, 842 - 20);
+    EXPECT_EQ(std::get<TPdfSurf>(e[7]).Points[1].Y, 842 - 4);
+    const auto& frame = std::get<TPdfRect>(e[8]);
+    EXPECT_TRUE(frame.Stroke);
+    EXPECT_FLOAT_EQ(frame.Y, 842 - 813.653564f);
+    // The bottom border moves the next line down by one point.
+    EXPECT_FLOAT_EQ(report.CurrentY(), 28.346457f + 10 + 1);
+}
+
+} // namespace
