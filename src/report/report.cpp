@@ -290,9 +290,9 @@ std::int32_t T_Report::TextHeight(std::int32_t width, std::string_view text, std
     return n * At(fonts_, font).Height + interline * (n - 1);
 }
 
-void T_Report::WriteHeaderText(float horizontal, float vertical, const std::string& text, std::int32_t column,
-                               std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
-                               std::int32_t border) {
+T_WriteText T_Report::TextCommand(float horizontal, const std::string& text, std::int32_t column,
+                                  std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
+                                  std::int32_t border) {
     T_WriteText cmd{};
     cmd.Flags = FlagWrap;
     cmd.X = horizontal < 0 ? horizontal : ToPoints(horizontal);
@@ -306,7 +306,14 @@ void T_Report::WriteHeaderText(float horizontal, float vertical, const std::stri
     cmd.BackColour = backColour;
     cmd.Border = border;
     cmd.LineSpacing = lineSpacing;
-    ProcessText(cmd, vertical > 0 ? ToPoints(vertical) : vertical, ZoneHeader);
+    return cmd;
+}
+
+void T_Report::WriteHeaderText(float horizontal, float vertical, const std::string& text, std::int32_t column,
+                               std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
+                               std::int32_t border) {
+    ProcessText(TextCommand(horizontal, text, column, font, lineSpacing, backColour, border),
+                vertical > 0 ? ToPoints(vertical) : vertical, ZoneHeader);
 }
 
 float T_Report::WritePageText(float horizontal, float vertical, const std::string& text, std::int32_t column,
@@ -366,20 +373,8 @@ float T_Report::WritePageText(float horizontal, float vertical, const std::strin
 void T_Report::WriteBodyText(float horizontal, float vertical, const std::string& text, std::int32_t column,
                              std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
                              std::int32_t border) {
-    T_WriteText cmd{};
-    cmd.Flags = FlagWrap;
-    cmd.X = horizontal < 0 ? horizontal : ToPoints(horizontal);
-    cmd.Flags |= horizontal == -2   ? FlagLeft
-                 : horizontal == -3 ? FlagCentre
-                 : horizontal == -4 ? FlagRight
-                                    : 0;
-    cmd.Column = column;
-    cmd.TextIndex = TextIndexOf(text);
-    cmd.Font = font;
-    cmd.BackColour = backColour;
-    cmd.Border = border;
-    cmd.LineSpacing = lineSpacing;
-    ProcessText(cmd, vertical > 0 ? ToPoints(vertical) : vertical, ZoneBody);
+    ProcessText(TextCommand(horizontal, text, column, font, lineSpacing, backColour, border),
+                vertical > 0 ? ToPoints(vertical) : vertical, ZoneBody);
 }
 
 void T_Report::WriteFooterPageNumber(float horizontal, float vertical, const std::string& caption,

@@ -140,6 +140,8 @@ private:
     void ShiftFooter(double d);
     void ShiftLine(double d);
     void ShiftGroup(double d);
+    T_WriteText TextCommand(float horizontal, const std::string& text, std::int32_t column, std::int32_t font,
+                            std::int32_t lineSpacing, std::int32_t backColour, std::int32_t border);
     void WriteBodyText(float horizontal, float vertical, const std::string& text, std::int32_t column,
                        std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
                        std::int32_t border);

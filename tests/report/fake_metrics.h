@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/font_metrics.h"
+#include "report/report.h"
 
 // Every character 5 points wide, lines 10 high with an ascent of 8, whatever the font: layout and
 // PDF bytes that do not depend on the machine's fonts.
@@ -16,3 +17,11 @@ public:
         return 5 * characters;
     }
 };
+
+// A4 portrait in millimetres, margins 20/10/10/10, one font and one spacing of nothing.
+inline void StartPlainDocument(T_Report& report, const std::string& font = "helvetica-9") {
+    report.StartDocument(0, 0, 0, 'F', false);
+    report.AddSection(20, 10, 10, 10, 0, 0);
+    report.AddFont(font, 0);
+    report.AddLineSpacing(0, 0, 0);
+}

@@ -197,9 +197,7 @@ TEST(PdfDocument, APageWithoutElementsHasAnEmptyStream) {
 TEST(PdfDocument, AFontSizeThatIsNoIntegerIsAnError) {
     FakeMetrics metrics;
     T_Report report(metrics);
-    report.StartDocument(0, 0, 0, 'F', false);
-    report.AddSection(20, 10, 10, 10, 0, 0);
-    report.AddFont("helvetica-9.5", 0);
+    StartPlainDocument(report, "helvetica-9.5");
     report.WritePageText(-2, -2, "x", 0, 0, 0, -1, -1);
     report.FinishDocument();
     try {

@@ -244,10 +244,7 @@ TEST(ReportLayout, TextPoolKeepsEachTextOnceLetterCaseCounts) {
 TEST(ReportLayout, TwoFooterLinesStackNewestLowest) {
     FakeMetrics metrics;
     T_Report report(metrics);
-    report.StartDocument(0, 0, 0, 'F', false);
-    report.AddSection(20, 10, 10, 10, 0, 0);
-    report.AddFont("helvetica-8", 0);
-    report.AddLineSpacing(0, 0, 0);
+    StartPlainDocument(report, "helvetica-8");
     report.WriteFooterPageNumber(-2, -2, "A", "de", false, 0, 0, 0, -1, -1);
     report.WriteFooterPageNumber(-2, -2, "B", "de", true, 0, 0, 0, -1, -1);
     report.FinishDocument();
@@ -302,10 +299,7 @@ TEST(ReportLayout, PreviewOpensOnThePageOneAndPaintsItsLines) {
 TEST(ReportLayout, BordersBackColoursLinesSurfacesAndFrames) {
     FakeMetrics metrics;
     T_Report report(metrics);
-    report.StartDocument(0, 0, 0, 'F', false);
-    report.AddSection(20, 10, 10, 10, 0, 0);
-    report.AddFont("helvetica-9", 0);
-    report.AddLineSpacing(0, 0, 0);
+    StartPlainDocument(report, "helvetica-9");
     const std::int32_t style = report.AddLineStyle(2, 0xFF0000, 1);
     const std::int32_t border = report.AddBorder(1 | 2 | 4 | 8, style);
     const std::int32_t back = report.AddBackColour(0x00FF00);
