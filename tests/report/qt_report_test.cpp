@@ -1,0 +1,69 @@
+#include "pdf_tools.h"
+#include "report/pdf_document.h"
+#include "report/qt_font_metrics.h"
+#include "report/results_report.h"
+#include "temp_dir.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+#include <regex>
+
+namespace {
+
+TEST(QtReport, HelveticaAndArialAreDrawnFromLiberationSans) {
+    for (const char* descriptor : {"helvetica-9", "helvetica-10:bold:italic", "arial-16:bold"}) {
+        const QFont font = QtFontMetrics::FontOf(descriptor);
+        EXPECT_EQ(QFontInfo(font).family().toStdString(), "Liberation Sans") << descriptor;
+        EXPECT_FALSE(font.kerning());
+    }
+    EXPECT_EQ(QtFontMetrics::FontOf("helvetica-9").pixelSize(), 12);
+    EXPECT_EQ(QtFontMetrics::FontOf("helvetica-16:bold").pixelSize(), 21);
+    EXPECT_TRUE(QtFontMetrics::FontOf("helvetica-10:bold:italic").bold());
+    EXPECT_TRUE(QtFontMetrics::FontOf("helvetica-8:italic").italic());
+    QtFontMetrics metrics;
+    EXPECT_GT(metrics.TextWidth("helvetica-9", "VELKORAN"), metrics.TextWidth("helvetica-9", "VELK"));
+    EXPECT_GT(metrics.Height("helvetica-9"), metrics.Ascent("helvetica-9"));
+}
+
+TEST(QtReport, ARealFontReportOfAResultsFilePassesThePdfToolsAndRenders) {
+    TempDir dir;
+    const std::string programDir = dir.PathWithSeparator();
+    for (int i = 0; i < 3; ++i) {
+        ResultRecord r;
+        r.QuantityName = i == 1 ? "Température" : "Length";
+        r.Comment = "record " + std::to_string(i + 1);
+        r.ResultLine = "  " + std::to_string(i + 1) + " m  =  3.281 ft";
+        if (i == 1) {
+            r.AuxLines = {{" Pressure", " 101325 Pa"}, {" Density", " 1.2 kg/m³"}};
+        }
+        ASSERT_TRUE(AppendResult(programDir, "Velkoran.uni", r));
+    }
+    QtFontMetrics metrics;
+    T_Report report(metrics);
+    BuildResultsReport(report, programDir, "Velkoran.uni", false);
+    TPdfDocument doc(report, PdfSettings{"Velkoran", LocalMoment(), ReportDpi});
+    const std::string pdf = dir.File("VelKoran.pdf").string();
+    SavePdfFile(doc, pdf);
+
+    EXPECT_EQ(PdfToolsComplaint(pdf), "");
+    const std::string text = std::regex_replace(PdfText(pdf), std::regex(" +"), " ");
+    for (const char* expected : {"VELKORAN", "Température", "record 3", "3 m = 3.281 ft",
+                                 "Pressure = 101325 Pa", "Density = 1.2 kg/m³", "Page 1 de 1"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+    }
+    const ToolRun info = RunTool("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.Out.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info.Out;
+    const ToolRun fonts = RunTool("pdffonts '" + pdf + "'");
+    EXPECT_NE(fonts.Out.find("Helvetica-BoldOblique"), std::string::npos) << fonts.Out;
+    // The name's left edge is where the layout put it.
+    const ToolRun bbox = RunTool("pdftotext -bbox '" + pdf + "' -");
+    EXPECT_NE(bbox.Out.find("xMin=\"59.530000\""), std::string::npos);
+
+    const ToolRun render = RunTool("pdftoppm -r 72 -png '" + pdf + "' '" + dir.File("page").string() + "'");
+    EXPECT_EQ(render.Status, 0);
+    EXPECT_EQ(render.Err, "");
+    EXPECT_TRUE(std::filesystem::exists(dir.File("page-1.png")));
+    EXPECT_GT(std::filesystem::file_size(dir.File("page-1.png")), 1000u);
+}
+
+} // namespace
