@@ -94,7 +94,10 @@ void Form::SetResident(bool resident) {
 void Form::Show() {
     FormShow();
     show();
-    raise();
+    // The offscreen platform of the tests has no stacking order and warns at every raise.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+    }
     activateWindow();
 }
 

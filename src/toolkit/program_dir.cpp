@@ -13,7 +13,7 @@ std::string ExecutableDir() {
 }
 
 void SetProgramDir(std::string dir) {
-    if (dir.empty() || dir.back() != '/') {
+    if (!dir.empty() && dir.back() != '/') {
         dir += '/';
     }
     ProgramDir = std::move(dir);

@@ -487,7 +487,14 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 Edit::Edit(QWidget* parent, const std::string& name) : Widget<QLineEdit>(parent) {
     SetName(name);
     setFont(FontFromDescriptor("#Edit1"));
-    connect(this, &QLineEdit::textChanged, this, [this] { RunHandler(onChange_); });
+    // The number filter may hand back the text unchanged with a change signal; only real
+    // changes run the handler.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        if (now != lastText_) {
+            lastText_ = now;
+            RunHandler(onChange_);
+        }
+    });
 }
 
 void Edit::SetText(const std::string& text) {

@@ -199,6 +199,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QString lastText_;
     std::function<void()> onChange_;
     std::function<void(int, bool&)> onKeyPress_;
 };

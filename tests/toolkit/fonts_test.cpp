@@ -1,0 +1,61 @@
+#include "toolkit/colours.h"
+#include "toolkit/fonts.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Fonts, DescriptorsGiveFamilyPointsAndStyle) {
+    struct Case {
+        const char* desc;
+        const char* family;
+        double points;
+        bool bold;
+        bool italic;
+    };
+    const Case cases[] = {
+        {"arial-16:bold", "Liberation Sans", 16, true, false},
+        {"helvetica-8:italic", "Liberation Sans", 8, false, true},
+        {"Arial-10:bold:italic", "Liberation Sans", 10, true, true},
+        {"arial-12:antialias=true", "Liberation Sans", 12, false, false},
+        {"Liberation Serif-11", "Liberation Serif", 11, false, false},
+        {"arial-x", "Liberation Sans", 10, false, false},
+        {"arial", "Liberation Sans", 10, false, false},
+        {"", "Liberation Sans", 10, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desc);
+        const QFont font = FontFromDescriptor(c.desc);
+        EXPECT_EQ(font.family().toStdString(), c.family);
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points);
+        EXPECT_EQ(font.bold(), c.bold);
+        EXPECT_EQ(font.italic(), c.italic);
+    }
+}
+
+TEST(Fonts, ArialAndHelveticaAreRenderedWithLiberationSans) {
+    for (const char* desc : {"arial-10", "helvetica-12:bold", "#Label1"}) {
+        EXPECT_EQ(QFontInfo(FontFromDescriptor(desc)).family(), QStringLiteral("Liberation Sans")) << desc;
+    }
+}
+
+TEST(Fonts, AliasesFollowTheirLatestSetting) {
+    const std::string saved = FontAliasDescriptor("#Edit1");
+    SetFontAlias("#Edit1", "arial-14:bold");
+    EXPECT_DOUBLE_EQ(FontFromDescriptor("#Edit1").pointSizeF(), 14);
+    EXPECT_TRUE(FontFromDescriptor("#edit1").bold());
+    SetFontAlias("#Edit1", "#Menu");
+    EXPECT_EQ(FontFromDescriptor("#Edit1"), FontFromDescriptor("#Menu"));
+    SetFontAlias("#Edit1", saved);
+    EXPECT_EQ(FontAliasDescriptor("#NoSuchAlias"), "#NoSuchAlias");
+}
+
+TEST(Colours, NamedColoursAreLookedUpWithoutRegardToCase) {
+    SetNamedColour("clCalculatorBar", 0xF5DEB3);
+    EXPECT_EQ(NamedColour("CLCALCULATORBAR"), QColor(0xF5, 0xDE, 0xB3));
+    EXPECT_EQ(Rgb(0x12FF4500), QColor(0xFF, 0x45, 0x00));
+    EXPECT_FALSE(NamedColour("clNeverSet").isValid());
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "quantities/errors.h"
+#include "toolkit/form.h"
+#include "toolkit/keys.h"
+#include "toolkit/widgets.h"
+
+#include <QtTest/QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ListWindow : public ::testing::Test {
+public:
+    void SetUp() override {
+        form.SetBounds(0, 0, 300, 300);
+        list = new ListBox(&form, "FromList");
+        list->SetBounds(10, 10, 200, 200);
+        list->SetItems({"m", "km", "mi", "in", "ft"});
+        list->OnSelect([this] { selections.push_back(list->FocusItem()); });
+        list->OnDoubleClick([this] { ++doubleClicks; });
+        form.Show();
+        list->setFocus();
+    }
+    void TearDown() override { form.Close(); }
+
+    QPoint RowCentre(int row) { return list->visualItemRect(list->item(row)).center(); }
+
+    Form form{"F_List"};
+    ListBox* list = nullptr;
+    std::vector<int> selections;
+    int doubleClicks = 0;
+};
+
+TEST_F(ListWindow, TheProgramMovesTheFocusWithoutRunningTheSelectHandler) {
+    list->SetFocusItem(3);
+    EXPECT_EQ(list->FocusItem(), 3);
+    list->SetFocusItem(-1);
+    EXPECT_EQ(list->FocusItem(), -1);
+    EXPECT_TRUE(selections.empty());
+    EXPECT_THROW(list->SetFocusItem(5), ListIndexError);
+    EXPECT_THROW(list->Item(-1), ListIndexError);
+    EXPECT_EQ(list->Item(2), "mi");
+}
+
+TEST_F(ListWindow, EveryUserSelectionRunsTheSelectHandler) {
+    struct Case {
+        const char* name;
+        int start;
+        std::function<void(ListWindow&)> act;
+        std::vector<int> selected;
+    };
+    const Case cases[] = {
+        {"click",
+         0,
+         [](ListWindow& w) { QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, w.RowCentre(2)); },
+         {2}},
+        {"Return", 1, [](ListWindow& w) { QTest::keyClick(w.list, Qt::Key_Return); }, {1}},
+        {"keypad Enter",
+         4,
+         [](ListWindow& w) { QTest::keyClick(w.list, Qt::Key_Enter, Qt::KeypadModifier); },
+         {4}},
+        {"arrow down", 1, [](ListWindow& w) { QTest::keyClick(w.list, Qt::Key_Down); }, {2}},
+        {"arrow up twice",
+         2,
+         [](ListWindow& w) {
+             QTest::keyClick(w.list, Qt::Key_Up);
+             QTest::keyClick(w.list, Qt::Key_Up);
+         },
+         {1, 0}},
+        {"arrow up at the top", 0, [](ListWindow& w) { QTest::keyClick(w.list, Qt::Key_Up); }, {}},
+        {"Return with no focused item",
+         -1,
+         [](ListWindow& w) { QTest::keyClick(w.list, Qt::Key_Return); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->SetFocusItem(c.start);
+        selections.clear();
+        c.act(*this);
+        EXPECT_EQ(selections, c.selected);
+    }
+}
+
+TEST_F(ListWindow, TheKeyHandlerSeesToolkitCodesAndCanConsumeTheKey) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int code;
+    };
+    const Case cases[] = {
+        {"F1", Qt::Key_F1, Qt::NoModifier, kKeyF1},
+        {"Return", Qt::Key_Return, Qt::NoModifier, kKeyReturn},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, kKeyKeypadEnter},
+        {"letter", Qt::Key_A, Qt::NoModifier, 'a'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> codes;
+        list->OnKeyPress([&](int key, bool& consumed) {
+            codes.push_back(key);
+            consumed = true;
+        });
+        list->SetFocusItem(1);
+        selections.clear();
+        QTest::keyClick(list, c.key, c.modifiers);
+        EXPECT_EQ(codes, std::vector<int>{c.code});
+        EXPECT_TRUE(selections.empty());
+    }
+}
+
+TEST_F(ListWindow, DoubleClickRunsItsOwnHandler) {
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, RowCentre(1));
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(list->FocusItem(), 1);
+}
+
+} // namespace
