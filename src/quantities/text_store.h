@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// The 298 text lists that the language file fills: every caption, table and unit datum the
+// program shows, addressed as (list, item).
+inline constexpr int TextListCount = 298;
+
+// The language file LoadLanguageFile reads; the start-up sets it.
+extern std::string LanguageFilePath;
+
+// Creates the 298 empty lists; an item read before this fails with the index error.
+void CreateTextLists();
+// Empties every list, keeping them in existence.
+void ClearTextLists();
+// Releases the lists; the store then behaves as before CreateTextLists.
+void FreeTextLists();
+
+// Appends the strings of the file at LanguageFilePath. A missing or empty file loads nothing and
+// gives true; a file that cannot be opened throws FileOpenError; malformed contents give false,
+// keeping every string appended before the fault.
+bool LoadLanguageFile();
+// The same reading rules, from bytes in memory.
+bool LoadLanguageBytes(std::span<const std::uint8_t> bytes);
+
+// Item `item` of list `list`; throws ListIndexError when either does not exist.
+const std::string& TextItem(int list, int item);
+// The number of items of a list; throws ListIndexError for a list that does not exist.
+int TextCount(int list);
+const std::vector<std::string>& TextListItems(int list);
+
+// The group of lists one block of the language file fills, in record order.
+struct BlockLists {
+    int first;
+    int count;
+};
+// Block 0..111 of the language file (112 blocks); throws ListIndexError outside.
+BlockLists LanguageBlock(int block);
+// The first list (symbols) of quantity q, 0..54 in menu order; throws ListIndexError outside.
+int QuantityFirstList(int q);
