@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Every number text of the program uses '.' as its decimal point, whatever the locale.
+
+// x rounded to `digits` significant digits without trailing zeros; plain decimal for decimal
+// exponents -6..6, else "m E e" / "m E-e" (always when forceExponent, except for zero).
+std::string FormatNumber(int digits, bool forceExponent, long double x);
+// x with `decimals` decimals (one more per leading zero below 1), trailing zeros removed.
+std::string FormatFixed(int digits, int decimals, long double x);
+// The number a decimal text denotes; 0 for anything that is not one.
+long double ParseNumber(std::string_view text);
+// A text as FormatNumber writes it, plain or in the exponent form; 0 for anything else.
+long double ParseShownNumber(std::string_view text);
+// The run time's strict conversion: optional blanks around, sign, digits with '.', exponent;
+// throws InvalidFloatError carrying the text otherwise.
+long double StrToFloatStrict(std::string_view text);
+
+// Int(x * Pow10(n) + 0.5) / Pow10(n), Int truncating toward zero.
+long double RoundDigits(int n, long double x);
+// 10^(n-1) for n >= 1.
+std::int32_t Pow10(std::int32_t n);
+// a * RepeatedProduct(a, b - 1) for b > 1, else b.
+std::int32_t RepeatedProduct(std::int32_t a, std::int32_t b);
+bool IsDigitOrDot(char c);
+// Removes the last character of a non-empty text.
+void DeleteLastChar(std::string& text);
