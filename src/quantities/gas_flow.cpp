@@ -1,0 +1,211 @@
+#include "quantities/gas_flow.h"
+
+#include "quantities/gas_conditions.h"
+#include "quantities/number_format.h"
+
+#include <optional>
+
+namespace {
+
+constexpr long double NormalTemperature = 273.15L;
+constexpr long double StandardTemperature = 288.71L;
+constexpr long double AtmosphereBar = 1.01325L;
+constexpr long double PascalPerBar = 100000;
+constexpr long double GasConstant = 0.0831441L;
+constexpr long double AirMolarMass = 28.96L;
+
+struct GasData {
+    long double V, F, dA, dS, dN, M, P, T, r, Z;
+
+    // The actual pressure in bar; read from the calculator only by the formulas that use it.
+    long double Pb() const {
+        return PressureBoxTicked() ? P / PascalPerBar : P / PascalPerBar + AtmosphereBar;
+    }
+};
+
+long double Div(long double a, long double b) {
+    return CheckedDivide(a, b);
+}
+
+// Mass flow (kind 1) to a volume flow at the normal (to == 2) or standard (to == 4) state.
+std::optional<long double> MassToReferenceVolume(const GasData& g, int gasCase, long double refT) {
+    const long double V = g.V, F = g.F;
+    switch (gasCase) {
+    case 0:
+        return refT == NormalTemperature ? Div(V, F * g.dN)
+                                         : Div(V * StandardTemperature, (F * g.dN) * NormalTemperature);
+    case 1:
+        return refT == StandardTemperature ? Div(V, F * g.dS)
+                                           : Div(V * NormalTemperature, (F * g.dS) * StandardTemperature);
+    case 2:
+    case 4:
+        return Div((V * refT) * g.Pb(), ((g.T * (F * g.dA)) * AtmosphereBar) * g.Z);
+    case 3:
+        return Div((V * refT) * GasConstant, (F * g.M) * AtmosphereBar);
+    case 5:
+        return Div((V * refT) * GasConstant, ((F * g.r) * AirMolarMass) * AtmosphereBar);
+    default:
+        return std::nullopt;
+    }
+}
+
+// A volume flow at the normal (from == 2) or standard (from == 4) state to mass flow (kind 1).
+std::optional<long double> ReferenceVolumeToMass(const GasData& g, int gasCase, long double refT) {
+    const long double V = g.V, F = g.F;
+    switch (gasCase) {
+    case 0:
+        return refT == NormalTemperature ? Div(V * g.dN, F)
+                                         : Div((V * g.dN) * NormalTemperature, F * StandardTemperature);
+    case 1:
+        return refT == StandardTemperature ? Div(V * g.dS, F)
+                                           : Div((V * g.dS) * StandardTemperature, F * NormalTemperature);
+    case 2:
+    case 4:
+        return Div((((V * g.dA) * g.T) * AtmosphereBar) * g.Z, (F * refT) * g.Pb());
+    case 3:
+        return Div((V * g.M) * AtmosphereBar, (F * refT) * GasConstant);
+    case 5:
+        return Div(((V * g.r) * AirMolarMass) * AtmosphereBar, (F * refT) * GasConstant);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<long double> ConvertGas(const GasData& g, int from, int to, int gasCase) {
+    const long double V = g.V, F = g.F, T = g.T, Z = g.Z;
+    switch (from * 10 + to) {
+    case 12:
+        return MassToReferenceVolume(g, gasCase, NormalTemperature);
+    case 14:
+        return MassToReferenceVolume(g, gasCase, StandardTemperature);
+    case 21:
+        return ReferenceVolumeToMass(g, gasCase, NormalTemperature);
+    case 41:
+        return ReferenceVolumeToMass(g, gasCase, StandardTemperature);
+    case 13:
+        switch (gasCase) {
+        case 0:
+            return Div(((T * V) * AtmosphereBar) * Z, ((F * g.dN) * NormalTemperature) * g.Pb());
+        case 1:
+            return Div(((T * V) * AtmosphereBar) * Z, ((F * g.dS) * StandardTemperature) * g.Pb());
+        case 2:
+            return Div(V, F * g.dA);
+        case 3:
+            return Div(((T * V) * GasConstant) * Z, g.Pb() * (F * g.M));
+        case 5:
+            return Div(((T * V) * GasConstant) * Z, ((F * g.r) * AirMolarMass) * g.Pb());
+        default:
+            return std::nullopt;
+        }
+    case 31:
+        switch (gasCase) {
+        case 0:
+            return Div(((V * g.dN) * NormalTemperature) * g.Pb(), ((T * F) * AtmosphereBar) * Z);
+        case 1:
+            return Div(((V * g.dS) * StandardTemperature) * g.Pb(), ((T * F) * AtmosphereBar) * Z);
+        case 2:
+            return Div(V * g.dA, F);
+        case 3:
+            return Div((V * g.M) * g.Pb(), ((T * F) * GasConstant) * Z);
+        case 5:
+            return Div(((V * g.r) * AirMolarMass) * g.Pb(), ((T * F) * GasConstant) * Z);
+        default:
+            return std::nullopt;
+        }
+    case 23:
+        switch (gasCase) {
+        case 0:
+        case 2:
+            return Div(V * g.dN, F * g.dA);
+        case 4:
+            return Div(((T * V) * AtmosphereBar) * Z, (F * NormalTemperature) * g.Pb());
+        default:
+            return std::nullopt;
+        }
+    case 32:
+        switch (gasCase) {
+        case 0:
+        case 2:
+            return Div(V * g.dA, F * g.dN);
+        case 4:
+            return Div((V * NormalTemperature) * g.Pb(), ((T * F) * AtmosphereBar) * Z);
+        default:
+            return std::nullopt;
+        }
+    case 34:
+        switch (gasCase) {
+        case 1:
+        case 2:
+            return Div(V * g.dA, F * g.dS);
+        case 4:
+            return Div((V * StandardTemperature) * g.Pb(), ((T * F) * AtmosphereBar) * Z);
+        default:
+            return std::nullopt;
+        }
+    case 43:
+        switch (gasCase) {
+        case 1:
+        case 2:
+            return Div(V * g.dS, F * g.dA);
+        case 4:
+            return Div(((T * V) * AtmosphereBar) * Z, (F * StandardTemperature) * g.Pb());
+        default:
+            return std::nullopt;
+        }
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+TUnitDebG::TUnitDebG() : TUnite(2, 2, 143) {}
+
+void TUnitDebG::SetActualDensity(std::string_view text) {
+    ActualDensity = CheckedSingle(ParseShownNumber(text));
+}
+void TUnitDebG::SetStandardDensity(std::string_view text) {
+    StandardDensity = CheckedSingle(ParseShownNumber(text));
+}
+void TUnitDebG::SetNormalDensity(std::string_view text) {
+    NormalDensity = CheckedSingle(ParseShownNumber(text));
+}
+void TUnitDebG::SetMolarMass(std::string_view text) {
+    MolarMass = CheckedSingle(ParseShownNumber(text));
+}
+void TUnitDebG::SetPressure(std::string_view text) {
+    Pressure = CheckedSingle(ParseShownNumber(text));
+}
+void TUnitDebG::SetTemperature(std::string_view text) {
+    Temperature = CheckedSingle(ParseShownNumber(text));
+}
+void TUnitDebG::SetRelativeDensity(std::string_view text) {
+    RelativeDensity = CheckedSingle(ParseShownNumber(text));
+}
+void TUnitDebG::SetGasFactor(std::string_view text) {
+    GasFactor = CheckedSingle(ParseShownNumber(text));
+}
+
+std::string TUnitDebG::Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
+                               float factorTo) {
+    const long double v = static_cast<long double>(factorFrom) * value;
+    const long double f = factorTo;
+    const bool knownKinds = fromKind >= 1 && fromKind <= 4 && toKind >= 1 && toKind <= 4;
+    if (!knownKinds) {
+        return FormatResult(digits);
+    }
+    if (fromKind == toKind) {
+        StoreResult(CheckedDivide(v, f));
+    } else if (fromKind == 2 && toKind == 4) {
+        StoreResult(CheckedDivide(v * StandardTemperature, f * NormalTemperature));
+    } else if (fromKind == 4 && toKind == 2) {
+        StoreResult(CheckedDivide(v * NormalTemperature, f * StandardTemperature));
+    } else {
+        const GasData g{v,         f,        ActualDensity, StandardDensity, NormalDensity,
+                        MolarMass, Pressure, Temperature,   RelativeDensity, GasFactor};
+        if (const auto r = ConvertGas(g, fromKind, toKind, SelectedGasCondition())) {
+            StoreResult(*r);
+        }
+    }
+    return FormatResult(digits);
+}
