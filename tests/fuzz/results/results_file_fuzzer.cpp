@@ -1,0 +1,70 @@
+#include "quantities/errors.h"
+#include "report/pdf_document.h"
+#include "report/results_report.h"
+#include "results/results_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+class FixedMetrics : public FontMetrics {
+public:
+    int Ascent(const std::string&) override { return 8; }
+    int Height(const std::string&) override { return 10; }
+    int TextWidth(const std::string&, std::string_view text) override {
+        return 5 * static_cast<int>(text.size());
+    }
+};
+
+bool Same(const std::vector<ResultRecord>& a, const std::vector<ResultRecord>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].Category != b[i].Category || a[i].QuantityName != b[i].QuantityName ||
+            a[i].Comment != b[i].Comment || a[i].ResultLine != b[i].ResultLine ||
+            a[i].AuxLines.size() != b[i].AuxLines.size()) {
+            return false;
+        }
+        for (std::size_t k = 0; k < a[i].AuxLines.size(); ++k) {
+            if (a[i].AuxLines[k].Caption != b[i].AuxLines[k].Caption ||
+                a[i].AuxLines[k].Value != b[i].AuxLines[k].Value) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Whatever the bytes, the reader either throws StreamReadError or returns records that encode
+// back to bytes it reads the same way; small files also go through the report and the PDF writer.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::vector<ResultRecord> records;
+    try {
+        records = ParseResults(bytes);
+    } catch (const StreamReadError&) {
+        return 0;
+    }
+    if (!Same(ParseResults(EncodeResults(records)), records)) {
+        std::abort();
+    }
+    if (size <= 4096) {
+        FixedMetrics metrics;
+        T_Report report(metrics);
+        BuildResultsReport(report, records, false);
+        TPdfDocument document(report, PdfSettings{});
+        std::string pdf;
+        document.SaveToStream(pdf);
+        if (pdf.compare(0, 8, "%PDF-1.3") != 0 || pdf.size() < 5 ||
+            pdf.compare(pdf.size() - 5, 5, "%%EOF") != 0) {
+            std::abort();
+        }
+    }
+    return 0;
+}
