@@ -49,7 +49,8 @@ std::int32_t TPdfDocument::NewObject() {
     return static_cast<std::int32_t>(table_.size() - 1);
 }
 
-TPdfDocument::TPdfDocument(const T_Report& report, const PdfSettings& settings) : dpi_(settings.Dpi) {
+TPdfDocument::TPdfDocument(const T_Report& report, const PdfSettings& settings)
+    : dpi_(settings.Dpi), straightforward_(settings.Straightforward) {
     table_.emplace_back();
     trailer_.AddElement("Size", TPdfInteger{0});
 
@@ -74,7 +75,7 @@ TPdfDocument::TPdfDocument(const T_Report& report, const PdfSettings& settings) 
     const auto& elements = report.PdfElements();
     const auto pageTotal = static_cast<std::size_t>(std::max(report.PageTotal(), 0));
     std::vector<std::vector<std::size_t>> byPage(pageTotal + 1);
-    for (std::size_t i = 0; i < elements.size(); ++i) {
+    for (std::size_t i = 0; i < elements.size() && !straightforward_; ++i) {
         const std::int32_t page = ElementPage(elements[i]);
         if (page >= 1 && static_cast<std::size_t>(page) <= pageTotal) {
             byPage[static_cast<std::size_t>(page)].push_back(i);
@@ -130,9 +131,16 @@ TPdfDocument::TPdfDocument(const T_Report& report, const PdfSettings& settings) 
             const std::int32_t contents = NewObject();
             table_[static_cast<std::size_t>(contents)].Stream.emplace();
             Dict(page).AddElement("Contents", TPdfReference{contents});
+            std::vector<std::size_t> scanned;
+            for (std::size_t i = 0; i < elements.size() && straightforward_; ++i) {
+                if (ElementPage(elements[i]) == running) {
+                    scanned.push_back(i);
+                }
+            }
             static const std::vector<std::size_t> none;
             FillPageContent(*table_[static_cast<std::size_t>(contents)].Stream,
-                            static_cast<std::size_t>(running) < byPage.size()
+                            straightforward_ ? scanned
+                            : static_cast<std::size_t>(running) < byPage.size()
                                 ? byPage[static_cast<std::size_t>(running)]
                                 : none,
                             report);
@@ -215,7 +223,12 @@ void TPdfDocument::EmitObject(std::string& out, std::int32_t object) {
         dict.AddElement("Length", TPdfInteger{static_cast<std::int32_t>(body.size())});
         writer.Write(dict);
         out += "\r\nstream\r\n";
-        out += body;
+        if (straightforward_) {
+            writer.ResetMemory();
+            writer.Write(*entry.Stream);
+        } else {
+            out += body;
+        }
         out += "endstream";
     }
     out += "\r\nendobj\r\n";

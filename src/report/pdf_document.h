@@ -15,6 +15,9 @@ struct PdfSettings {
     std::string Creator = "Velkoran";
     PdfMoment CreationDate;
     int Dpi = ReportDpi;
+    // Scan every element for each page and serialise each stream twice, as the plain algorithm
+    // does: the yardstick for the fast path.
+    bool Straightforward = false;
 };
 
 struct TPdfXRef {
@@ -47,6 +50,7 @@ private:
     std::vector<TPdfXRef> table_;
     TPdfDictionary trailer_;
     int dpi_ = ReportDpi;
+    bool straightforward_ = false;
 };
 
 // Writes the document to path through a temporary file in the same directory, so that a failure

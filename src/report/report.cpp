@@ -220,6 +220,9 @@ std::int32_t T_Report::Width(std::int32_t font, std::string_view text) {
 }
 
 std::int32_t T_Report::TokenWidth(std::int32_t font, std::string_view token) {
+    if (straightforward_) {
+        return Width(font, token);
+    }
     auto& cache = At(tokenWidths_, font);
     const std::string key(token);
     if (auto it = cache.find(key); it != cache.end()) {
@@ -231,6 +234,15 @@ std::int32_t T_Report::TokenWidth(std::int32_t font, std::string_view token) {
 }
 
 std::int32_t T_Report::TextIndexOf(const std::string& text) {
+    if (straightforward_) {
+        for (std::size_t i = 0; i < textPool_.size(); ++i) {
+            if (textPool_[i] == text) {
+                return static_cast<std::int32_t>(i);
+            }
+        }
+        textPool_.push_back(text);
+        return static_cast<std::int32_t>(textPool_.size() - 1);
+    }
     auto [it, inserted] = textIndex_.try_emplace(text, static_cast<std::int32_t>(textPool_.size()));
     if (inserted) {
         textPool_.push_back(text);
@@ -695,11 +707,24 @@ void T_Report::FinishDocument() {
     }
 }
 
+std::pair<std::size_t, std::size_t> T_Report::PageAt(std::int32_t page) const {
+    if (straightforward_) {
+        for (std::size_t si = 0; si < sections_.size(); ++si) {
+            for (std::size_t pi = 0; pi < sections_[si].Pages.size(); ++pi) {
+                if (sections_[si].Pages[pi].Number == page) {
+                    return {si, pi};
+                }
+            }
+        }
+    }
+    return pageIndex_[static_cast<std::size_t>(page - 1)];
+}
+
 void T_Report::SelectPage(std::int32_t page) {
     if (page < 1 || page > PageTotal()) {
         throw ListIndexError(page - 1);
     }
-    const auto [si, pi] = pageIndex_[static_cast<std::size_t>(page - 1)];
+    const auto [si, pi] = PageAt(page);
     currentPage_ = page;
     currentSection_ = sections_[si].Number;
     pageInSection_ = sections_[si].Pages[pi].NumberInSection;
@@ -707,7 +732,7 @@ void T_Report::SelectPage(std::int32_t page) {
 
 void T_Report::RenderPage(std::int32_t page) {
     SelectPage(page);
-    const auto [si, pi] = pageIndex_[static_cast<std::size_t>(page - 1)];
+    const auto [si, pi] = PageAt(page);
     const T_Section& s = sections_[si];
     const auto replay = [this](const T_Command& c) {
         std::visit(

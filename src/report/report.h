@@ -100,6 +100,10 @@ public:
     std::vector<std::string> TextLines(std::int32_t width, std::string_view text, std::int32_t font);
     std::string PageNumberText(const T_Number& number) const;
 
+    // The plain algorithms (linear pool search, no width cache, page search from the first
+    // section): slow, and the yardstick that the fast paths must match byte for byte.
+    void SetStraightforward(bool on) { straightforward_ = on; }
+
     std::int32_t RenderMode() const { return renderMode_; }
     bool Preview() const { return preview_; }
     std::int32_t PageTotal() const { return static_cast<std::int32_t>(pageIndex_.size()); }
@@ -120,6 +124,7 @@ public:
     const DocInfoRecord& DocInfo() const { return docInfo_; }
 
 private:
+    std::pair<std::size_t, std::size_t> PageAt(std::int32_t page) const;
     T_Section& Section();
     T_Column ColumnFor(std::int32_t column, float x);
     const T_LineSpace& SpacingFor(std::int32_t lineSpacing);
@@ -158,6 +163,7 @@ private:
     FontMetrics& metrics_;
     std::function<void(T_Report&)> previewHandler_;
     Canvas* canvas_ = nullptr;
+    bool straightforward_ = false;
 
     PaperFormat paper_;
     std::int32_t paperType_ = 0;
