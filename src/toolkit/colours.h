@@ -8,8 +8,30 @@
 // 0xRRGGBB as a colour; the top byte is ignored.
 QColor Rgb(std::uint32_t rgb);
 
-// Application-wide named colours ("clWindowBackground" and the like), replaced at any time.
+// The toolkit's colour identifiers: 0x80000000 + n stands for an application colour with a
+// role in every widget's look. Setting one changes the application palette at once.
+inline constexpr std::uint32_t kClWindowBackground = 0x80000001;
+inline constexpr std::uint32_t kClEditBackground = 0x80000002;
+inline constexpr std::uint32_t kClButtonFace = 0x80000003;
+inline constexpr std::uint32_t kClShadow1 = 0x80000004;
+inline constexpr std::uint32_t kClShadow2 = 0x80000005;
+inline constexpr std::uint32_t kClHighlight1 = 0x80000006;
+inline constexpr std::uint32_t kClHighlight2 = 0x80000007;
+inline constexpr std::uint32_t kClText = 0x80000008;
+inline constexpr std::uint32_t kClSelection = 0x8000000C;
+inline constexpr std::uint32_t kClSelectionText = 0x8000000D;
+inline constexpr std::uint32_t kClScrollBar = 0x80000010;
+inline constexpr std::uint32_t kClListBox = 0x80000011;
+inline constexpr std::uint32_t kClMenuText = 0x80000019;
+
+void SetNamedColour(std::uint32_t id, std::uint32_t rgb);
+// The colour set for id; an invalid QColor before any SetNamedColour of it.
+QColor NamedColour(std::uint32_t id);
+// An identifier's colour, or the plain 0xRRGGBB colour when colour is no identifier.
+QColor ColourOf(std::uint32_t colour);
+
+// Colours by name for the program's own use; names compare without regard to case. An
+// unknown name gives an invalid QColor.
 void SetNamedColour(const std::string& name, std::uint32_t rgb);
-// Names are compared without regard to case; an unknown name gives an invalid QColor.
 QColor NamedColour(std::string_view name);
 bool HasNamedColour(std::string_view name);

@@ -1,5 +1,6 @@
 #include "toolkit/fonts.h"
 
+#include <QApplication>
 #include <QString>
 #include <algorithm>
 #include <cctype>
@@ -19,10 +20,17 @@ std::string Lower(std::string_view text) {
 
 std::map<std::string, std::string>& Aliases() {
     static std::map<std::string, std::string> aliases = {
-        {"#label1", "arial-10"}, {"#label2", "arial-10:bold"},    {"#list", "arial-10"},
-        {"#edit1", "arial-10"},  {"#edit2", "arial-10"},          {"#menu", "arial-10"},
-        {"#grid", "arial-10"},   {"#gridheader", "arial-10:bold"}};
+        {"label1", "arial-10"}, {"label2", "arial-10:bold"},    {"list", "arial-10"},
+        {"edit1", "arial-10"},  {"edit2", "arial-10"},          {"menu", "arial-10"},
+        {"grid", "arial-10"},   {"gridheader", "arial-10:bold"}};
     return aliases;
+}
+
+std::string AliasKey(std::string_view alias) {
+    if (!alias.empty() && alias.front() == '#') {
+        alias.remove_prefix(1);
+    }
+    return Lower(alias);
 }
 
 std::string_view Trim(std::string_view text) {
@@ -46,11 +54,20 @@ QString MapFontFamily(std::string_view family) {
 }
 
 void SetFontAlias(const std::string& alias, const std::string& desc) {
-    Aliases()[Lower(alias)] = desc;
+    Aliases()[AliasKey(alias)] = desc;
+}
+
+void ApplyMenuFont() {
+    const QFont menuFont = FontFromDescriptor("#Menu");
+    QApplication::setFont(menuFont, "QMenu");
+    QApplication::setFont(menuFont, "QMenuBar");
 }
 
 std::string FontAliasDescriptor(std::string_view alias) {
-    const auto found = Aliases().find(Lower(alias));
+    if (alias.empty() || alias.front() != '#') {
+        return std::string(alias);
+    }
+    const auto found = Aliases().find(AliasKey(alias));
     return found == Aliases().end() ? std::string(alias) : found->second;
 }
 

@@ -12,9 +12,13 @@
 // "#Menu"); each alias starts as "arial-10". A missing or malformed size keeps 10 points.
 QFont FontFromDescriptor(std::string_view desc);
 
+// alias with or without its '#': SetFontAlias("Label1", "arial-10") sets "#Label1".
 void SetFontAlias(const std::string& alias, const std::string& desc);
 // The descriptor an alias stands for; desc itself when it is not a known alias.
 std::string FontAliasDescriptor(std::string_view alias);
+
+// Menus and menu bars created from now on take the font of "#Menu".
+void ApplyMenuFont();
 
 // The family actually asked of Qt for a descriptor family ("arial" -> "Liberation Sans").
 QString MapFontFamily(std::string_view family);

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
@@ -81,7 +82,7 @@ std::string Form::Title() const {
 
 void Form::SetBackgroundColour(std::uint32_t rgb) {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Rgb(rgb));
+    pal.setColor(QPalette::Window, ColourOf(rgb));
     setPalette(pal);
     setAutoFillBackground(true);
 }
@@ -162,4 +163,28 @@ void Form::hideEvent(QHideEvent* event) {
     if (loop_ != nullptr && !event->spontaneous()) {
         loop_->quit();
     }
+}
+
+void Form::OnClick(std::function<void()> handler) {
+    onClick_ = std::move(handler);
+}
+
+void Form::mousePressEvent(QMouseEvent* event) {
+    // A widget that ignores the mouse hands the press on to its parent; that is no click on
+    // the form's own area.
+    pressed_ =
+        onClick_ && event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr;
+    QWidget::mousePressEvent(event);
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
+        const std::function<void()> handler = onClick_;
+        RunGuarded(handler);
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QEventLoop;
@@ -40,6 +41,8 @@ public:
     int ModalResult() const { return modalResult_; }
     bool RunningModal() const { return loop_ != nullptr; }
     void Close();
+    // Runs on a left click released over the form's own area, not over one of its widgets.
+    void OnClick(std::function<void()> handler);
 
     // The innermost form whose ShowModal is running, or nullptr.
     static Form* RunningModalForm();
@@ -54,6 +57,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void FixSizeIfNeeded();
@@ -62,4 +67,6 @@ private:
     bool resident_ = true;
     int modalResult_ = 0;
     QEventLoop* loop_ = nullptr;
+    bool pressed_ = false;
+    std::function<void()> onClick_;
 };

@@ -1,5 +1,6 @@
 #include "toolkit/images.h"
 
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <map>
@@ -9,6 +10,7 @@ namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::int64_t kMaxSide = 8192;
+constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
 // Images, not pixmaps: a static pixmap would outlive the application that owns its platform data.
 std::map<QString, QImage>& Registry() {
@@ -109,12 +111,10 @@ std::optional<QImage> DecodeBmp(std::span<const std::uint8_t> b) {
     return image;
 }
 
-} // namespace
-
-bool RegisterImage(const std::string& name, std::span<const std::uint8_t> bmpBytes) {
+std::optional<QImage> MaskedImage(std::span<const std::uint8_t> bmpBytes) {
     std::optional<QImage> image = DecodeBmp(bmpBytes);
     if (!image) {
-        return false;
+        return std::nullopt;
     }
     const QRgb transparent = image->pixel(0, 0);
     for (int y = 0; y < image->height(); ++y) {
@@ -125,8 +125,37 @@ bool RegisterImage(const std::string& name, std::span<const std::uint8_t> bmpByt
             }
         }
     }
+    return image;
+}
+
+} // namespace
+
+bool RegisterImage(const std::string& name, std::span<const std::uint8_t> bmpBytes) {
+    std::optional<QImage> image = MaskedImage(bmpBytes);
+    if (!image) {
+        return false;
+    }
     Registry()[Key(name)] = std::move(*image);
     return true;
+}
+
+void RemoveImage(std::string_view name) {
+    Registry().erase(Key(name));
+}
+
+QPixmap ImageFromBmp(std::span<const std::uint8_t> bmpBytes) {
+    std::optional<QImage> image = MaskedImage(bmpBytes);
+    return image ? QPixmap::fromImage(*image) : QPixmap();
+}
+
+QPixmap LoadBmpFile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    return ImageFromBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                  static_cast<std::size_t>(bytes.size())));
 }
 
 QPixmap NamedImage(std::string_view name) {

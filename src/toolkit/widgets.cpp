@@ -112,7 +112,7 @@ private:
 
 void ApplyBackgroundColour(QWidget* widget, std::uint32_t rgb) {
     QPalette pal = widget->palette();
-    const QColor colour = Rgb(rgb);
+    const QColor colour = ColourOf(rgb);
     pal.setColor(QPalette::Window, colour);
     pal.setColor(QPalette::Base, colour);
     pal.setColor(QPalette::Button, colour);
@@ -122,7 +122,7 @@ void ApplyBackgroundColour(QWidget* widget, std::uint32_t rgb) {
 
 void ApplyTextColour(QWidget* widget, std::uint32_t rgb) {
     QPalette pal = widget->palette();
-    const QColor colour = Rgb(rgb);
+    const QColor colour = ColourOf(rgb);
     pal.setColor(QPalette::WindowText, colour);
     pal.setColor(QPalette::Text, colour);
     pal.setColor(QPalette::ButtonText, colour);

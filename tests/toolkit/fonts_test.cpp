@@ -1,7 +1,9 @@
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +49,8 @@ TEST(Fonts, AliasesFollowTheirLatestSetting) {
     EXPECT_TRUE(FontFromDescriptor("#edit1").bold());
     SetFontAlias("#Edit1", "#Menu");
     EXPECT_EQ(FontFromDescriptor("#Edit1"), FontFromDescriptor("#Menu"));
+    SetFontAlias("Edit1", "arial-9");
+    EXPECT_DOUBLE_EQ(FontFromDescriptor("#Edit1").pointSizeF(), 9);
     SetFontAlias("#Edit1", saved);
     EXPECT_EQ(FontAliasDescriptor("#NoSuchAlias"), "#NoSuchAlias");
 }
@@ -56,6 +60,33 @@ TEST(Colours, NamedColoursAreLookedUpWithoutRegardToCase) {
     EXPECT_EQ(NamedColour("CLCALCULATORBAR"), QColor(0xF5, 0xDE, 0xB3));
     EXPECT_EQ(Rgb(0x12FF4500), QColor(0xFF, 0x45, 0x00));
     EXPECT_FALSE(NamedColour("clNeverSet").isValid());
+}
+
+TEST(Colours, IdentifiersDriveTheApplicationPalette) {
+    struct Case {
+        const char* name;
+        std::uint32_t id;
+        QPalette::ColorRole role;
+        std::uint32_t rgb;
+    };
+    const Case cases[] = {
+        {"window background", kClWindowBackground, QPalette::Window, 0xFFE4C4},
+        {"edit background", kClEditBackground, QPalette::Base, 0xFFFBF0},
+        {"button face", kClButtonFace, QPalette::Button, 0xD2B48C},
+        {"text", kClText, QPalette::WindowText, 0x0000FF},
+        {"selection", kClSelection, QPalette::Highlight, 0xDEB887},
+    };
+    const QPalette saved = QApplication::palette();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetNamedColour(c.id, c.rgb);
+        EXPECT_EQ(QApplication::palette().color(c.role), Rgb(c.rgb));
+        EXPECT_EQ(ColourOf(c.id), Rgb(c.rgb));
+        QWidget fresh;
+        EXPECT_EQ(fresh.palette().color(c.role), Rgb(c.rgb));
+    }
+    EXPECT_EQ(ColourOf(0x00F5DEB3), QColor(0xF5, 0xDE, 0xB3));
+    QApplication::setPalette(saved);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +101,21 @@ TEST(Form, NotSizeableKeepsItsBoundsAndCentresOnTheScreen) {
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE(std::abs(form.geometry().center().x() - centre.x()), 1);
     EXPECT_LE(std::abs(form.geometry().center().y() - centre.y()), 1);
+}
+
+TEST(Form, AClickOnTheFormsOwnAreaRunsItsClickHandler) {
+    Form form("F_Main");
+    form.SetBounds(0, 0, 300, 200);
+    QWidget child(&form);
+    child.setGeometry(0, 0, 100, 30);
+    int clicks = 0;
+    form.OnClick([&] { ++clicks; });
+    form.Show();
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(150, 150));
+    QTest::mouseClick(&child, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(&form, Qt::RightButton, {}, QPoint(150, 150));
+    EXPECT_EQ(clicks, 1);
+    form.Close();
 }
 
 } // namespace

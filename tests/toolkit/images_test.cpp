@@ -1,3 +1,4 @@
+#include "temp_dir.h"
 #include "toolkit/images.h"
 
 #include <QImage>
@@ -130,6 +131,24 @@ TEST(Images, BytesThatAreNoSoundBitmapRegisterNothing) {
         EXPECT_FALSE(RegisterImage(name, c.bytes));
         EXPECT_FALSE(HasImage(name));
     }
+}
+
+TEST(Images, TheLogoFileLoadsOnlyWhenItIsASoundBitmap) {
+    TempDir dir;
+    const std::vector<std::uint8_t> logo = Bmp(24, {{kBack, kRed}, {kRed, kRed}});
+    WriteBytes(dir.File("Velkoran_Logo.bmp"), logo);
+    WriteBytes(dir.File("broken.bmp"), std::vector<std::uint8_t>(logo.begin(), logo.begin() + 40));
+    const QPixmap loaded = LoadBmpFile(dir.File("Velkoran_Logo.bmp").string());
+    ASSERT_EQ(loaded.size(), QSize(2, 2));
+    EXPECT_EQ(qAlpha(loaded.toImage().pixel(0, 0)), 0);
+    EXPECT_TRUE(LoadBmpFile(dir.File("missing.bmp").string()).isNull());
+    EXPECT_TRUE(LoadBmpFile(dir.File("broken.bmp").string()).isNull());
+}
+
+TEST(Images, ARemovedImageIsNoLongerFound) {
+    ASSERT_TRUE(RegisterImage("preview.First", Bmp(24, {{kBack}})));
+    RemoveImage("PREVIEW.first");
+    EXPECT_FALSE(HasImage("preview.First"));
 }
 
 } // namespace
