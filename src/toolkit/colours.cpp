@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QString>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -25,66 +26,44 @@ bool IsIdentifier(std::uint32_t colour) {
     return (colour & 0x80000000U) != 0;
 }
 
-void SetRoles(QPalette& palette, std::initializer_list<QPalette::ColorRole> roles, const QColor& colour) {
-    for (const QPalette::ColorRole role : roles) {
-        palette.setColor(role, colour);
-    }
-}
+struct RoleBinding {
+    std::uint32_t id;
+    const char* widgetClass; // nullptr: the whole application
+    std::vector<QPalette::ColorRole> roles;
+};
 
+const RoleBinding kBindings[] = {
+    {kClWindowBackground, nullptr, {QPalette::Window}},
+    {kClEditBackground, nullptr, {QPalette::Base}},
+    {kClButtonFace, nullptr, {QPalette::Button}},
+    {kClShadow1, nullptr, {QPalette::Dark}},
+    {kClShadow2, nullptr, {QPalette::Shadow}},
+    {kClHighlight1, nullptr, {QPalette::Light}},
+    {kClHighlight2, nullptr, {QPalette::Midlight}},
+    {kClText, nullptr, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}},
+    {kClSelection, nullptr, {QPalette::Highlight}},
+    {kClSelectionText, nullptr, {QPalette::HighlightedText}},
+    {kClListBox, "QListWidget", {QPalette::Base}},
+    {kClMenuText, "QMenu", {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
+    {kClMenuText, "QMenuBar", {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
+};
+
+// An identifier without a Qt role (the scroll bar's, for one) is kept for NamedColour only.
 void ApplyToApplication(std::uint32_t id, const QColor& colour) {
     if (qApp == nullptr) {
         return;
     }
-    QPalette palette = QApplication::palette();
-    switch (id) {
-    case kClWindowBackground:
-        SetRoles(palette, {QPalette::Window}, colour);
-        break;
-    case kClEditBackground:
-        SetRoles(palette, {QPalette::Base}, colour);
-        break;
-    case kClButtonFace:
-        SetRoles(palette, {QPalette::Button}, colour);
-        break;
-    case kClShadow1:
-        SetRoles(palette, {QPalette::Dark}, colour);
-        break;
-    case kClShadow2:
-        SetRoles(palette, {QPalette::Shadow}, colour);
-        break;
-    case kClHighlight1:
-        SetRoles(palette, {QPalette::Light}, colour);
-        break;
-    case kClHighlight2:
-        SetRoles(palette, {QPalette::Midlight}, colour);
-        break;
-    case kClText:
-        SetRoles(palette, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, colour);
-        break;
-    case kClSelection:
-        SetRoles(palette, {QPalette::Highlight}, colour);
-        break;
-    case kClSelectionText:
-        SetRoles(palette, {QPalette::HighlightedText}, colour);
-        break;
-    case kClListBox: {
-        QPalette list = QApplication::palette("QListWidget");
-        list.setColor(QPalette::Base, colour);
-        QApplication::setPalette(list, "QListWidget");
-        return;
-    }
-    case kClMenuText:
-        for (const char* kind : {"QMenu", "QMenuBar"}) {
-            QPalette menu = QApplication::palette(kind);
-            SetRoles(menu, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}, colour);
-            QApplication::setPalette(menu, kind);
+    for (const RoleBinding& binding : kBindings) {
+        if (binding.id != id) {
+            continue;
         }
-        return;
-    default:
-        // No Qt role (the scroll bar's own colour, for one): kept for NamedColour only.
-        return;
+        QPalette palette =
+            binding.widgetClass ? QApplication::palette(binding.widgetClass) : QApplication::palette();
+        for (const QPalette::ColorRole role : binding.roles) {
+            palette.setColor(role, colour);
+        }
+        QApplication::setPalette(palette, binding.widgetClass);
     }
-    QApplication::setPalette(palette);
 }
 
 } // namespace
