@@ -1,5 +1,5 @@
 #include "lang_compiler.h"
-#include "support/temp_dir.h"
+#include "temp_dir.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,3 +1,4 @@
+#include "quantities/liquid_flow.h"
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
@@ -150,7 +151,7 @@ struct KnownValue {
 };
 
 // Values from NIST SP 811 (2008) and the SI Brochure, each reached through the program's factors.
-const KnownValue KnownValues[] = {
+const KnownValue KnownValueTable[] = {
     {"MileInMetres", 0, "mi", "m", 1, 1609.344L},
     {"NauticalMileInFeet", 0, "nmi", "ft", 1, 6076.11548556L},
     {"AcreInSquareFeet", 1, "ac", "ft²", 1, 43560},
@@ -192,7 +193,7 @@ TEST_P(KnownValues, ConvertThroughTheQuantityClass) {
     EXPECT_NEAR(quantity->Result / static_cast<double>(c.expected), 1.0, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KnownValues, ::testing::ValuesIn(KnownValues),
+INSTANTIATE_TEST_SUITE_P(Table, KnownValues, ::testing::ValuesIn(KnownValueTable),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KnownValuesSpecial, HundredCelsiusIsTwoHundredTwelveFahrenheit) {
