@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "quantities/errors.h"
+
+#include <gtest/gtest.h>
 
 TEST(Errors, MessagesAreTheRunTimesOwn) {
     struct Case {

@@ -1,0 +1,720 @@
+#include "quantities/calculator/calcul_window.h"
+#include "quantities/text_store.h"
+#include "quantities/unite.h"
+#include "temp_dir.h"
+#include "toolkit/seams.h"
+#include "toolkit/widgets.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Menu positions of the quantities the fixture fills.
+constexpr int Length = 0, Volume = 2, Mass = 6, Temperature = 7, Pressure = 27, LiquidFlow = 28, GasFlow = 29,
+              Density = 31, Viscosity = 32;
+
+struct Unit {
+    std::string symbol, factor, status, name;
+    std::string kind = "";
+};
+
+std::vector<Unit> Units(int q) {
+    switch (q) {
+    case Length:
+        return {{"m", "1", "1", "metre"}, {"km", "1000", "0", "kilometre"}, {"ft", "0.3048", "6", "foot"}};
+    case Temperature:
+        return {{"K", "1", "1", "kelvin"},
+                {"°C", "1", "2", "degree Celsius"},
+                {"°F", "1", "4", "degree Fahrenheit"},
+                {"°R", "1", "4", "degree Rankine"},
+                {"°Ré", "1", "5", "degree Réaumur"}};
+    case Pressure:
+        return {
+            {"Pa", "1", "1", "pascal"}, {"bar", "100000", "3", "bar"}, {"kPa", "1000", "2", "kilopascal"}};
+    case LiquidFlow:
+        return {{"kg/s", "1", "1", "kilogram per second", "1"},
+                {"t/h", "0.2777777778", "4", "tonne per hour", "1"},
+                {"m³/s", "1", "1", "cubic metre per second", "2"},
+                {"L/s", "0.001", "4", "litre per second", "2"},
+                {"kmol/s", "1", "1", "kilomole per second", "3"}};
+    case GasFlow:
+        return {{"kg/s", "1", "1", "kilogram per second", "1"},
+                {"Nm³/s", "1", "4", "normal cubic metre per second", "2"},
+                {"m³/s", "1", "1", "cubic metre per second", "3"},
+                {"Sm³/s", "1", "4", "standard cubic metre per second", "4"},
+                {"L/s", "0.001", "4", "litre per second", "3"}};
+    case Density:
+        return {{"kg/m³", "1", "1", "kilogram per cubic metre"},
+                {"g/cm³", "1000", "2", "gram per cubic centimetre"}};
+    case Viscosity:
+        return {{"Pa·s", "1", "1", "pascal second", "1"},
+                {"m²/s", "1", "1", "square metre per second", "2"},
+                {"cP", "0.001", "4", "centipoise", "1"}};
+    case Volume:
+    case Mass: {
+        std::vector<Unit> units;
+        int count = q == Volume ? 10 : 40;
+        for (int i = 0; i < count; ++i) {
+            std::string s = "u" + std::to_string(i);
+            units.push_back({s, std::to_string(i + 1), "1", "unit " + s});
+        }
+        return units;
+    }
+    default:
+        return {};
+    }
+}
+
+// A language file with the calculator's texts, the gas conditions and the units above; the
+// tag tells two languages apart.
+std::vector<std::uint8_t> FixtureLanguage(const std::string& tag) {
+    LangBytes bytes;
+    bytes.EmptyBlocks(15);
+    std::vector<std::vector<std::string>> calculator, hints, conditions;
+    for (int i = 0; i < 26; ++i) {
+        calculator.push_back({tag + "15/" + std::to_string(i)});
+    }
+    for (int i = 0; i < 11; ++i) {
+        hints.push_back({tag + "16/" + std::to_string(i)});
+    }
+    for (int i = 0; i < 6; ++i) {
+        conditions.push_back({tag + "24/" + std::to_string(i), tag + "25/" + std::to_string(i)});
+    }
+    bytes.Block(calculator).Block(hints).EmptyBlocks(7).Block(conditions);
+    for (int q = 0; q < 55; ++q) {
+        std::vector<std::vector<std::string>> records;
+        for (const Unit& u : Units(q)) {
+            std::vector<std::string> record{u.symbol, u.factor, u.status, u.name};
+            if (q == LiquidFlow || q == GasFlow || q == Viscosity) {
+                record.push_back(u.kind);
+            }
+            records.push_back(record);
+        }
+        bytes.Block(records);
+    }
+    bytes.EmptyBlocks(112 - 80);
+    return bytes.Bytes();
+}
+
+void LoadFixture(const std::string& tag) {
+    ClearTextLists();
+    ASSERT_TRUE(LoadLanguageBytes(FixtureLanguage(tag)));
+}
+
+template <class W>
+W* Find(const char* name) {
+    W* w = F_Calcul->findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+ListBox* List(const char* name) {
+    return Find<ListBox>(name);
+}
+FloatEdit* EditOf(const char* name) {
+    return Find<FloatEdit>(name);
+}
+std::string Text(const char* name) {
+    return Find<QLabel>(name)->text().toStdString();
+}
+std::string Result() {
+    return Text("ResultPanel");
+}
+bool Printable() {
+    return Find<QWidget>("PrintButton")->isEnabled();
+}
+bool Shown(const char* name) {
+    return Find<QWidget>(name)->isVisible();
+}
+int Top(const char* name) {
+    return Find<QWidget>(name)->y();
+}
+QColor Background(const char* name) {
+    return Find<QWidget>(name)->palette().color(QPalette::Window);
+}
+
+// The opener's part: the quantity objects, the title, the set-up.
+void Open(int q) {
+    CurrentQuantity = CreateQuantity(q);
+    for (auto& aux : AuxQuantities) {
+        aux.reset();
+    }
+    if (q == Viscosity || q == LiquidFlow || q == GasFlow) {
+        AuxQuantities[1] = CreateQuantity(Density);
+    }
+    if (q == LiquidFlow || q == GasFlow) {
+        AuxQuantities[2] = CreateQuantity(Density);
+    }
+    if (q == GasFlow) {
+        AuxQuantities[3] = CreateQuantity(Density);
+        AuxQuantities[4] = CreateQuantity(Pressure);
+        AuxQuantities[5] = CreateQuantity(Temperature);
+    }
+    F_Calcul->SetTitle("quantity " + std::to_string(q));
+    F_Calcul->SetupForQuantity();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(F_Calcul));
+}
+
+void ClickItem(ListBox* list, int row) {
+    ASSERT_TRUE(list->isVisible());
+    list->scrollToItem(list->item(row));
+    QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void Type(FloatEdit* edit, const std::string& text) {
+    ASSERT_TRUE(edit->isVisible());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.empty()) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(edit, QString::fromStdString(text));
+    }
+}
+
+void ClickRadio(const char* name) {
+    auto* radio = Find<QWidget>(name);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+}
+
+enum class Op { Opening, From, To, Value, Digits, Condition, AuxUnit, Aux, Molar, Factor, Relative, Box };
+struct Step {
+    Op op;
+    int n = 0;
+    std::string text = {};
+};
+
+void Perform(const Step& s) {
+    static const char* auxEdits[] = {"", "AuxEdit1", "AuxEdit2", "AuxEdit3", "AuxEdit4", "AuxEdit5"};
+    static const char* auxLists[] = {"", "AuxList1", "AuxList2", "AuxList3", "AuxList4", "AuxList5"};
+    switch (s.op) {
+    case Op::Opening:
+        Open(s.n);
+        break;
+    case Op::From:
+        ClickItem(List("FromList"), s.n);
+        break;
+    case Op::To:
+        ClickItem(List("ToList"), s.n);
+        break;
+    case Op::Value:
+        Type(EditOf("InputEdit"), s.text);
+        break;
+    case Op::Digits:
+        ClickRadio(("DigitsRadio" + std::to_string(s.n)).c_str());
+        break;
+    case Op::Condition:
+        ClickItem(List("GasConditionList"), s.n);
+        break;
+    case Op::AuxUnit:
+        ClickItem(List(auxLists[s.n]), std::stoi(s.text));
+        break;
+    case Op::Aux:
+        Type(EditOf(auxEdits[s.n]), s.text);
+        break;
+    case Op::Molar:
+        Type(EditOf("MolarMassEdit"), s.text);
+        break;
+    case Op::Factor:
+        Type(EditOf("GasFactorEdit"), s.text);
+        break;
+    case Op::Relative:
+        Type(EditOf("RelativeDensityEdit"), s.text);
+        break;
+    case Op::Box: {
+        auto* box = Find<QWidget>("PressureBox");
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        break;
+    }
+    }
+}
+
+class Calculator : public testing::Test {
+protected:
+    static void SetUpTestSuite() { CreateTextLists(); }
+    static void TearDownTestSuite() { FreeTextLists(); }
+
+    void SetUp() override {
+        LoadFixture("");
+        PreselectedUnit = 0;
+        CreateCalculator();
+    }
+    void TearDown() override {
+        FreeCalculator();
+        CurrentQuantity.reset();
+        for (auto& aux : AuxQuantities) {
+            aux.reset();
+        }
+    }
+
+    SeamRecorder seams;
+};
+
+// ---- The conversions, from the user's clicks and keys to the text shown.
+
+struct Script {
+    const char* name;
+    std::vector<Step> steps;
+    std::string result;
+    bool printable;
+};
+
+using enum Op;
+
+// Gas flow, actual volume to normal volume of 1, by the actual state (T, P, Z), then the steps.
+std::vector<Step> ActualToNormalByState(std::vector<Step> steps) {
+    std::vector<Step> all{{Opening, GasFlow}, {From, 2}, {To, 1}, {Value, 0, "1"}, {Condition, 2}};
+    all.insert(all.end(), steps.begin(), steps.end());
+    return all;
+}
+
+const Script Scripts[] = {
+    {"KilometreToMetre", {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "1"}}, "1000", true},
+    {"ValueTypedBeforeTheUnits", {{Opening, Length}, {Value, 0, "1"}, {From, 1}, {To, 0}}, "1000", true},
+    {"MetreToFootFourDigits", {{Opening, Length}, {From, 0}, {To, 2}, {Value, 0, "1"}}, "3.281", true},
+    {"MetreToFootSixDigits",
+     {{Opening, Length}, {From, 0}, {To, 2}, {Value, 0, "1"}, {Digits, 6}},
+     "3.28084",
+     true},
+    {"MetreToFootThreeDigits",
+     {{Opening, Length}, {From, 0}, {To, 2}, {Value, 0, "1"}, {Digits, 6}, {Digits, 3}},
+     "3.28",
+     true},
+    {"ExponentForm", {{Opening, Length}, {From, 0}, {To, 0}, {Value, 0, "12345678"}}, "1.235 E 7", true},
+    {"RoundsUpToAPowerOfTen", {{Opening, Length}, {From, 0}, {To, 0}, {Value, 0, "9999999"}}, "1 E 7", true},
+    {"SevenDigitsPlain", {{Opening, Length}, {From, 0}, {To, 0}, {Value, 0, "1234567"}}, "1235000", true},
+    {"TrailingPointConvertsTheNumber",
+     {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "12."}},
+     "12000",
+     true},
+    {"ZeroEmptiesTheResult",
+     {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "1"}, {Value, 0, "0"}},
+     "",
+     false},
+    {"ZeroTypedBeforeTheUnits", {{Opening, Length}, {Value, 0, "0"}, {From, 1}, {To, 0}}, "", false},
+    {"MinusAloneEmptiesTheResult", {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "-"}}, "", false},
+    {"ClearedValue", {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "1"}, {Value, 0, ""}}, "", false},
+    {"NoToUnit", {{Opening, Length}, {From, 1}, {Value, 0, "1"}}, "", false},
+    {"DigitsResetByTheNextQuantity",
+     {{Opening, Length}, {Digits, 6}, {Opening, Length}, {From, 0}, {To, 2}, {Value, 0, "1"}},
+     "3.281",
+     true},
+    {"CelsiusToFahrenheit", {{Opening, Temperature}, {From, 1}, {To, 2}, {Value, 0, "100"}}, "212", true},
+    {"ZeroCelsiusToKelvin", {{Opening, Temperature}, {From, 1}, {To, 0}, {Value, 0, "0"}}, "273.1", true},
+    {"ZeroCelsiusToKelvinFiveDigits",
+     {{Opening, Temperature}, {From, 1}, {To, 0}, {Value, 0, "0"}, {Digits, 5}},
+     "273.15",
+     true},
+    {"ZeroKelvinToCelsius", {{Opening, Temperature}, {From, 0}, {To, 1}, {Value, 0, "0"}}, "-273.1", true},
+    {"TemperatureMinusAlone",
+     {{Opening, Temperature}, {From, 1}, {To, 0}, {Value, 0, "-5"}, {Value, 0, "-"}},
+     "",
+     false},
+    {"TemperatureMinusPoint", {{Opening, Temperature}, {From, 1}, {To, 0}, {Value, 0, "-."}}, "", false},
+    {"ViscositySameKind", {{Opening, Viscosity}, {From, 0}, {To, 2}, {Value, 0, "3"}}, "3000", true},
+    {"ViscosityWithoutDensity", {{Opening, Viscosity}, {From, 0}, {To, 1}, {Value, 0, "3"}}, "", false},
+    {"ViscosityDensityNeedsAUnit",
+     {{Opening, Viscosity}, {From, 0}, {To, 1}, {Value, 0, "3"}, {Aux, 1, "1000"}},
+     "",
+     false},
+    {"ViscosityKind1To2",
+     {{Opening, Viscosity}, {From, 0}, {To, 1}, {Value, 0, "3"}, {AuxUnit, 1, "0"}, {Aux, 1, "1000"}},
+     "3000",
+     true},
+    {"ViscosityKind2To1",
+     {{Opening, Viscosity}, {From, 1}, {To, 0}, {Value, 0, "3"}, {AuxUnit, 1, "0"}, {Aux, 1, "1000"}},
+     "0.003",
+     true},
+    {"ViscosityDensityInAnotherUnit",
+     {{Opening, Viscosity}, {From, 0}, {To, 1}, {Value, 0, "3"}, {AuxUnit, 1, "1"}, {Aux, 1, "1"}},
+     "3000",
+     true},
+    {"ViscosityZeroDensityTypedLast",
+     {{Opening, Viscosity}, {From, 0}, {To, 1}, {Value, 0, "3"}, {AuxUnit, 1, "0"}, {Aux, 1, "0"}},
+     "",
+     false},
+    {"ViscosityZeroDensityThenNewValue",
+     {{Opening, Viscosity},
+      {From, 0},
+      {To, 1},
+      {Value, 0, "3"},
+      {AuxUnit, 1, "0"},
+      {Aux, 1, "0"},
+      {Value, 0, "4"}},
+     "",
+     false},
+    {"LiquidKind1To2",
+     {{Opening, LiquidFlow}, {From, 0}, {To, 2}, {Value, 0, "5"}, {AuxUnit, 2, "0"}, {Aux, 2, "2000"}},
+     "2.5",
+     true},
+    {"LiquidKind2To1",
+     {{Opening, LiquidFlow}, {From, 2}, {To, 0}, {Value, 0, "5"}, {AuxUnit, 2, "0"}, {Aux, 2, "2000"}},
+     "10",
+     true},
+    {"LiquidKind2To3NeedsBothDensities",
+     {{Opening, LiquidFlow}, {From, 2}, {To, 4}, {Value, 0, "5"}, {AuxUnit, 2, "0"}, {Aux, 2, "2000"}},
+     "",
+     false},
+    {"LiquidKind2To3",
+     {{Opening, LiquidFlow},
+      {From, 2},
+      {To, 4},
+      {Value, 0, "5"},
+      {AuxUnit, 2, "0"},
+      {Aux, 2, "2000"},
+      {AuxUnit, 1, "0"},
+      {Aux, 1, "4000"}},
+     "2.5",
+     true},
+    {"GasNormalToStandardAtOnce", {{Opening, GasFlow}, {From, 1}, {To, 3}, {Value, 0, "1"}}, "1.057", true},
+    {"GasNeedsACondition", {{Opening, GasFlow}, {From, 0}, {To, 2}, {Value, 0, "10"}}, "", false},
+    {"GasActualDensity",
+     {{Opening, GasFlow},
+      {From, 0},
+      {To, 2},
+      {Value, 0, "10"},
+      {Condition, 2},
+      {AuxUnit, 1, "0"},
+      {Aux, 1, "2"}},
+     "5",
+     true},
+    {"GasMolarMass",
+     {{Opening, GasFlow}, {From, 0}, {To, 1}, {Value, 0, "1"}, {Condition, 3}, {Molar, 0, "28.96"}},
+     "0.774",
+     true},
+    {"GasRelativeDensity",
+     {{Opening, GasFlow}, {From, 0}, {To, 1}, {Value, 0, "1"}, {Condition, 5}, {Relative, 0, "1"}},
+     "0.774",
+     true},
+    {"GasZeroMolarMass",
+     {{Opening, GasFlow}, {From, 0}, {To, 1}, {Value, 0, "1"}, {Condition, 3}, {Molar, 0, "0"}},
+     "",
+     false},
+    {"GasAbsolutePressure",
+     ActualToNormalByState({{Box},
+                            {AuxUnit, 5, "0"},
+                            {Aux, 5, "273.15"},
+                            {Factor, 0, "1"},
+                            {AuxUnit, 4, "0"},
+                            {Aux, 4, "100000"}}),
+     "0.9869", true},
+    {"GasAbsolutePressureZero",
+     ActualToNormalByState(
+         {{Box}, {AuxUnit, 5, "0"}, {Aux, 5, "273.15"}, {Factor, 0, "1"}, {AuxUnit, 4, "0"}, {Aux, 4, "0"}}),
+     "", false},
+    {"GasRelativePressureZeroTypedLast",
+     ActualToNormalByState(
+         {{AuxUnit, 5, "1"}, {Aux, 5, "0"}, {Factor, 0, "1"}, {AuxUnit, 4, "0"}, {Aux, 4, "0"}}),
+     "1", true},
+    {"GasCelsiusZeroTypedLast",
+     ActualToNormalByState(
+         {{AuxUnit, 4, "0"}, {Aux, 4, "0"}, {Factor, 0, "1"}, {AuxUnit, 5, "1"}, {Aux, 5, "0"}}),
+     "1", true},
+    {"GasZeroKelvin",
+     ActualToNormalByState(
+         {{AuxUnit, 4, "0"}, {Aux, 4, "0"}, {Factor, 0, "1"}, {AuxUnit, 5, "0"}, {Aux, 5, "0"}}),
+     "", false},
+};
+
+class Conversion : public Calculator, public testing::WithParamInterface<Script> {};
+
+TEST_P(Conversion, ShowsTheResultOfTheInputs) {
+    for (const Step& step : GetParam().steps) {
+        Perform(step);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_EQ(Result(), GetParam().result);
+    EXPECT_EQ(Printable(), GetParam().printable);
+    EXPECT_TRUE(seams.messages.empty()) << seams.messages.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Conversion, testing::ValuesIn(Scripts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What the window shows around the conversion.
+
+TEST_F(Calculator, MenuOpeningShowsThePreselectedFirstUnitOnly) {
+    Open(Length);
+    EXPECT_EQ(F_Calcul->Title(), "quantity 0");
+    EXPECT_EQ(List("FromList")->FocusItem(), 0);
+    EXPECT_EQ(List("ToList")->FocusItem(), -1);
+    EXPECT_EQ(Text("FromSymbolPanel"), "m");
+    EXPECT_EQ(Text("UnitNamePanel"), "metre");
+    EXPECT_EQ(Text("StatusPanel"), "15/19");
+    EXPECT_EQ(Background("StatusPanel"), QColor(0x00FF00));
+    EXPECT_EQ(Result(), "");
+    EXPECT_FALSE(Printable());
+    EXPECT_TRUE(Find<QRadioButton>("DigitsRadio4")->isChecked());
+    for (const char* name :
+         {"GasConditionList", "AuxCaption1", "AuxList3", "AuxValueCaption2", "AuxEdit4", "AuxSymbol5",
+          "PressureBox", "MolarMassEdit", "GasFactorCaption", "RelativeDensityEdit"}) {
+        EXPECT_FALSE(Shown(name)) << name;
+    }
+}
+
+TEST_F(Calculator, StatusColourAndTextFollowTheSelectedUnit) {
+    struct Row {
+        int unit;
+        std::uint32_t colour;
+        const char* text;
+    };
+    Open(Length);
+    for (Row row : {Row{1, 0xFF0000, "15/25"}, Row{0, 0x00FF00, "15/19"}, Row{2, 0xFF00FF, "15/24"}}) {
+        ClickItem(List("ToList"), row.unit);
+        EXPECT_EQ(Background("StatusPanel"), QColor(row.colour)) << row.unit;
+        EXPECT_EQ(Text("StatusPanel"), row.text);
+        EXPECT_EQ(Text("ToSymbolPanel"), Units(Length)[static_cast<std::size_t>(row.unit)].symbol);
+    }
+}
+
+TEST_F(Calculator, KeyboardMovesSelectLikeClicks) {
+    Open(Length);
+    ClickItem(List("FromList"), 1);
+    ClickItem(List("ToList"), 0);
+    Type(EditOf("InputEdit"), "1");
+    ASSERT_EQ(Result(), "1000");
+    ListBox* to = List("ToList");
+    to->setFocus();
+    QTest::keyClick(to, Qt::Key_Down);
+    EXPECT_EQ(Text("ToSymbolPanel"), "km");
+    EXPECT_EQ(Text("UnitNamePanel"), "kilometre");
+    EXPECT_EQ(Result(), "1");
+    QTest::keyClick(to, Qt::Key_End);
+    EXPECT_EQ(Text("ToSymbolPanel"), "ft");
+    EXPECT_EQ(Result(), "3281");
+}
+
+TEST_F(Calculator, FloatEditKeepsTheTypedTextWithoutGrouping) {
+    Open(Length);
+    Type(EditOf("InputEdit"), "1234567.5");
+    EXPECT_EQ(EditOf("InputEdit")->Text(), "1234567.5");
+}
+
+TEST_F(Calculator, SixDigitButtonOnlyOutsideGasFlow) {
+    Open(GasFlow);
+    EXPECT_FALSE(Find<QWidget>("DigitsRadio6")->isEnabled());
+    Open(Length);
+    EXPECT_TRUE(Find<QWidget>("DigitsRadio6")->isEnabled());
+}
+
+TEST_F(Calculator, ListHeightsInRows) {
+    Open(Length);
+    ListBox* from = List("FromList");
+    int rh = from->sizeHintForRow(0);
+    struct Row {
+        int quantity;
+        const char* list;
+        int rows;
+    };
+    const Row rows[] = {
+        {Volume, "FromList", 10},     {Mass, "ToList", 25},         {LiquidFlow, "FromList", 22},
+        {LiquidFlow, "AuxList1", 11}, {LiquidFlow, "AuxList2", 11}, {Viscosity, "AuxList1", 15},
+        {GasFlow, "FromList", 13},    {GasFlow, "AuxList5", 5},
+    };
+    for (const Row& row : rows) {
+        Open(row.quantity);
+        EXPECT_EQ(List(row.list)->height(), row.rows * rh + 4) << row.quantity << " " << row.list;
+    }
+}
+
+TEST_F(Calculator, FarPreselectedUnitIsFocusedAndScrolledIntoView) {
+    PreselectedUnit = 30;
+    Open(Mass);
+    ListBox* from = List("FromList");
+    EXPECT_EQ(from->FocusItem(), 30);
+    EXPECT_EQ(Text("FromSymbolPanel"), "u30");
+    // The list cannot leave its last row empty: it ends at the last unit.
+    EXPECT_EQ(from->verticalScrollBar()->value(), from->verticalScrollBar()->maximum());
+    EXPECT_TRUE(from->viewport()->rect().contains(from->visualItemRect(from->item(30))));
+    PreselectedUnit = 99;
+    Open(Length);
+    EXPECT_EQ(List("FromList")->FocusItem(), 2);
+    PreselectedUnit = -1;
+    Open(Length);
+    EXPECT_EQ(List("FromList")->FocusItem(), -1);
+    EXPECT_EQ(Text("FromSymbolPanel"), "");
+    EXPECT_EQ(Text("UnitNamePanel"), "foot");
+}
+
+TEST_F(Calculator, ViscosityDensityInputAppearsForDifferentKinds) {
+    Open(Viscosity);
+    Type(EditOf("InputEdit"), "3");
+    ClickItem(List("FromList"), 0);
+    ClickItem(List("ToList"), 2);
+    EXPECT_FALSE(Shown("AuxList1"));
+    ClickItem(List("ToList"), 1);
+    EXPECT_TRUE(Shown("AuxList1"));
+    EXPECT_EQ(Top("AuxCaption1"), 56);
+    EXPECT_EQ(Top("AuxList1"), 96);
+    EXPECT_EQ(Top("AuxEdit1"), 680);
+    EXPECT_EQ(Top("AuxValueCaption1"), 680);
+}
+
+TEST_F(Calculator, LiquidFlowInputsFollowTheUnitPair) {
+    Open(LiquidFlow);
+    Type(EditOf("InputEdit"), "5");
+    ClickItem(List("FromList"), 0);
+    ClickItem(List("ToList"), 4);
+    EXPECT_TRUE(Shown("AuxList1"));
+    EXPECT_FALSE(Shown("AuxList2"));
+    ClickItem(List("AuxList1"), 1);
+    Type(EditOf("AuxEdit1"), "3");
+    ClickItem(List("ToList"), 2);
+    EXPECT_FALSE(Shown("AuxList1"));
+    EXPECT_EQ(EditOf("AuxEdit1")->Text(), "");
+    EXPECT_TRUE(Shown("AuxList2"));
+    EXPECT_EQ(Top("AuxList2"), 96);
+    ClickItem(List("FromList"), 4);
+    EXPECT_EQ(Top("AuxEdit1"), 648);
+    EXPECT_EQ(Top("AuxCaption2"), 386);
+    EXPECT_EQ(Top("AuxList2"), 426);
+    EXPECT_EQ(Top("AuxEdit2"), 680);
+    EXPECT_EQ(List("AuxList1")->FocusItem(), 1);
+}
+
+TEST_F(Calculator, GasConditionsOfMassToActualVolume) {
+    Open(GasFlow);
+    ClickItem(List("FromList"), 0);
+    ClickItem(List("ToList"), 2);
+    Type(EditOf("InputEdit"), "10");
+    ListBox* conditions = List("GasConditionList");
+    ASSERT_TRUE(conditions->isVisible());
+    EXPECT_EQ(conditions->y(), 410);
+    EXPECT_EQ(conditions->Items(), (std::vector<std::string>{"24/0", "24/1", "24/2", "24/3", "24/5"}));
+    EXPECT_EQ(conditions->FocusItem(), -1);
+    EXPECT_FALSE(Printable());
+
+    ClickItem(conditions, 2);
+    EXPECT_EQ(Text("UnitNamePanel"), "25/2");
+    EXPECT_TRUE(Shown("AuxList1"));
+    EXPECT_FALSE(Shown("AuxList4"));
+    EXPECT_FALSE(Shown("GasFactorEdit"));
+    ClickItem(List("AuxList1"), 1);
+    Type(EditOf("AuxEdit1"), "2");
+
+    ClickItem(conditions, 0);
+    for (auto [name, top] : std::initializer_list<std::pair<const char*, int>>{{"AuxCaption3", 56},
+                                                                               {"AuxList3", 96},
+                                                                               {"AuxEdit3", 584},
+                                                                               {"AuxCaption4", 318},
+                                                                               {"AuxList4", 340},
+                                                                               {"PressureBox", 616},
+                                                                               {"AuxCaption5", 560},
+                                                                               {"AuxList5", 582},
+                                                                               {"AuxEdit5", 648},
+                                                                               {"GasFactorEdit", 680}}) {
+        EXPECT_TRUE(Shown(name)) << name;
+        EXPECT_EQ(Top(name), top) << name;
+    }
+    EXPECT_FALSE(Shown("AuxList1"));
+
+    ClickItem(conditions, 2);
+    EXPECT_EQ(EditOf("AuxEdit1")->Text(), "");
+    EXPECT_EQ(List("AuxList1")->FocusItem(), 1);
+}
+
+TEST_F(Calculator, NoVisibleListRunsOverAnotherInput) {
+    Open(GasFlow);
+    Type(EditOf("InputEdit"), "1");
+    ClickItem(List("FromList"), 0);
+    ClickItem(List("ToList"), 2);
+    ClickItem(List("GasConditionList"), 2); // the actual density alone, in a 23-row list
+    ASSERT_TRUE(Shown("AuxList1"));
+    ClickItem(List("ToList"), 1);
+    ClickItem(List("GasConditionList"), 2); // the same list above the pressure and temperature
+    ASSERT_TRUE(Shown("AuxList1"));
+    ASSERT_TRUE(Shown("AuxList4"));
+    std::vector<QWidget*> shown;
+    for (QWidget* w : F_Calcul->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible()) {
+            shown.push_back(w);
+        }
+    }
+    for (QWidget* a : shown) {
+        for (QWidget* b : shown) {
+            if (a != b && (dynamic_cast<ListBox*>(a) || dynamic_cast<ListBox*>(b))) {
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->objectName().toStdString() << " over " << b->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(Calculator, PressureBoxCaptionFollowsItsState) {
+    Open(GasFlow);
+    Type(EditOf("InputEdit"), "1");
+    ClickItem(List("FromList"), 2);
+    ClickItem(List("ToList"), 1);
+    EXPECT_EQ(List("GasConditionList")->Items(), (std::vector<std::string>{"24/0", "24/2", "24/4"}));
+    ClickItem(List("GasConditionList"), 2);
+    EXPECT_EQ(Top("AuxList4"), 78);
+    EXPECT_EQ(Top("AuxEdit4"), 616);
+    EXPECT_EQ(Top("PressureBox"), 616);
+    auto* box = Find<QCheckBox>("PressureBox");
+    EXPECT_EQ(box->text().toStdString(), "15/15");
+    Perform({Box});
+    EXPECT_EQ(box->text().toStdString(), "15/14");
+    EXPECT_TRUE(F_Calcul->PressureBoxChecked());
+}
+
+TEST_F(Calculator, SetupWhileVisibleHidesInputsAndKeepsThePlace) {
+    Open(Viscosity);
+    ClickItem(List("FromList"), 0);
+    ClickItem(List("ToList"), 1);
+    Type(EditOf("InputEdit"), "3");
+    ASSERT_TRUE(Shown("AuxList1"));
+    QPoint place = F_Calcul->pos();
+    Open(Length);
+    EXPECT_FALSE(Shown("AuxList1"));
+    EXPECT_FALSE(Printable());
+    EXPECT_EQ(F_Calcul->pos(), place);
+    EXPECT_EQ(F_Calcul->Title(), "quantity 0");
+    EXPECT_EQ(EditOf("InputEdit")->Text(), "3");
+}
+
+TEST_F(Calculator, LanguageSwitchReappliesCaptionsButNotUnitsOrPressureCaption) {
+    Open(Length);
+    LoadFixture("en:");
+    F_Calcul->LoadTexts();
+    EXPECT_EQ(Text("InputCaption"), "en:15/0");
+    EXPECT_EQ(Text("AuxCaption1"), "en:15/9");
+    EXPECT_EQ(Find<QRadioButton>("DigitsRadio6")->text().toStdString(), "en:15/8");
+    EXPECT_EQ(Find<QPushButton>("ExitButton")->text().toStdString(), "en:15/2");
+    EXPECT_EQ(Find<QWidget>("InputEdit")->toolTip().toStdString(), "en:16/0");
+    EXPECT_EQ(Find<QCheckBox>("PressureBox")->text().toStdString(), "15/15");
+    EXPECT_EQ(List("FromList")->Item(0), "m");
+    EXPECT_EQ(PressureBoxCaptions[0], "en:15/14");
+}
+
+TEST_F(Calculator, FailedConversionEmptiesTheResultBeforeTheDialog) {
+    Open(Length);
+    ClickItem(List("FromList"), 0);
+    ClickItem(List("ToList"), 0);
+    Type(EditOf("InputEdit"), "1");
+    ASSERT_EQ(Result(), "1");
+    Type(EditOf("InputEdit"), std::string(39, '9'));
+    EXPECT_EQ(Result(), "");
+    EXPECT_FALSE(Printable());
+    ASSERT_EQ(seams.messages.size(), 1u);
+    EXPECT_EQ(seams.messages[0].title, "An unexpected error occurred.");
+    EXPECT_EQ(seams.messages[0].text, "Floating point overflow");
+}
+
+TEST_F(Calculator, GasFlowReadsTheCalculatorsConditionAndBox) {
+    Open(GasFlow);
+    ClickItem(List("FromList"), 0);
+    ClickItem(List("ToList"), 1);
+    EXPECT_EQ(F_Calcul->SelectedGasCase(), -1);
+    ClickItem(List("GasConditionList"), 4);
+    EXPECT_EQ(F_Calcul->SelectedGasCase(), 4);
+    EXPECT_EQ(GasConditionMap, (std::array<std::int32_t, 6>{0, 1, 2, 3, 4, 5}));
+}
+
+} // namespace

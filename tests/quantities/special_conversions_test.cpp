@@ -1,0 +1,266 @@
+#include "quantities/errors.h"
+#include "quantities/gas_conditions.h"
+#include "quantities/unite.h"
+#include "quantity_store.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SpecialConversionTest : public ::testing::Test {
+protected:
+    // In the constructor, so that fixture members may be quantities.
+    SpecialConversionTest() { LoadQuantities({}); }
+    void TearDown() override {
+        SetGasConditionSource(nullptr);
+        GasConditionMap.fill(-1);
+        FreeTextLists();
+    }
+};
+
+enum { K, C, F, R, Re };
+
+TEST_F(SpecialConversionTest, TemperatureScales) {
+    struct Case {
+        const char* shows;
+        int from;
+        int to;
+        float value;
+        int digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"boiling water in Fahrenheit", C, F, 100, 6, "212"},
+        {"0 C in kelvin, 4 digits", C, K, 0, 4, "273.1"},
+        {"0 C in kelvin, 5 digits", C, K, 0, 5, "273.15"},
+        {"32 F in Rankine", F, R, 32, 6, "491.67"},
+        {"32 F in Celsius", F, C, 32, 6, "0"},
+        {"491.67 R in Fahrenheit", R, F, 491.67f, 5, "32"},
+        {"absolute zero in Celsius", K, C, 0, 6, "-273.15"},
+        {"absolute zero in Rankine", K, R, 0, 6, "0"},
+        {"same scale keeps the value", F, F, 98.6f, 6, "98.6"},
+        {"100 C is 80 Reaumur", C, Re, 100, 6, "80"},
+        {"80 Reaumur is 100 C", Re, C, 80, 6, "100"},
+        {"kelvin to Reaumur", K, Re, 373.15f, 5, "80"},
+        {"Reaumur to kelvin", Re, K, 80, 5, "373.15"},
+        {"Fahrenheit to Reaumur", F, Re, 212, 6, "80"},
+        {"Reaumur to Fahrenheit", Re, F, 80, 6, "212"},
+        {"Rankine to Reaumur", R, Re, 671.67f, 5, "80"},
+        {"Reaumur to Rankine", Re, R, 80, 5, "671.67"},
+    };
+    for (const auto& c : cases) {
+        TUnitTemp temperature;
+        EXPECT_EQ(temperature.Convert(c.from, c.to, c.digits, c.value, 7, 0), c.text) << c.shows;
+    }
+}
+
+TEST_F(SpecialConversionTest, EveryTemperaturePairAgreesWithGoingThroughKelvin) {
+    for (int from = 0; from < 5; ++from) {
+        for (int to = 0; to < 5; ++to) {
+            TUnitTemp direct;
+            TUnitTemp viaKelvin;
+            direct.Convert(from, to, 6, 57.5f, 1, 1);
+            viaKelvin.Convert(from, K, 6, 57.5f, 1, 1);
+            viaKelvin.Convert(K, to, 6, viaKelvin.Result, 1, 1);
+            EXPECT_NEAR(direct.Result, viaKelvin.Result, 1e-3) << from << " -> " << to;
+        }
+    }
+}
+
+TEST_F(SpecialConversionTest, TemperatureWithoutAScaleRepeatsThePreviousResult) {
+    TUnitTemp temperature;
+    EXPECT_EQ(temperature.Convert(-1, C, 4, 50, 1, 1), "0");
+    EXPECT_EQ(temperature.Convert(C, F, 4, 100, 1, 1), "212");
+    EXPECT_EQ(temperature.Convert(C, -1, 4, 50, 1, 1), "212");
+    EXPECT_EQ(temperature.Convert(5, C, 4, 50, 1, 1), "212");
+}
+
+TEST_F(SpecialConversionTest, LiquidFlowKinds) {
+    struct Case {
+        const char* shows;
+        int from;
+        int to;
+        float value;
+        float rho1;
+        float rho2;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"1 to 2 divides by rho2", 1, 2, 5, 0, 2, "2.5"}, {"2 to 1 multiplies by rho2", 2, 1, 5, 0, 2, "10"},
+        {"1 to 3 divides by rho1", 1, 3, 6, 3, 0, "2"},   {"3 to 1 multiplies by rho1", 3, 1, 6, 3, 0, "18"},
+        {"2 to 3 through kind 1", 2, 3, 6, 3, 2, "4"},    {"3 to 2 through kind 1", 3, 2, 6, 3, 2, "9"},
+        {"same kind, densities 0", 2, 2, 6, 0, 0, "6"},
+    };
+    for (const auto& c : cases) {
+        TUnitDebL flow;
+        flow.Density1 = c.rho1;
+        flow.Density2 = c.rho2;
+        EXPECT_EQ(flow.Convert(c.from, c.to, 6, c.value, 1, 1), c.text) << c.shows;
+    }
+    TUnitDebL flow;
+    flow.SetDensity1("1000");
+    flow.SetDensity2("1.5 E 7");
+    EXPECT_EQ(flow.Density1, 1);
+    EXPECT_EQ(flow.Density2, 15000);
+    EXPECT_EQ(flow.Convert(1, 2, 4, 30000, 1, 1), "2");
+    EXPECT_EQ(flow.Convert(0, 2, 4, 1, 1, 1), "2") << "kind 0";
+    EXPECT_EQ(flow.Convert(1, 4, 4, 1, 1, 1), "2") << "kind 4";
+    flow.Density1 = 0;
+    EXPECT_THROW(flow.Convert(1, 3, 4, 1, 1, 1), DivisionByZeroError);
+    EXPECT_EQ(flow.Result, 2);
+}
+
+TEST_F(SpecialConversionTest, ViscosityKinds) {
+    TUnitVisc viscosity;
+    viscosity.SetDensity("1000");
+    EXPECT_EQ(viscosity.Density, 1000);
+    EXPECT_EQ(viscosity.Convert(1, 2, 4, 3, 1, 1), "3000");
+    EXPECT_EQ(viscosity.Convert(2, 1, 4, 3, 1, 1), "0.003");
+    EXPECT_EQ(viscosity.Convert(3, 1, 4, 3, 1, 1), "0.003") << "kind 3";
+    viscosity.SetDensity("2.5 E-7");
+    EXPECT_FLOAT_EQ(viscosity.Density, 2.5e-7f);
+    viscosity.SetDensity("0");
+    EXPECT_EQ(viscosity.Convert(1, 1, 4, 3, 2, 1), "6") << "same kind ignores the density";
+    EXPECT_THROW(viscosity.Convert(2, 1, 4, 3, 1, 1), DivisionByZeroError);
+    EXPECT_EQ(viscosity.Result, 6);
+}
+
+class FakeCalculator : public GasConditionSource {
+public:
+    int row = -1;
+    bool ticked = false;
+    mutable int boxReads = 0;
+    int SelectedGasCase() const override { return row; }
+    bool PressureBoxChecked() const override {
+        ++boxReads;
+        return ticked;
+    }
+};
+
+class GasFlowTest : public SpecialConversionTest {
+protected:
+    void SetUp() override {
+        GasConditionMap = {0, 1, 2, 3, 4, 5};
+        SetGasConditionSource(&calculator);
+    }
+    void Select(int gasCase) { calculator.row = gasCase; }
+    FakeCalculator calculator;
+    TUnitDebG gas;
+};
+
+TEST_F(GasFlowTest, NormalToStandardNeedsNoGasCase) {
+    SetGasConditionSource(nullptr);
+    EXPECT_EQ(gas.Convert(2, 4, 4, 1, 1, 1), "1.057");
+    EXPECT_EQ(gas.Convert(4, 2, 4, 1.057f, 1, 1), "1");
+    EXPECT_EQ(gas.Convert(3, 3, 4, 7, 2, 1), "14");
+}
+
+TEST_F(GasFlowTest, ActualToNormalStateThroughTheActualState) {
+    Select(4);
+    gas.SetTemperature("273.15");
+    gas.SetGasFactor("1");
+    calculator.ticked = true;
+    gas.SetPressure("101325");
+    EXPECT_EQ(gas.Convert(3, 2, 6, 42, 1, 1), "42") << "absolute pressure";
+    calculator.ticked = false;
+    gas.SetPressure("0");
+    EXPECT_EQ(gas.Convert(3, 2, 6, 43, 1, 1), "43") << "pressure relative to 1.01325 bar";
+    gas.SetPressure("1.01325 E 7");
+    calculator.ticked = true;
+    EXPECT_EQ(gas.Pressure, 10132500);
+    EXPECT_EQ(gas.Convert(3, 2, 6, 1, 1, 1), "100") << "exponent-form pressure";
+}
+
+TEST_F(GasFlowTest, MassToActualVolumeFromTheActualDensity) {
+    Select(2);
+    gas.SetActualDensity("2");
+    EXPECT_EQ(gas.Convert(1, 3, 4, 10, 1, 1), "5");
+    EXPECT_EQ(calculator.boxReads, 0);
+}
+
+TEST_F(GasFlowTest, MolarMassAndRelativeDensityAgree) {
+    Select(3);
+    gas.SetMolarMass("28.96");
+    EXPECT_EQ(gas.Convert(1, 2, 4, 1, 1, 1), "0.774");
+    Select(5);
+    gas.SetRelativeDensity("1");
+    EXPECT_EQ(gas.Convert(1, 2, 4, 1, 1, 1), "0.774");
+}
+
+TEST_F(GasFlowTest, EveryFormulaRoundTripsForAConsistentGas) {
+    // An ideal gas whose data agree with each other: every case must then give the same
+    // conversion, and each pair must undo its reverse.
+    const long double T = 300, P = 200000, Z = 1, M = 16.04L;
+    const long double Pb = P / 100000;
+    const long double dN = M * 1.01325L / (0.0831441L * 273.15L);
+    const long double dS = M * 1.01325L / (0.0831441L * 288.71L);
+    const long double dA = M * Pb / (0.0831441L * T);
+    gas.Temperature = static_cast<float>(T);
+    gas.Pressure = static_cast<float>(P);
+    gas.GasFactor = static_cast<float>(Z);
+    gas.MolarMass = static_cast<float>(M);
+    gas.RelativeDensity = static_cast<float>(M / 28.96L);
+    gas.NormalDensity = static_cast<float>(dN);
+    gas.StandardDensity = static_cast<float>(dS);
+    gas.ActualDensity = static_cast<float>(dA);
+    calculator.ticked = true;
+    const int pairs[][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 3}, {3, 1}, {3, 2}, {3, 4}, {4, 1}, {4, 3}};
+    int formulas = 0;
+    for (const auto& pair : pairs) {
+        float expected = 0;
+        for (int gasCase = 0; gasCase < 6; ++gasCase) {
+            Select(gasCase);
+            gas.Result = -1;
+            gas.Convert(pair[0], pair[1], 6, 10, 1, 1);
+            if (gas.Result == -1) {
+                continue; // no formula for this case
+            }
+            ++formulas;
+            if (expected == 0) {
+                expected = gas.Result;
+            }
+            EXPECT_NEAR(gas.Result / expected, 1.0f, 1e-5f)
+                << pair[0] << "->" << pair[1] << " case " << gasCase;
+            const float there = gas.Result;
+            gas.Convert(pair[1], pair[0], 6, there, 1, 1);
+            EXPECT_NEAR(gas.Result, 10.0f, 1e-4f) << pair[1] << "->" << pair[0] << " case " << gasCase;
+        }
+    }
+    EXPECT_EQ(formulas, 46);
+}
+
+TEST_F(GasFlowTest, WithoutACaseThePreviousResultStays) {
+    gas.SetActualDensity("2");
+    Select(2);
+    ASSERT_EQ(gas.Convert(1, 3, 4, 10, 1, 1), "5");
+    Select(-1);
+    EXPECT_EQ(gas.Convert(1, 3, 4, 99, 1, 1), "5") << "no row";
+    GasConditionMap[2] = -1;
+    Select(2);
+    EXPECT_EQ(gas.Convert(1, 3, 4, 99, 1, 1), "5") << "row without a case";
+    Select(4);
+    GasConditionMap[4] = 4;
+    EXPECT_EQ(gas.Convert(1, 3, 4, 99, 1, 1), "5") << "pair without a formula";
+    EXPECT_EQ(gas.Convert(0, 3, 4, 99, 1, 1), "5") << "kind 0";
+    SetGasConditionSource(nullptr);
+    EXPECT_EQ(gas.Convert(1, 3, 4, 99, 1, 1), "5") << "no calculator";
+}
+
+TEST_F(GasFlowTest, ZeroDivisorsRaiseTheDivisionError) {
+    Select(2);
+    gas.SetActualDensity("2");
+    ASSERT_EQ(gas.Convert(1, 3, 4, 10, 1, 1), "5");
+    gas.SetActualDensity("0");
+    EXPECT_THROW(gas.Convert(1, 3, 4, 10, 1, 1), DivisionByZeroError);
+    Select(0);
+    calculator.ticked = true;
+    gas.SetNormalDensity("1");
+    gas.SetTemperature("273.15");
+    gas.SetGasFactor("1");
+    gas.SetPressure("0");
+    EXPECT_THROW(gas.Convert(1, 3, 4, 10, 1, 1), DivisionByZeroError) << "ticked box, zero pressure";
+    EXPECT_EQ(gas.Result, 5);
+}
+
+} // namespace
