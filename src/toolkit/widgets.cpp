@@ -1,6 +1,7 @@
 #include "toolkit/widgets.h"
 
 #include "quantities/errors.h"
+#include "quantities/number_format.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/handler.h"
@@ -530,13 +531,7 @@ FloatEdit::FloatEdit(QWidget* parent, const std::string& name) : Edit(parent, na
 }
 
 long double FloatEdit::Value() const {
-    const std::string text = Text();
-    long double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        throw InvalidFloatError(text);
-    }
-    return value;
+    return ParseNumber(Text());
 }
 
 IntegerEdit::IntegerEdit(QWidget* parent, const std::string& name) : Edit(parent, name) {

@@ -210,7 +210,7 @@ class FloatEdit : public Edit {
 public:
     explicit FloatEdit(QWidget* parent, const std::string& name = {});
 
-    // The number in the text; throws InvalidFloatError when it holds none ("", "-", ".").
+    // ParseNumber of the text: 0 when it holds no number ("", "-", ".").
     long double Value() const;
 };
 

@@ -36,30 +36,18 @@ TEST(FloatEdit, KeepsOnlyDigitsOneLeadingMinusAndOnePoint) {
     }
 }
 
-TEST(FloatEdit, ValueReadsThePointWhateverTheLocaleAndRefusesNoNumber) {
+TEST(FloatEdit, ValueReadsThePointWhateverTheLocaleAndZeroForNoNumber) {
     struct Case {
         const char* text;
-        bool valid;
         long double value;
     };
     const Case cases[] = {
-        {"1.5", true, 1.5L}, {"-0.25", true, -0.25L}, {"12", true, 12.0L}, {".5", true, 0.5L},
-        {"", false, 0},      {"-", false, 0},         {".", false, 0},
+        {"1.5", 1.5L}, {"-0.25", -0.25L}, {"12", 12.0L}, {".5", 0.5L}, {"", 0}, {"-", 0}, {".", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
         FloatEdit edit(nullptr);
         edit.SetText(c.text);
-        if (c.valid) {
-            EXPECT_EQ(edit.Value(), c.value);
-        } else {
-            try {
-                (void)edit.Value();
-                ADD_FAILURE() << "no error";
-            } catch (const InvalidFloatError& e) {
-                EXPECT_EQ(std::string(e.what()), "\"" + std::string(c.text) + "\" is an invalid float");
-            }
-        }
+        EXPECT_EQ(edit.Value(), c.value) << c.text;
     }
 }
 
