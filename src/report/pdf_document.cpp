@@ -154,7 +154,8 @@ TPdfDocument::TPdfDocument(const T_Report& report, const PdfSettings& settings)
     const auto& fonts = report.Fonts();
     for (std::size_t i = 0; i < fonts.size(); ++i) {
         const std::int32_t font = NewObject();
-        const std::string name = "F" + IntText(static_cast<std::int64_t>(i));
+        std::string name = "F";
+        name += IntText(static_cast<std::int64_t>(i));
         Dict(font).AddElement("Type", TPdfName{"Font"});
         Dict(font).AddElement("Subtype", TPdfName{"Type1"});
         Dict(font).AddElement("Encoding", TPdfName{"WinAnsiEncoding"});

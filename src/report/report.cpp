@@ -224,12 +224,16 @@ std::int32_t T_Report::TokenWidth(std::int32_t font, std::string_view token) {
         return Width(font, token);
     }
     auto& cache = At(tokenWidths_, font);
-    const std::string key(token);
-    if (auto it = cache.find(key); it != cache.end()) {
+    if (auto it = cache.find(token); it != cache.end()) {
         return it->second;
     }
+    // Kept small so that it stays in the processor's cache: most tokens of a long report are
+    // numbers seen once, while the words that repeat come back soon.
+    if (cache.size() >= 4096) {
+        cache.clear();
+    }
     const std::int32_t w = metrics_.TextWidth(fonts_[static_cast<std::size_t>(font)].Descriptor, token);
-    cache.emplace(key, w);
+    cache.emplace(std::string(token), w);
     return w;
 }
 

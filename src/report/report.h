@@ -186,7 +186,12 @@ private:
     std::vector<std::string> textPool_;
     std::unordered_map<std::string, std::int32_t> textIndex_;
     std::vector<T_Font> fonts_;
-    std::vector<std::unordered_map<std::string, std::int32_t>> tokenWidths_;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    using WidthCache = std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>>;
+    std::vector<WidthCache> tokenWidths_;
     std::vector<T_LineSpace> lineSpacings_;
     std::vector<BackColourEntry> backColours_;
     std::vector<LineStyleEntry> lineStyles_;
