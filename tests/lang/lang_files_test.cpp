@@ -229,4 +229,16 @@ TEST(KnownValuesSpecial, ViscosityKindsMeetThroughKgPerCubicMetre) {
     EXPECT_NEAR(viscosity.Result, 1.0, 1e-5);
 }
 
+// Normal and standard volumes meet through the two reference temperatures alone: the kind-2
+// and kind-4 references must both be cubic metres on the time base of the factors.
+TEST(KnownValuesSpecial, NormalToStandardGasVolume) {
+    Load("TolvTextE");
+    auto flow = CreateQuantity(GasFlow);
+    const int from = UnitIndex(GasFlow, "Nm³/h");
+    const int to = UnitIndex(GasFlow, "Sm³/d");
+    flow->Convert(2, 4, 6, 1, static_cast<float>(StrToFloatStrict(flow->Factors[from])),
+                  static_cast<float>(StrToFloatStrict(flow->Factors[to])));
+    EXPECT_NEAR(flow->Result, 24 * 288.71 / 273.15, 1e-4);
+}
+
 } // namespace
