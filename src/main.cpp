@@ -1,10 +1,35 @@
-#include <QApplication>
-
+#include "toolkit/handler.h"
+#include "toolkit/program_dir.h"
+#include "toolkit/seams.h"
 #include "windows/velkoran_window.h"
 
-int main(int argc, char** argv) {
+#include <QApplication>
+#include <exception>
+
+namespace {
+
+int RunApplication(int argc, char** argv) {
     QApplication app(argc, argv);
-    TF_Velkoran mainWindow;
-    mainWindow.show();
-    return app.exec();
+    try {
+        F_Velkoran = new TF_Velkoran(ExecutableDir());
+    } catch (const std::exception& e) {
+        ShowMessage("Velkoran", e.what());
+        return 1;
+    }
+    // The main window's closing ends the program, even while another window is still open.
+    QObject::connect(F_Velkoran, &TF_Velkoran::Closed, &app, &QCoreApplication::quit);
+    int result = 0;
+    RunGuarded([&] {
+        F_Velkoran->Show();
+        result = QApplication::exec();
+    });
+    delete F_Velkoran;
+    F_Velkoran = nullptr;
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunApplication(argc, argv);
 }

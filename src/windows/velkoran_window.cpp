@@ -1,13 +1,289 @@
 #include "windows/velkoran_window.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "images/program_images.h"
+#include "quantities/calculator/calcul_window.h"
+#include "quantities/text_store.h"
+#include "toolkit/handler.h"
+#include "toolkit/hints.h"
+#include "toolkit/seams.h"
+#include "windows/notice_window.h"
+#include "windows/openers.h"
+#include "windows/settings_file.h"
+#include "windows/theme.h"
 
-TF_Velkoran::TF_Velkoran() {
-    setObjectName("F_Velkoran");
-    setWindowTitle("Velkoran");
-    setFixedSize(1024, 768);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMouseEvent>
+#include <clocale>
+#include <exception>
+
+TF_Velkoran* F_Velkoran = nullptr;
+char LanguageLetter = 0;
+bool HintsEnabled = false;
+
+namespace {
+
+constexpr std::uint32_t kMenuBackground = 0xF5DEB3;
+// The lists the menus read and how many items each must hold; a file that falls short
+// cannot give the program its menus.
+struct RequiredList {
+    int list;
+    int items;
+};
+
+constexpr RequiredList kMenuLists[] = {{0, 9}, {1, 9},   {2, 2},  {4, 3},   {5, 6},  {6, 3},
+                                       {9, 6}, {10, 21}, {11, 7}, {12, 16}, {13, 2}, {14, 3}};
+
+std::string LanguageFileName(char letter) {
+    return letter == 'E' ? "TolvTextE" : "TolvTextF";
+}
+
+bool LanguageFileExists(char letter) {
+    return QFileInfo::exists(QString::fromStdString(ProgramDir + LanguageFileName(letter)));
+}
+
+// An empty string when the store holds every item the menus read.
+std::string MissingMenuItem() {
+    for (const RequiredList& required : kMenuLists) {
+        if (TextCount(required.list) < required.items) {
+            return "text list " + std::to_string(required.list) + " has " +
+                   std::to_string(TextCount(required.list)) + " items instead of " +
+                   std::to_string(required.items);
+        }
     }
+    return {};
+}
+
+void ShowUnusableLanguageFile(const std::string& path, const std::string& reason) {
+    ShowMessage("Velkoran", "The language file \"" + path + "\" cannot be used: " + reason +
+                                ".\n\nLe fichier de langue \"" + path + "\" est inutilisable.");
+}
+
+} // namespace
+
+TF_Velkoran::TF_Velkoran(const std::string& programDir) : Form("F_Velkoran") {
+    SetBounds(0, 0, 1024, 768);
+    SetTitle("Velkoran");
+    SetSizeable(false);
+    CentreOnScreen();
+    RegisterProgramImages();
+    ApplyTheme();
+    if (!StartUp(programDir)) {
+        return;
+    }
+    BuildMenus();
+    ApplyHints();
+    startedOk_ = true;
+}
+
+TF_Velkoran::~TF_Velkoran() {
+    if (startedOk_ && !closed_) {
+        RunGuarded([this] { FormClose(); });
+    }
+}
+
+bool TF_Velkoran::StartUp(const std::string& programDir) {
+    // Qt has set the C library's locale from the environment; numbers are written with '.'.
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+    SignificantDigits = 4;
+    SetProgramDir(programDir);
+    if (LanguageFileExists('F')) {
+        LanguageLetter = 'F';
+    } else if (LanguageFileExists('E')) {
+        LanguageLetter = 'E';
+    } else {
+        ShowNotice();
+        return false;
+    }
+    CreateTextLists();
+    LoadSettings();
+    LanguageFilePath = ProgramDir + LanguageFileName(LanguageLetter);
+    std::string problem;
+    try {
+        if (!LoadLanguageFile()) {
+            problem = "it is cut short or malformed";
+        } else {
+            problem = MissingMenuItem();
+        }
+        if (problem.empty()) {
+            CreateResidentWindows();
+        }
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    if (!problem.empty()) {
+        FreeResidentWindows();
+        FreeTextLists();
+        ShowUnusableLanguageFile(LanguageFilePath, problem);
+        return false;
+    }
+    return true;
+}
+
+void TF_Velkoran::ShowNotice() {
+    // The notice runs before the event loop and before the main window is shown: closing it
+    // must not count as closing the last window.
+    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    {
+        TF_Avertissement notice;
+        F_Avertissement = &notice;
+        notice.ShowModal();
+        F_Avertissement = nullptr;
+    }
+    QApplication::setQuitOnLastWindowClosed(quitOnLast);
+}
+
+bool TF_Velkoran::LoadSettings() {
+    SettingsValues values{LanguageLetter, SignificantDigits, HintsEnabled};
+    const bool ok = LoadSettingsFile(ProgramDir + SettingsFileName, values);
+    // A stored letter whose file is gone would leave an empty store, and the program could
+    // then never start again: the letter found from the files present stands instead.
+    if ((values.LanguageLetter == 'F' || values.LanguageLetter == 'E') &&
+        LanguageFileExists(values.LanguageLetter)) {
+        LanguageLetter = values.LanguageLetter;
+    }
+    SignificantDigits =
+        values.SignificantDigits >= 3 && values.SignificantDigits <= 6 ? values.SignificantDigits : 4;
+    HintsEnabled = values.HintsEnabled;
+    return ok;
+}
+
+bool TF_Velkoran::SaveSettings() {
+    const std::string path = ProgramDir + SettingsFileName;
+    if (SaveSettingsFile(path, {LanguageLetter, SignificantDigits, HintsEnabled})) {
+        return true;
+    }
+    ShowMessage("Velkoran", "Unable to create file \"" + path + "\"");
+    return false;
+}
+
+// In the order the shut-down frees them; each later window adds itself here.
+void TF_Velkoran::CreateResidentWindows() {
+    CreateCalculator();
+}
+
+void TF_Velkoran::FreeResidentWindows() {
+    FreeCalculator();
+}
+
+void TF_Velkoran::FormClose() {
+    if (!startedOk_ || closed_) {
+        return;
+    }
+    closed_ = true;
+    // Each step runs even when one before it failed: the program always ends cleanly.
+    RunGuarded([this] { FreeResidentWindows(); });
+    RunGuarded([this] { SaveSettings(); });
+    FreeTextLists();
+}
+
+void TF_Velkoran::closeEvent(QCloseEvent* event) {
+    Form::closeEvent(event);
+    emit Closed();
+}
+
+void TF_Velkoran::mouseReleaseEvent(QMouseEvent* event) {
+    if (startedOk_ && !closed_ && event->button() == Qt::LeftButton) {
+        RunGuarded([this] { ClientClick(); });
+    }
+    Form::mouseReleaseEvent(event);
+}
+
+void TF_Velkoran::ClientClick() {
+    PreselectedUnit = -1;
+}
+
+void TF_Velkoran::Quit() {
+    close();
+}
+
+void TF_Velkoran::BuildMenus() {
+    FileMenu = new PopupMenu(this);
+    FileMenu->setObjectName("FileMenu");
+    LanguageMenu = new PopupMenu(FileMenu);
+    LanguageMenu->setObjectName("LanguageMenu");
+    SpareMenu = new PopupMenu(FileMenu);
+    SpareMenu->setObjectName("SpareMenu");
+    FileMenu->AddSubMenu(TextItem(1, 0), LanguageMenu);
+    FileMenu->AddSubMenu(TextItem(1, 1), SpareMenu);
+    FileMenu->AddItem(TextItem(1, 2));
+    FileMenu->AddItem(TextItem(1, 3));
+    FileMenu->AddItem(TextItem(1, 4), [this] { ToggleHints(); });
+    FileMenu->AddItem(TextItem(1, 3));
+    FileMenu->AddItem(TextItem(1, 6));
+    FileMenu->AddItem(TextItem(1, 7));
+    FileMenu->AddItem(TextItem(1, 3));
+    FileMenu->AddItem(TextItem(1, 8), [this] { Quit(); });
+
+    // Until the language switch is built, choosing a language only keeps the marks true.
+    LanguageMenu->AddItem(TextItem(2, 0), [this] { ShowLanguageChecks(); });
+    LanguageMenu->AddItem(TextItem(2, 1), [this] { ShowLanguageChecks(); });
+    ShowLanguageChecks();
+
+    for (int c = 0; c < 6; ++c) {
+        CategoryMenus[static_cast<std::size_t>(c)] = new PopupMenu(this);
+        CategoryMenus[static_cast<std::size_t>(c)]->setObjectName("CategoryMenu" + QString::number(c));
+    }
+    for (const QuantityOpener& opener : QuantityOpeners) {
+        PopupMenu* menu = CategoryMenus[static_cast<std::size_t>(opener.Category)];
+        const int list = 9 + opener.Category;
+        const int index = opener.Index;
+        QAction* item = menu->AddItem(
+            TextItem(list, index), [list, index] { OpenQuantity(list - 9, index, TextItem(list, index)); });
+        item->setObjectName(opener.Name);
+    }
+
+    TablesMenu = new PopupMenu(this);
+    TablesMenu->setObjectName("TablesMenu");
+    SIMenu = new PopupMenu(TablesMenu);
+    SIMenu->setObjectName("SIMenu");
+    TablesMenu->AddSubMenu(TextItem(4, 0), SIMenu);
+    TablesMenu->AddItem(TextItem(4, 1));
+    TablesMenu->AddItem(TextItem(4, 2));
+    for (int i = 0; i < 6; ++i) {
+        SIMenu->AddItem(TextItem(5, i));
+    }
+
+    HelpMenu = new PopupMenu(this);
+    HelpMenu->setObjectName("HelpMenu");
+    for (int i = 0; i < 3; ++i) {
+        HelpMenu->AddItem(TextItem(6, i));
+    }
+
+    for (PopupMenu* menu : {FileMenu, LanguageMenu, TablesMenu, SIMenu, HelpMenu}) {
+        menu->SetBackgroundColour(kMenuBackground);
+    }
+    for (PopupMenu* menu : CategoryMenus) {
+        menu->SetBackgroundColour(kMenuBackground);
+    }
+
+    MenuBar = new MainMenuBar(this);
+    MenuBar->setObjectName("MenuBar");
+    MenuBar->SetBackgroundColour(kMenuBackground);
+    MenuBar->AddMenu(TextItem(0, 0), FileMenu);
+    for (int c = 0; c < 6; ++c) {
+        MenuBar->AddMenu(TextItem(0, 1 + c), CategoryMenus[static_cast<std::size_t>(c)]);
+    }
+    MenuBar->AddMenu(TextItem(0, 7), TablesMenu);
+    MenuBar->AddMenu(TextItem(0, 8), HelpMenu);
+    MenuBar->setGeometry(0, 0, width(), MenuBar->sizeHint().height());
+}
+
+void TF_Velkoran::ShowLanguageChecks() {
+    LanguageMenu->SetItemChecked(0, LanguageLetter == 'F');
+    LanguageMenu->SetItemChecked(1, LanguageLetter == 'E');
+}
+
+void TF_Velkoran::ApplyHints() {
+    SetHintsEnabled(HintsEnabled);
+    FileMenu->SetItemText(4, TextItem(1, HintsEnabled ? 5 : 4));
+}
+
+void TF_Velkoran::ToggleHints() {
+    HintsEnabled = !HintsEnabled;
+    ApplyHints();
 }

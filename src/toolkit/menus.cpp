@@ -1,0 +1,102 @@
+#include "toolkit/menus.h"
+
+#include "quantities/errors.h"
+#include "toolkit/handler.h"
+
+namespace {
+
+QString BackgroundSheet(const char* widget, std::uint32_t rgb) {
+    return QStringLiteral("%1 { background-color: #%2; }")
+        .arg(QLatin1String(widget))
+        .arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+QAction* At(const std::vector<QAction*>& items, int index) {
+    if (index < 0 || index >= static_cast<int>(items.size())) {
+        throw ListIndexError(index);
+    }
+    return items[static_cast<std::size_t>(index)];
+}
+
+// A submenu's title is what its item shows; both are kept the same.
+void SetActionText(QAction* action, const std::string& text) {
+    if (QMenu* menu = action->menu()) {
+        menu->setTitle(MenuText(text));
+    }
+    action->setText(MenuText(text));
+}
+
+} // namespace
+
+QString MenuText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return shown;
+}
+
+PopupMenu::PopupMenu(QWidget* parent) : QMenu(parent) {}
+
+QAction* PopupMenu::AddItem(const std::string& text, std::function<void()> handler) {
+    QAction* action = nullptr;
+    if (text == "-") {
+        action = addSeparator();
+    } else {
+        action = addAction(MenuText(text));
+        if (handler) {
+            connect(action, &QAction::triggered, this, Guarded(std::move(handler)));
+        }
+    }
+    items_.push_back(action);
+    return action;
+}
+
+QAction* PopupMenu::AddSubMenu(const std::string& text, PopupMenu* subMenu) {
+    subMenu->setTitle(MenuText(text));
+    QAction* action = addMenu(subMenu);
+    items_.push_back(action);
+    return action;
+}
+
+QAction* PopupMenu::Item(int index) const {
+    return At(items_, index);
+}
+
+void PopupMenu::SetItemText(int index, const std::string& text) {
+    QAction* action = Item(index);
+    if (!action->isSeparator()) {
+        SetActionText(action, text);
+    }
+}
+
+void PopupMenu::SetItemChecked(int index, bool checked) {
+    QAction* action = Item(index);
+    action->setCheckable(true);
+    action->setChecked(checked);
+}
+
+void PopupMenu::SetBackgroundColour(std::uint32_t rgb) {
+    setStyleSheet(BackgroundSheet("QMenu", rgb));
+}
+
+MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
+    setNativeMenuBar(false);
+}
+
+QAction* MainMenuBar::AddMenu(const std::string& text, PopupMenu* menu) {
+    menu->setTitle(MenuText(text));
+    QAction* action = addMenu(menu);
+    items_.push_back(action);
+    return action;
+}
+
+QAction* MainMenuBar::Item(int index) const {
+    return At(items_, index);
+}
+
+void MainMenuBar::SetItemText(int index, const std::string& text) {
+    SetActionText(Item(index), text);
+}
+
+void MainMenuBar::SetBackgroundColour(std::uint32_t rgb) {
+    setStyleSheet(BackgroundSheet("QMenuBar", rgb));
+}

@@ -1,0 +1,257 @@
+#include "program_fixture.h"
+#include "quantities/calculator/calcul_window.h"
+#include "toolkit/form.h"
+#include "toolkit/hints.h"
+#include "windows/notice_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+namespace {
+
+struct StartCase {
+    const char* name;
+    bool french;
+    bool english;
+    std::optional<Bytes> settings;
+    char letter;
+    bool hints;
+    Bytes afterClose;
+};
+
+const StartCase kStartCases[] = {
+    {"BothFilesNoSettingsIsFrench", true, true, std::nullopt, 'F', false, {0x46, 0x04, 0, 0, 0, 0x00}},
+    {"StoredEnglishHintsOnIsKept",
+     true,
+     true,
+     Bytes{0x45, 0x05, 0, 0, 0, 0x01},
+     'E',
+     true,
+     {0x45, 0x05, 0, 0, 0, 0x01}},
+    {"LetterAloneIsEnglishDefaults", true, true, Bytes{0x45}, 'E', false, {0x45, 0x04, 0, 0, 0, 0x00}},
+    {"EmptyFileIsAsMissing", true, true, Bytes{}, 'F', false, {0x46, 0x04, 0, 0, 0, 0x00}},
+    {"LongFileRewrittenAsSixBytes",
+     true,
+     true,
+     Bytes{0x46, 0x06, 0, 0, 0, 0x01, 0xAA, 0xBB},
+     'F',
+     true,
+     {0x46, 0x06, 0, 0, 0, 0x01}},
+    {"EnglishOnlyIsEnglish", false, true, std::nullopt, 'E', false, {0x45, 0x04, 0, 0, 0, 0x00}},
+    {"StoredLetterWithoutItsFileGivesWay",
+     true,
+     false,
+     Bytes{0x45, 0x05, 0, 0, 0, 0x00},
+     'F',
+     false,
+     {0x46, 0x05, 0, 0, 0, 0x00}},
+    {"UnknownStoredLetterGivesWay",
+     false,
+     true,
+     Bytes{0x58, 0x04, 0, 0, 0, 0x00},
+     'E',
+     false,
+     {0x45, 0x04, 0, 0, 0, 0x00}},
+    {"DigitsOutsideThreeToSixReadAsFour",
+     true,
+     true,
+     Bytes{0x46, 0x09, 0, 0, 0, 0x00},
+     'F',
+     false,
+     {0x46, 0x04, 0, 0, 0, 0x00}},
+    {"AnyNonZeroHintsByteIsOnAndWrittenAsOne",
+     true,
+     true,
+     Bytes{0x46, 0x04, 0, 0, 0, 0x7F},
+     'F',
+     true,
+     {0x46, 0x04, 0, 0, 0, 0x01}},
+};
+
+class StartUpPaths : public ProgramTest, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartUpPaths, LanguageHintsAndSettingsWrittenAtClose) {
+    const StartCase& c = GetParam();
+    if (c.french) {
+        PutLanguage('F');
+    }
+    if (c.english) {
+        PutLanguage('E');
+    }
+    if (c.settings) {
+        PutSettings(*c.settings);
+    }
+    TF_Velkoran& w = Start();
+    ASSERT_TRUE(w.StartedOk());
+    EXPECT_EQ(LanguageLetter, c.letter);
+    EXPECT_EQ(w.MenuBar->Item(0)->text().toStdString(), FixtureText(c.letter, 0, 0));
+    EXPECT_EQ(w.LanguageMenu->Item(0)->isChecked(), c.letter == 'F');
+    EXPECT_EQ(w.LanguageMenu->Item(1)->isChecked(), c.letter == 'E');
+    EXPECT_EQ(w.FileMenu->Item(4)->text().toStdString(), FixtureText(c.letter, 1, c.hints ? 5 : 4));
+    EXPECT_EQ(HintsShown(), c.hints);
+    EXPECT_EQ(Settings(), c.settings) << "nothing is written before the close";
+
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(Settings(), c.afterClose);
+    EXPECT_TRUE(seams.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StartUpPaths, testing::ValuesIn(kStartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NoticeSeen {
+    bool shown = false;
+    bool mainWindowVisible = true;
+    QSize size;
+    std::string title;
+    std::string english;
+    std::string french;
+};
+
+// The notice runs its own loop inside the main window's constructor: read it and close it
+// with its button from there.
+void ReadAndCloseNoticeWhenShown(NoticeSeen* seen) {
+    QTimer::singleShot(0, [seen] {
+        ASSERT_NE(F_Avertissement, nullptr);
+        seen->shown = F_Avertissement->isVisible();
+        seen->mainWindowVisible = false;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "F_Velkoran" && top->isVisible()) {
+                seen->mainWindowVisible = true;
+            }
+        }
+        seen->size = F_Avertissement->size();
+        seen->title = F_Avertissement->Title();
+        seen->english = F_Avertissement->EnglishPanel->Text();
+        seen->french = F_Avertissement->FrenchPanel->Text();
+        QTest::mouseClick(F_Avertissement->CloseButton, Qt::LeftButton);
+    });
+}
+
+class NoLanguageFile : public ProgramTest {
+protected:
+    void ExpectNoticeThenEmptyWindow() {
+        NoticeSeen seen;
+        ReadAndCloseNoticeWhenShown(&seen);
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, [] { Form::CloseRunningModalForm(); });
+        safety.start(10000);
+
+        TF_Velkoran& w = Start();
+        EXPECT_TRUE(seen.shown);
+        EXPECT_FALSE(seen.mainWindowVisible) << "the notice is the first window shown";
+        EXPECT_EQ(seen.size, QSize(600, 300));
+        EXPECT_EQ(seen.title, "Velkoran");
+        EXPECT_EQ(seen.english, "To get Velkoran running in English, put the file \"TolvTextE\" in the same "
+                                "directory as the executable");
+        EXPECT_NE(seen.french.find("\"TolvTextF\""), std::string::npos);
+        EXPECT_EQ(F_Avertissement, nullptr) << "the notice is freed once closed";
+
+        EXPECT_FALSE(w.StartedOk());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.size(), QSize(1024, 768));
+        EXPECT_EQ(w.windowTitle(), "Velkoran");
+        EXPECT_EQ(w.findChild<QMenuBar*>(), nullptr);
+        EXPECT_TRUE(QApplication::quitOnLastWindowClosed()) << "restored after the notice";
+        PreselectedUnit = 7;
+        QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(500, 400));
+        EXPECT_EQ(PreselectedUnit, 7) << "a click on the empty window does nothing";
+        EXPECT_EQ(F_Calcul, nullptr);
+
+        EXPECT_TRUE(CloseMainWindow());
+        EXPECT_EQ(Settings(), std::nullopt) << "no settings file is created";
+        EXPECT_TRUE(seams.messages.empty());
+    }
+};
+
+TEST_F(NoLanguageFile, NoticeFirstThenEmptyWindowAndNoSettings) {
+    ExpectNoticeThenEmptyWindow();
+}
+
+TEST_F(NoLanguageFile, FilesInTheCurrentDirectoryAreNotFound) {
+    TempDir current;
+    WriteBytes(current.File("TolvTextF"), FixtureLanguage('F'));
+    WriteBytes(current.File("TolvTextE"), FixtureLanguage('E'));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(current.Path().string())));
+    ExpectNoticeThenEmptyWindow();
+    QDir::setCurrent(before);
+    EXPECT_FALSE(std::filesystem::exists(current.File("velkoran.dat")));
+}
+
+struct BadFileCase {
+    const char* name;
+    Bytes bytes;
+    const char* reasonPart;
+};
+
+Bytes Truncated(Bytes bytes) {
+    bytes.resize(bytes.size() / 2);
+    return bytes;
+}
+
+const BadFileCase kBadFiles[] = {
+    {"CutShort", Truncated(FixtureLanguage('F')), "cut short"},
+    {"MenusListsTooShort", FixtureLanguageWithShortMenus('F'), "text list 0 has 2 items"},
+    {"EmptyFileHoldsNoMenus", Bytes{}, "text list 0 has 0 items"},
+};
+
+class UnusableLanguageFile : public ProgramTest, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(UnusableLanguageFile, ClearMessageNamingTheFileThenEmptyWindow) {
+    const BadFileCase& c = GetParam();
+    WriteBytes(dir.File("TolvTextF"), c.bytes);
+    PutLanguage('E');
+    TF_Velkoran& w = Start();
+    EXPECT_FALSE(w.StartedOk());
+    ASSERT_EQ(seams.messages.size(), 1u);
+    const std::string& text = seams.messages[0].text;
+    EXPECT_NE(text.find("\"" + dir.File("TolvTextF").string() + "\""), std::string::npos) << text;
+    EXPECT_NE(text.find(c.reasonPart), std::string::npos) << text;
+    EXPECT_EQ(w.findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(F_Calcul, nullptr);
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(Settings(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusableLanguageFile, testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, LanguageFileThatCannotBeOpenedIsReportedNotThrown) {
+    std::filesystem::create_directory(dir.File("TolvTextF"));
+    TF_Velkoran& w = Start();
+    EXPECT_FALSE(w.StartedOk());
+    ASSERT_EQ(seams.messages.size(), 1u);
+    EXPECT_NE(seams.messages[0].text.find(dir.File("TolvTextF").string()), std::string::npos);
+    EXPECT_TRUE(CloseMainWindow());
+}
+
+TEST_F(ProgramTest, SettingsThatCannotBeWrittenAreReportedAndTheShutDownCompletes) {
+    PutLanguage('F');
+    std::filesystem::create_directory(dir.File("velkoran.dat"));
+    Start();
+    ASSERT_NE(F_Calcul, nullptr);
+    EXPECT_TRUE(CloseMainWindow());
+    ASSERT_EQ(seams.messages.size(), 1u);
+    EXPECT_EQ(seams.messages[0].text, "Unable to create file \"" + dir.File("velkoran.dat").string() + "\"");
+    EXPECT_EQ(F_Calcul, nullptr) << "the resident windows are freed all the same";
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("velkoran.dat")));
+}
+
+TEST_F(ProgramTest, ClosingTheMainWindowEndsTheProgramWithTheCalculatorOpen) {
+    PutLanguage('F');
+    TF_Velkoran& w = Start();
+    w.CategoryMenus[0]->Item(0)->trigger();
+    ASSERT_NE(F_Calcul, nullptr);
+    ASSERT_TRUE(F_Calcul->isVisible());
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(F_Calcul, nullptr);
+    EXPECT_EQ(Settings(), (Bytes{0x46, 0x04, 0, 0, 0, 0x00}));
+}
+
+} // namespace
