@@ -1,0 +1,919 @@
+#include "quantities/calculator/calcul_window.h"
+
+#include "quantities/errors.h"
+#include "quantities/number_format.h"
+#include "quantities/text_store.h"
+#include "quantities/unite.h"
+#include "toolkit/widgets.h"
+
+#include <QListWidgetItem>
+#include <algorithm>
+#include <charconv>
+
+TF_Calcul* F_Calcul = nullptr;
+int SignificantDigits = 4;
+int PreselectedUnit = 0;
+std::array<std::string, 2> PressureBoxCaptions;
+
+namespace {
+
+// Geometry, in pixels relative to the parent. A height of 0 is one line of the widget's font.
+struct Rect {
+    int x, y, w, h;
+};
+constexpr int Font = 0;
+constexpr int Def = kDefaultHeight;
+
+constexpr Rect WindowRect{0, 0, 1024, 768};
+constexpr Rect InputBarRect{0, 0, 1024, 42};
+constexpr Rect InputCaptionRect{40, 12, 0, Font};
+constexpr Rect InputEditRect{130, 10, 100, Def};
+constexpr Rect FromSymbolRect{280, 8, 220, 24};
+constexpr Rect ToCaptionRect{520, 12, 0, Font};
+constexpr Rect ToSymbolRect{560, 8, 220, 24};
+constexpr Rect EqualsRect{800, 12, 0, Font};
+constexpr Rect ResultRect{840, 8, 160, 24};
+constexpr Rect StatusRect{0, 726, 299, 42};
+constexpr Rect UnitNameRect{300, 726, 724, 42};
+constexpr Rect FromListRect{280, 60, 220, 200};
+constexpr Rect ToListRect{560, 60, 220, 200};
+constexpr Rect GasConditionRect{380, 350, 320, 80};
+constexpr int GasConditionTop = 410;
+constexpr Rect DigitsPanelRect{840, 60, 160, 160};
+constexpr int DigitsRadioLeft = 20;
+constexpr int DigitsRadioTops[4] = {30, 60, 90, 120};
+constexpr Rect PrintRect{870, 250, 100, Def};
+constexpr Rect ExitRect{870, 300, 100, Def};
+
+// Auxiliary inputs, by number 1 to 5 (slot 0 unused). Created in the order 1, 3, 2, 4, 5.
+constexpr int AuxOrder[5] = {1, 3, 2, 4, 5};
+constexpr int AuxLeft = 20, AuxWidth = 200;
+constexpr int AuxCaptionTop[6] = {0, 50, 310, 180, 440, 550};
+constexpr int AuxListTop[6] = {0, 90, 350, 220, 460, 570};
+constexpr int AuxListHeight[6] = {0, 80, 80, 80, 80, 100};
+constexpr int AuxCaptionText[6] = {0, 9, 11, 10, 12, 13};
+constexpr int ValueCaptionLeft = 250, ValueCaptionWidth = 500, PressureRowCaptionWidth = 420;
+constexpr int AuxRowTop[6] = {0, 450, 510, 480, 540, 570};
+constexpr int AuxEditTop[6] = {0, 450, 507, 480, 540, 570};
+constexpr int ValueEditLeft = 760, ValueEditWidth = 80;
+constexpr int SymbolLeft = 850, SymbolWidth = 100;
+constexpr int PressureBoxLeft = 670, PressureBoxTop = 540;
+constexpr int MolarMassTop = 597, GasFactorTop = 627, RelativeDensityTop = 657;
+constexpr int GasCaptionOffset = 3; // the gas captions stand 3 px below their edits
+
+// The bottom bar; no list may run into it.
+constexpr int BottomBarTop = 726;
+// The row height the layouts were drawn for at most: an 18-row list at 78 must end above 560.
+constexpr int MaxRowHeight = 26;
+
+constexpr std::uint32_t Wheat = 0xF5DEB3;
+constexpr std::uint32_t PanelWhite = 0xFFFBF0;
+constexpr std::uint32_t PrintColour = 0x40E0D0;
+constexpr std::uint32_t ExitColour = 0xFF4500;
+
+constexpr int ViscosityKinds = 160, LiquidKinds = 142, GasKinds = 147;
+// In place of a kind list: the quantity converts between the unit indexes themselves.
+constexpr int FactorRule = -1;
+
+const std::string& T15(int i) {
+    return TextItem(15, i);
+}
+const std::string& T16(int i) {
+    return TextItem(16, i);
+}
+
+void SetRect(auto* widget, const Rect& r) {
+    widget->SetBounds(r.x, r.y, r.w, r.h);
+}
+
+const std::string& ItemOf(const std::vector<std::string>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        throw ListIndexError(index);
+    }
+    return list[static_cast<std::size_t>(index)];
+}
+
+int StrToIntStrict(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        throw InvalidIntegerError(text);
+    }
+    return value;
+}
+
+float FactorOf(const TUnite& q, int unit) {
+    return CheckedSingle(StrToFloatStrict(ItemOf(q.Factors, unit)));
+}
+
+// The edits let through "-", "." and "-." on the way to a number; only a digit makes one.
+bool IsNumberText(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The value a setter stores from a text, as single precision: the check that keeps a zero
+// divisor away from the formulas.
+bool StoresZero(const std::string& text, long double scale = 1) {
+    return static_cast<float>(ParseShownNumber(text) / scale) == 0.0f;
+}
+
+std::uint32_t StatusColour(int code) {
+    switch (code) {
+    case 0:
+        return 0xFF0000;
+    case 1:
+        return 0x00FF00;
+    case 2:
+    case 3:
+        return 0x00FFFF;
+    case 4:
+    case 5:
+        return 0xFFFF00;
+    default:
+        return 0xFF00FF;
+    }
+}
+
+Label* MakeLabel(QWidget* parent, const char* name, const Rect& r) {
+    auto* label = new Label(parent, name);
+    SetRect(label, r);
+    return label;
+}
+
+Panel* MakePanel(QWidget* parent, const char* name, const Rect& r, BevelStyle style, std::uint32_t colour) {
+    auto* panel = new Panel(parent, name);
+    SetRect(panel, r);
+    panel->SetStyle(style);
+    panel->SetAlignment(Align::Centre);
+    panel->SetLayout(Layout::Centre);
+    panel->SetMargin(2);
+    panel->SetBackgroundColour(colour);
+    return panel;
+}
+
+FloatEdit* MakeEdit(QWidget* parent, const std::string& name, int x, int y, int w) {
+    auto* edit = new FloatEdit(parent, name);
+    edit->SetBounds(x, y, w, kDefaultHeight);
+    return edit;
+}
+
+ListBox* MakeList(QWidget* parent, const std::string& name, const Rect& r) {
+    auto* list = new ListBox(parent, name);
+    SetRect(list, r);
+    return list;
+}
+
+Label* MakeRowLabel(QWidget* parent, const std::string& name, int x, int y, int w, int h, Align align) {
+    auto* label = new Label(parent, name);
+    label->SetBounds(x, y, w, h);
+    label->SetAlignment(align);
+    label->SetLayout(Layout::Centre);
+    return label;
+}
+
+} // namespace
+
+TF_Calcul::TF_Calcul() : Form("F_Calcul") {
+    SetBounds(WindowRect.x, WindowRect.y, WindowRect.w, WindowRect.h);
+    CentreOnScreen();
+    SetSizeable(false);
+    CreateWidgets();
+    ConnectHandlers();
+    SetGasConditionSource(this);
+}
+
+TF_Calcul::~TF_Calcul() {
+    if (CurrentGasConditionSource() == this) {
+        SetGasConditionSource(nullptr);
+    }
+    if (F_Calcul == this) {
+        F_Calcul = nullptr;
+    }
+}
+
+void TF_Calcul::CreateWidgets() {
+    InputBar = new Bevel(this, "InputBar");
+    SetRect(InputBar, InputBarRect);
+    InputBar->SetShape(BevelShape::Box);
+    InputBar->SetStyle(BevelStyle::Raised);
+    InputBar->SetBackgroundColour(Wheat);
+
+    InputCaption = MakeLabel(InputBar, "InputCaption", InputCaptionRect);
+    InputCaption->SetAutoSize(true);
+    InputCaption->SetText(T15(0));
+    InputEdit = MakeEdit(InputBar, "InputEdit", InputEditRect.x, InputEditRect.y, InputEditRect.w);
+    InputEdit->SetHint(T16(0));
+    FromSymbolPanel = MakePanel(InputBar, "FromSymbolPanel", FromSymbolRect, BevelStyle::Lowered, PanelWhite);
+    ToCaption = MakeLabel(InputBar, "ToCaption", ToCaptionRect);
+    ToCaption->SetAutoSize(true);
+    ToCaption->SetText(T15(1));
+    ToSymbolPanel = MakePanel(InputBar, "ToSymbolPanel", ToSymbolRect, BevelStyle::Lowered, PanelWhite);
+    EqualsLabel = MakeLabel(InputBar, "EqualsLabel", EqualsRect);
+    EqualsLabel->SetAutoSize(true);
+    EqualsLabel->SetText("=");
+    ResultPanel = MakePanel(InputBar, "ResultPanel", ResultRect, BevelStyle::Lowered, PanelWhite);
+    ResultPanel->SetFontDesc("arial-12:bold");
+
+    StatusPanel = MakePanel(this, "StatusPanel", StatusRect, BevelStyle::Raised, Wheat);
+    UnitNamePanel = MakePanel(this, "UnitNamePanel", UnitNameRect, BevelStyle::Raised, Wheat);
+    FromList = MakeList(this, "FromList", FromListRect);
+    FromList->SetHint(T16(1));
+    ToList = MakeList(this, "ToList", ToListRect);
+    ToList->SetHint(T16(2));
+    GasConditionList = MakeList(this, "GasConditionList", GasConditionRect);
+    GasConditionList->SetHint(T16(9));
+
+    for (int n : AuxOrder) {
+        std::string digit = std::to_string(n);
+        auto* caption = MakeLabel(this, "", {AuxLeft, AuxCaptionTop[n], AuxWidth, Font});
+        caption->SetName("AuxCaption" + digit);
+        caption->SetWrapText(n <= 3);
+        caption->SetText(T15(AuxCaptionText[n]));
+        auto* list = MakeList(this, "AuxList" + digit, {AuxLeft, AuxListTop[n], AuxWidth, AuxListHeight[n]});
+        list->SetHint(T16(6));
+        aux_[n].caption = caption;
+        aux_[n].list = list;
+    }
+    for (int n : AuxOrder) {
+        std::string digit = std::to_string(n);
+        auto* edit = MakeEdit(this, "AuxEdit" + digit, ValueEditLeft, AuxEditTop[n], ValueEditWidth);
+        edit->SetHint(T16(7));
+        int h = edit->height();
+        int captionWidth = n == 4 ? PressureRowCaptionWidth : ValueCaptionWidth;
+        auto* valueCaption = MakeRowLabel(this, "AuxValueCaption" + digit, ValueCaptionLeft, AuxRowTop[n],
+                                          captionWidth, h, Align::Right);
+        valueCaption->SetText(T15(AuxCaptionText[n]));
+        if (n == 4) {
+            PressureBoxCaptions[0] = T15(14);
+            PressureBoxCaptions[1] = T15(15);
+            PressureBox = new CheckBox(this, "PressureBox");
+            PressureBox->SetText(PressureBoxCaptions[1]);
+            PressureBox->SetBounds(PressureBoxLeft, PressureBoxTop,
+                                   PressureBox->TextWidth(PressureBoxCaptions[1]) + 24, kDefaultHeight);
+            PressureBox->SetChecked(false);
+            PressureBox->SetHint(T16(10));
+        }
+        auto* symbol =
+            MakeRowLabel(this, "AuxSymbol" + digit, SymbolLeft, AuxRowTop[n], SymbolWidth, h, Align::Left);
+        symbol->SetText(" ");
+        aux_[n].valueCaption = valueCaption;
+        aux_[n].edit = edit;
+        aux_[n].symbol = symbol;
+    }
+    AuxCaption1 = aux_[1].caption, AuxCaption2 = aux_[2].caption, AuxCaption3 = aux_[3].caption;
+    AuxCaption4 = aux_[4].caption, AuxCaption5 = aux_[5].caption;
+    AuxList1 = aux_[1].list, AuxList2 = aux_[2].list, AuxList3 = aux_[3].list;
+    AuxList4 = aux_[4].list, AuxList5 = aux_[5].list;
+    AuxValueCaption1 = aux_[1].valueCaption, AuxValueCaption2 = aux_[2].valueCaption;
+    AuxValueCaption3 = aux_[3].valueCaption, AuxValueCaption4 = aux_[4].valueCaption;
+    AuxValueCaption5 = aux_[5].valueCaption;
+    AuxEdit1 = aux_[1].edit, AuxEdit2 = aux_[2].edit, AuxEdit3 = aux_[3].edit;
+    AuxEdit4 = aux_[4].edit, AuxEdit5 = aux_[5].edit;
+    AuxSymbol1 = aux_[1].symbol, AuxSymbol2 = aux_[2].symbol, AuxSymbol3 = aux_[3].symbol;
+    AuxSymbol4 = aux_[4].symbol, AuxSymbol5 = aux_[5].symbol;
+
+    auto makeBare = [this](const char* editName, const char* captionName, int top, int text) {
+        BareInput input;
+        input.edit = MakeEdit(this, editName, ValueEditLeft, top, ValueEditWidth);
+        input.edit->SetHint(T16(8));
+        input.caption = MakeRowLabel(this, captionName, ValueCaptionLeft, top + GasCaptionOffset,
+                                     ValueCaptionWidth, input.edit->height(), Align::Right);
+        input.caption->SetText(T15(text));
+        return input;
+    };
+    molarMass_ = makeBare("MolarMassEdit", "MolarMassCaption", MolarMassTop, 16);
+    gasFactor_ = makeBare("GasFactorEdit", "GasFactorCaption", GasFactorTop, 17);
+    relativeDensity_ = makeBare("RelativeDensityEdit", "RelativeDensityCaption", RelativeDensityTop, 18);
+    MolarMassEdit = molarMass_.edit, MolarMassCaption = molarMass_.caption;
+    GasFactorEdit = gasFactor_.edit, GasFactorCaption = gasFactor_.caption;
+    RelativeDensityEdit = relativeDensity_.edit, RelativeDensityCaption = relativeDensity_.caption;
+
+    DigitsPanel = MakePanel(this, "DigitsPanel", DigitsPanelRect, BevelStyle::Raised, Wheat);
+    DigitsPanel->SetLayout(Layout::Top);
+    DigitsPanel->SetMargin(5);
+    DigitsPanel->SetText(T15(4));
+    DigitsPanel->SetHint(T16(3));
+    for (int i = 0; i < 4; ++i) {
+        auto* radio = new RadioButton(DigitsPanel, "DigitsRadio" + std::to_string(i + 3));
+        radio->SetText(T15(5 + i));
+        radio->SetBounds(DigitsRadioLeft, DigitsRadioTops[i], radio->TextWidth(T15(5 + i)) + 24,
+                         kDefaultHeight);
+        radio->SetHint(T16(3));
+        digitRadios_[static_cast<std::size_t>(i)] = radio;
+    }
+    DigitsRadio3 = digitRadios_[0], DigitsRadio4 = digitRadios_[1];
+    DigitsRadio5 = digitRadios_[2], DigitsRadio6 = digitRadios_[3];
+    DigitsRadio4->SetChecked(true);
+
+    PrintButton = new Button(this, "PrintButton");
+    SetRect(PrintButton, PrintRect);
+    PrintButton->SetText(T15(3));
+    PrintButton->SetImageName("wdrimg.Imprimer");
+    PrintButton->SetBackgroundColour(PrintColour);
+    PrintButton->SetHint(T16(4));
+    ExitButton = new Button(this, "ExitButton");
+    SetRect(ExitButton, ExitRect);
+    ExitButton->SetText(T15(2));
+    ExitButton->SetImageName("stdimg.exit");
+    ExitButton->SetBackgroundColour(ExitColour);
+    ExitButton->SetHint(T16(5));
+}
+
+void TF_Calcul::ConnectHandlers() {
+    for (FloatEdit* edit : {InputEdit, AuxEdit1, AuxEdit2, AuxEdit3, AuxEdit4, AuxEdit5, MolarMassEdit,
+                            GasFactorEdit, RelativeDensityEdit}) {
+        edit->OnChange([this, edit] { InputChange(edit); });
+    }
+    FromList->OnSelect([this] { UnitListSelect(FromList); });
+    ToList->OnSelect([this] { UnitListSelect(ToList); });
+    for (int n = 1; n <= 5; ++n) {
+        aux_[n].list->OnSelect([this, n] { AuxListSelect(n); });
+    }
+    GasConditionList->OnSelect([this] { GasConditionSelect(); });
+    PressureBox->OnChange([this] { PressureBoxChange(); });
+    for (int i = 0; i < 4; ++i) {
+        RadioButton* radio = digitRadios_[static_cast<std::size_t>(i)];
+        radio->OnChange([this, radio, i] { SelectDigits(radio, i + 3); });
+    }
+}
+
+void TF_Calcul::FormShow() {
+    GasConditionList->hide();
+    for (int n = 1; n <= 5; ++n) {
+        for (QWidget* w : std::initializer_list<QWidget*>{aux_[n].caption, aux_[n].list, aux_[n].valueCaption,
+                                                          aux_[n].edit, aux_[n].symbol}) {
+            w->hide();
+        }
+    }
+    PressureBox->hide();
+    for (const BareInput* input : {&molarMass_, &gasFactor_, &relativeDensity_}) {
+        input->caption->hide();
+        input->edit->hide();
+    }
+    PrintButton->setEnabled(false);
+}
+
+void TF_Calcul::LoadTexts() {
+    InputCaption->SetText(T15(0));
+    ToCaption->SetText(T15(1));
+    ExitButton->SetText(T15(2));
+    PrintButton->SetText(T15(3));
+    DigitsPanel->SetText(T15(4));
+    for (int i = 0; i < 4; ++i) {
+        digitRadios_[static_cast<std::size_t>(i)]->SetText(T15(5 + i));
+    }
+    for (int n : AuxOrder) {
+        aux_[n].caption->SetText(T15(AuxCaptionText[n]));
+        aux_[n].valueCaption->SetText(T15(AuxCaptionText[n]));
+    }
+    PressureBoxCaptions[0] = T15(14);
+    PressureBoxCaptions[1] = T15(15);
+    MolarMassCaption->SetText(T15(16));
+    GasFactorCaption->SetText(T15(17));
+    RelativeDensityCaption->SetText(T15(18));
+
+    InputEdit->SetHint(T16(0));
+    FromList->SetHint(T16(1));
+    ToList->SetHint(T16(2));
+    DigitsPanel->SetHint(T16(3));
+    for (RadioButton* radio : digitRadios_) {
+        radio->SetHint(T16(3));
+    }
+    PrintButton->SetHint(T16(4));
+    ExitButton->SetHint(T16(5));
+    for (int n = 1; n <= 5; ++n) {
+        aux_[n].list->SetHint(T16(6));
+    }
+    for (int n = 1; n <= 5; ++n) {
+        aux_[n].edit->SetHint(T16(7));
+    }
+    for (const BareInput* input : {&molarMass_, &gasFactor_, &relativeDensity_}) {
+        input->edit->SetHint(T16(8));
+    }
+    GasConditionList->SetHint(T16(9));
+}
+
+int TF_Calcul::RowHeight() const {
+    int rh = FromList->ItemCount() > 0 ? FromList->sizeHintForRow(0) : -1;
+    if (rh <= 0) {
+        rh = FromList->fontMetrics().height() + 2;
+    }
+    return std::min(rh, MaxRowHeight);
+}
+
+void TF_Calcul::SetListRows(ListBox* list, int rows) {
+    list->SetBounds(list->x(), list->y(), list->width(), rows * RowHeight() + 4);
+}
+
+int TF_Calcul::ListRows(const ListBox* list) const {
+    return std::max(0, (list->height() - 4) / RowHeight());
+}
+
+namespace {
+
+// Replacing the items keeps the focused unit, as far as the new list reaches.
+void ReplaceItems(ListBox* list, const std::vector<std::string>& items) {
+    int focus = list->FocusItem();
+    list->SetItems(items);
+    list->SetFocusItem(std::min(focus, list->ItemCount() - 1));
+}
+
+} // namespace
+
+void TF_Calcul::SetupForQuantity() {
+    settingDigits_ = true;
+    DigitsRadio4->SetChecked(true);
+    settingDigits_ = false;
+    SignificantDigits = 4;
+
+    TUnite* q = CurrentQuantity.get();
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& symbols = q ? q->Symbols : none;
+    FromList->SetItems(symbols);
+    ToList->SetItems(symbols);
+    int count = FromList->ItemCount();
+    FromList->SetFocusItem(std::clamp(PreselectedUnit, -1, count - 1));
+    ToList->SetFocusItem(-1);
+    FromSymbolPanel->SetText("");
+    ToSymbolPanel->SetText("");
+
+    int rows = std::min(count, 25);
+    bool isGas = dynamic_cast<TUnitDebG*>(q) != nullptr;
+    if (dynamic_cast<TUnitVisc*>(q) && AuxQuantities[1]) {
+        ReplaceItems(AuxList1, AuxQuantities[1]->Symbols);
+        SetListRows(AuxList1, 15);
+    } else if (dynamic_cast<TUnitDebL*>(q)) {
+        for (int n = 1; n <= 2; ++n) {
+            if (AuxQuantities[static_cast<std::size_t>(n)]) {
+                ReplaceItems(aux_[n].list, AuxQuantities[static_cast<std::size_t>(n)]->Symbols);
+            }
+            SetListRows(aux_[n].list, 11);
+        }
+        rows = 22;
+    } else if (isGas) {
+        for (int n = 1; n <= 5; ++n) {
+            if (AuxQuantities[static_cast<std::size_t>(n)]) {
+                ReplaceItems(aux_[n].list, AuxQuantities[static_cast<std::size_t>(n)]->Symbols);
+            }
+        }
+        SetListRows(AuxList5, AuxList5->ItemCount());
+        rows = 13;
+    }
+    SetListRows(FromList, rows);
+    SetListRows(ToList, rows);
+    DigitsRadio6->setEnabled(!isGas);
+
+    int focus = FromList->FocusItem();
+    if (focus >= 0) {
+        FromSymbolPanel->SetText(ItemOf(q->Symbols, focus));
+        UnitNamePanel->SetText(ItemOf(q->Names, focus));
+        ShowUnitStatus(FromList);
+    }
+    Show();
+    // Qt lays the items out only once the list is shown; it cannot scroll past count - rows, so
+    // the last row is never left empty.
+    if (count >= 25 && PreselectedUnit > 25 && focus >= 0) {
+        FromList->doItemsLayout();
+        FromList->scrollToItem(FromList->item(std::min(focus, count - 24)), QAbstractItemView::PositionAtTop);
+    }
+}
+
+void TF_Calcul::ShowUnitStatus(ListBox* list) {
+    TUnite* q = nullptr;
+    if (list == FromList || list == ToList) {
+        q = CurrentQuantity.get();
+    } else {
+        for (int n = 1; n <= 5; ++n) {
+            if (aux_[n].list == list) {
+                q = AuxQuantities[static_cast<std::size_t>(n)].get();
+            }
+        }
+    }
+    int focus = list->FocusItem();
+    if (!q || focus < 0) {
+        return;
+    }
+    int code = StrToIntStrict(ItemOf(q->StatusCodes, focus));
+    if (code < 0 || code > 6) {
+        return;
+    }
+    StatusPanel->SetBackgroundColour(StatusColour(code));
+    StatusPanel->SetText(T15(code == 0 ? 25 : 18 + code));
+}
+
+int TF_Calcul::SelectedGasCase() const {
+    return GasConditionList->FocusItem();
+}
+
+bool TF_Calcul::PressureBoxChecked() const {
+    return PressureBox->Checked();
+}
+
+void TF_Calcul::ClearResult() {
+    ResultPanel->SetText("");
+    PrintButton->setEnabled(false);
+}
+
+void TF_Calcul::ShowResult(const std::string& text) {
+    ResultPanel->SetText(text);
+    PrintButton->setEnabled(true);
+}
+
+bool TF_Calcul::MainValueUsable() const {
+    std::string text = InputEdit->Text();
+    if (!IsNumberText(text)) {
+        return false;
+    }
+    return ParseNumber(text) != 0 || dynamic_cast<TUnitTemp*>(CurrentQuantity.get()) != nullptr;
+}
+
+void TF_Calcul::InputChange(FloatEdit* edit) {
+    std::string text = edit->Text();
+    if (!IsNumberText(text) || (edit == InputEdit && !MainValueUsable())) {
+        ClearResult();
+        return;
+    }
+    Compute();
+}
+
+void TF_Calcul::Compute() {
+    try {
+        int from = FromList->FocusItem();
+        int to = ToList->FocusItem();
+        TUnite* q = CurrentQuantity.get();
+        if (from < 0 || to < 0 || InputEdit->Text().empty() || !q) {
+            ClearResult();
+            return;
+        }
+        if (dynamic_cast<TUnitVisc*>(q)) {
+            ComputeViscosity(from, to);
+        } else if (dynamic_cast<TUnitDebL*>(q)) {
+            ComputeLiquidFlow(from, to);
+        } else if (dynamic_cast<TUnitDebG*>(q)) {
+            ComputeGasFlow(from, to);
+        } else {
+            ConvertByKinds(FactorRule, from, to);
+        }
+    } catch (...) {
+        // A result left on screen would no longer match the inputs.
+        ClearResult();
+        throw;
+    }
+}
+
+int TF_Calcul::KindOf(int kindList, int unit) const {
+    return StrToIntStrict(TextItem(kindList, unit));
+}
+
+void TF_Calcul::ConvertByKinds(int kindList, int from, int to) {
+    if (!MainValueUsable()) {
+        ClearResult();
+        return;
+    }
+    TUnite& q = *CurrentQuantity;
+    float value = CheckedSingle(ParseNumber(InputEdit->Text()));
+    float factorFrom = FactorOf(q, from);
+    float factorTo = FactorOf(q, to);
+    if (kindList == FactorRule) {
+        ShowResult(q.Convert(from, to, SignificantDigits, value, factorFrom, factorTo));
+        return;
+    }
+    int fromKind = KindOf(kindList, from);
+    int toKind = KindOf(kindList, to);
+    ShowResult(q.Convert(fromKind, toKind, SignificantDigits, value, factorFrom, factorTo));
+}
+
+void TF_Calcul::ComputeViscosity(int from, int to) {
+    auto& visc = static_cast<TUnitVisc&>(*CurrentQuantity);
+    if (TextItem(ViscosityKinds, from) == TextItem(ViscosityKinds, to)) {
+        HideAuxGroup(1);
+        ConvertByKinds(ViscosityKinds, from, to);
+        return;
+    }
+    PlaceAuxGroup(1, 56, 96, 680);
+    ShowAuxGroup(1);
+    if (!AuxComplete(1)) {
+        ClearResult();
+        return;
+    }
+    std::string density = AuxValueText(1);
+    if (StoresZero(density)) {
+        ClearResult();
+        return;
+    }
+    visc.SetDensity(density);
+    ConvertByKinds(ViscosityKinds, from, to);
+}
+
+void TF_Calcul::ComputeLiquidFlow(int from, int to) {
+    auto& liquid = static_cast<TUnitDebL&>(*CurrentQuantity);
+    int k1 = KindOf(LiquidKinds, from);
+    int k2 = KindOf(LiquidKinds, to);
+    if (k1 < 1 || k1 > 3 || k2 < 1 || k2 > 3) {
+        ClearResult();
+        return;
+    }
+    auto [a, b] = std::minmax(k1, k2);
+    bool needs1 = false, needs2 = false;
+    if (a == b) {
+        HideAuxGroup(1);
+        HideAuxGroup(2);
+    } else if (a == 1 && b == 2) {
+        PlaceAuxGroup(2, 56, 96, 680);
+        HideAuxGroup(1);
+        ShowAuxGroup(2);
+        needs2 = true;
+    } else if (a == 1 && b == 3) {
+        PlaceAuxGroup(1, 56, 96, 680);
+        HideAuxGroup(2);
+        ShowAuxGroup(1);
+        needs1 = true;
+    } else {
+        PlaceAuxGroup(1, 56, 96, 648);
+        PlaceAuxGroup(2, 386, 426, 680);
+        ShowAuxGroup(1);
+        ShowAuxGroup(2);
+        needs1 = needs2 = true;
+    }
+    if ((needs1 && !AuxComplete(1)) || (needs2 && !AuxComplete(2))) {
+        ClearResult();
+        return;
+    }
+    std::string density1 = needs1 ? AuxValueText(1) : std::string();
+    std::string density2 = needs2 ? AuxValueText(2) : std::string();
+    if ((needs1 && StoresZero(density1, 1000)) || (needs2 && StoresZero(density2, 1000))) {
+        ClearResult();
+        return;
+    }
+    if (needs1) {
+        liquid.SetDensity1(density1);
+    }
+    if (needs2) {
+        liquid.SetDensity2(density2);
+    }
+    ConvertByKinds(LiquidKinds, from, to);
+}
+
+void TF_Calcul::ComputeGasFlow(int from, int to) {
+    int k1 = KindOf(GasKinds, from);
+    int k2 = KindOf(GasKinds, to);
+    if (k1 < 1 || k1 > 4 || k2 < 1 || k2 > 4) {
+        ClearResult();
+        return;
+    }
+    if (GasPairNeedsNoData(k1, k2)) {
+        GasConditionList->hide();
+        ConvertByKinds(GasKinds, from, to);
+        return;
+    }
+    int selected = SelectedGasCase();
+    if (selected < 0 || selected >= static_cast<int>(GasConditionMap.size())) {
+        ClearResult();
+        return;
+    }
+    const GasLayout* layout = GasLayoutFor(GasConditionMap[static_cast<std::size_t>(selected)], k1, k2);
+    if (!layout) {
+        ClearResult();
+        return;
+    }
+    RunGasLayout(*layout, from, to);
+}
+
+void TF_Calcul::RunGasLayout(const GasLayout& layout, int from, int to) {
+    auto bareOf = [this](GasInput input) -> const BareInput& {
+        return input == GasInput::MolarMass   ? molarMass_
+               : input == GasInput::GasFactor ? gasFactor_
+                                              : relativeDensity_;
+    };
+    auto isAux = [](GasInput input) { return input <= GasInput::Aux5; };
+
+    for (int i = 0; i < layout.count; ++i) {
+        const GasPlacement& p = layout.shown[static_cast<std::size_t>(i)];
+        if (!isAux(p.input)) {
+            const BareInput& bare = bareOf(p.input);
+            bare.caption->move(bare.caption->x(), p.captionTop + GasCaptionOffset);
+            bare.edit->move(bare.edit->x(), p.rowTop);
+            ShowBareInput(bare);
+            continue;
+        }
+        int n = static_cast<int>(p.input);
+        PlaceAuxGroup(n, p.captionTop, p.listTop, p.rowTop);
+        // A list must end above the next input of the left column, or above the bottom bar.
+        int limit = BottomBarTop;
+        for (int j = i + 1; j < layout.count; ++j) {
+            if (isAux(layout.shown[static_cast<std::size_t>(j)].input)) {
+                limit = layout.shown[static_cast<std::size_t>(j)].captionTop;
+                break;
+            }
+        }
+        int fitRows = std::max(0, (limit - p.listTop - 4) / RowHeight());
+        int rows = p.listRows > 0                ? p.listRows
+                   : p.listRows == FitListHeight ? fitRows
+                                                 : ListRows(aux_[n].list);
+        SetListRows(aux_[n].list, std::min(rows, fitRows));
+        ShowAuxGroup(n);
+    }
+
+    auto& gas = static_cast<TUnitDebG&>(*CurrentQuantity);
+    std::array<std::string, 4> texts;
+    for (int i = 0; i < layout.count; ++i) {
+        GasInput input = layout.handOver[static_cast<std::size_t>(i)];
+        if (isAux(input) ? !AuxComplete(static_cast<int>(input))
+                         : !IsNumberText(bareOf(input).edit->Text())) {
+            ClearResult();
+            return;
+        }
+    }
+    for (int i = 0; i < layout.count; ++i) {
+        GasInput input = layout.handOver[static_cast<std::size_t>(i)];
+        std::string& text = texts[static_cast<std::size_t>(i)];
+        text = isAux(input) ? AuxValueText(static_cast<int>(input)) : bareOf(input).edit->Text();
+        bool zero = false;
+        if (input == GasInput::Aux4) {
+            // Pb, the absolute pressure in bar, divides several formulas.
+            long double pascals = CheckedSingle(ParseShownNumber(text));
+            long double bar = pascals / 100000 + (PressureBoxChecked() ? 0.0L : 1.01325L);
+            zero = bar == 0;
+        } else {
+            zero = isAux(input) ? StoresZero(text) : static_cast<float>(ParseNumber(text)) == 0.0f;
+        }
+        if (zero) {
+            ClearResult();
+            return;
+        }
+    }
+    for (int i = 0; i < layout.count; ++i) {
+        const std::string& text = texts[static_cast<std::size_t>(i)];
+        using Setter = void (TUnitDebG::*)(std::string_view);
+        // By GasInput, from Aux1.
+        static constexpr Setter setters[] = {
+            &TUnitDebG::SetActualDensity, &TUnitDebG::SetStandardDensity, &TUnitDebG::SetNormalDensity,
+            &TUnitDebG::SetPressure,      &TUnitDebG::SetTemperature,     &TUnitDebG::SetMolarMass,
+            &TUnitDebG::SetGasFactor,     &TUnitDebG::SetRelativeDensity,
+        };
+        (gas.*setters[static_cast<int>(layout.handOver[static_cast<std::size_t>(i)]) - 1])(text);
+    }
+    ConvertByKinds(GasKinds, from, to);
+}
+
+bool TF_Calcul::AuxComplete(int n) const {
+    return aux_[n].list->FocusItem() >= 0 && IsNumberText(aux_[n].edit->Text());
+}
+
+std::string TF_Calcul::AuxValueText(int n) const {
+    TUnite* q = AuxQuantities[static_cast<std::size_t>(n)].get();
+    if (!q) {
+        throw ListIndexError(n);
+    }
+    int unit = aux_[n].list->FocusItem();
+    float value = CheckedSingle(ParseNumber(aux_[n].edit->Text()));
+    return q->Convert(unit, 0, 5, value, FactorOf(*q, unit), FactorOf(*q, 0));
+}
+
+void TF_Calcul::HideAuxGroup(int n) {
+    const AuxGroup& g = aux_[n];
+    g.edit->SetText("");
+    g.symbol->SetText("");
+    g.caption->hide();
+    g.valueCaption->hide();
+    g.symbol->hide();
+    g.list->hide();
+    g.edit->hide();
+    if (n == 4) {
+        PressureBox->hide();
+    }
+}
+
+void TF_Calcul::ShowAuxGroup(int n) {
+    const AuxGroup& g = aux_[n];
+    g.caption->show();
+    g.valueCaption->show();
+    g.symbol->show();
+    g.list->show();
+    g.edit->show();
+    if (n == 4) {
+        PressureBox->show();
+    }
+}
+
+void TF_Calcul::PlaceAuxGroup(int n, int captionTop, int listTop, int rowTop) {
+    const AuxGroup& g = aux_[n];
+    g.caption->move(g.caption->x(), captionTop);
+    g.list->move(g.list->x(), listTop);
+    g.valueCaption->move(g.valueCaption->x(), rowTop);
+    g.edit->move(g.edit->x(), rowTop);
+    g.symbol->move(g.symbol->x(), rowTop);
+    if (n == 4) {
+        PressureBox->move(PressureBox->x(), rowTop);
+    }
+}
+
+void TF_Calcul::HideBareInput(const BareInput& input) {
+    input.edit->SetText("");
+    input.caption->hide();
+    input.edit->hide();
+}
+
+void TF_Calcul::ShowBareInput(const BareInput& input) {
+    input.caption->show();
+    input.edit->show();
+}
+
+void TF_Calcul::HideAllAuxInputs() {
+    for (int n = 1; n <= 5; ++n) {
+        HideAuxGroup(n);
+    }
+    HideBareInput(gasFactor_);
+    HideBareInput(molarMass_);
+    HideBareInput(relativeDensity_);
+}
+
+void TF_Calcul::PrepareGasConditions() {
+    HideAllAuxInputs();
+    GasConditionList->Clear();
+    GasConditionList->hide();
+    int k1 = KindOf(GasKinds, FromList->FocusItem());
+    int k2 = KindOf(GasKinds, ToList->FocusItem());
+    GasConditionOffer offer = GasConditionsFor(k1, k2);
+    if (offer.count == 0) {
+        return;
+    }
+    std::vector<std::string> items;
+    for (int i = 0; i < offer.count; ++i) {
+        items.push_back(TextItem(24, offer.cases[static_cast<std::size_t>(i)]));
+    }
+    GasConditionList->SetItems(items);
+    GasConditionList->SetFocusItem(-1);
+    GasConditionMap = offer.cases;
+    GasConditionList->SetBounds(GasConditionRect.x, GasConditionTop, GasConditionRect.w,
+                                offer.count * RowHeight() + 4);
+    GasConditionList->show();
+}
+
+void TF_Calcul::UnitListSelect(ListBox* list) {
+    TUnite* q = CurrentQuantity.get();
+    int focus = list->FocusItem();
+    if (!q || focus < 0) {
+        return;
+    }
+    Panel* symbolPanel = list == FromList ? FromSymbolPanel : ToSymbolPanel;
+    ListBox* other = list == FromList ? ToList : FromList;
+    symbolPanel->SetText(ItemOf(q->Symbols, focus));
+    UnitNamePanel->SetText(ItemOf(q->Names, focus));
+    if (dynamic_cast<TUnitDebG*>(q) && other->FocusItem() >= 0) {
+        PrepareGasConditions();
+    }
+    ShowUnitStatus(list);
+    Compute();
+}
+
+void TF_Calcul::AuxListSelect(int n) {
+    TUnite* q = AuxQuantities[static_cast<std::size_t>(n)].get();
+    int focus = aux_[n].list->FocusItem();
+    if (!q || focus < 0) {
+        return;
+    }
+    aux_[n].symbol->SetText(ItemOf(q->Symbols, focus));
+    UnitNamePanel->SetText(ItemOf(q->Names, focus));
+    ShowUnitStatus(aux_[n].list);
+    Compute();
+}
+
+void TF_Calcul::SelectDigits(RadioButton* radio, int digits) {
+    // The button being unchecked reports first; acting on the checked one alone gives the same
+    // digits and result with one conversion, and at most one error dialog.
+    if (settingDigits_ || !radio->Checked()) {
+        return;
+    }
+    SignificantDigits = digits;
+    Compute();
+}
+
+void TF_Calcul::GasConditionSelect() {
+    int selected = SelectedGasCase();
+    if (selected < 0 || selected >= static_cast<int>(GasConditionMap.size())) {
+        return;
+    }
+    int gasCase = GasConditionMap[static_cast<std::size_t>(selected)];
+    if (gasCase >= 0) {
+        UnitNamePanel->SetText(TextItem(25, gasCase));
+    }
+    HideAllAuxInputs();
+    Compute();
+}
+
+void TF_Calcul::PressureBoxChange() {
+    PressureBox->SetText(PressureBoxCaptions[PressureBox->Checked() ? 0 : 1]);
+    Compute();
+}
+
+void CreateCalculator() {
+    FreeCalculator();
+    F_Calcul = new TF_Calcul();
+}
+
+void FreeCalculator() {
+    delete F_Calcul;
+    F_Calcul = nullptr;
+}

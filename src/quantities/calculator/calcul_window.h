@@ -1,0 +1,173 @@
+#pragma once
+
+#include "quantities/calculator/gas_layouts.h"
+#include "quantities/gas_conditions.h"
+#include "toolkit/form.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class Bevel;
+class Button;
+class CheckBox;
+class FloatEdit;
+class Label;
+class ListBox;
+class Panel;
+class RadioButton;
+class TUnite;
+
+// The calculator: converts a value between two units of CurrentQuantity at every change of the
+// value, a unit, an auxiliary input or the digits. One window is resident in F_Calcul; it reads
+// the quantity objects (CurrentQuantity, AuxQuantities) but never owns them.
+//
+// Opening a quantity (a menu, the list of all units):
+//   CurrentQuantity = CreateQuantity(...);  AuxQuantities[1..5] as the quantity needs;
+//   F_Calcul->SetTitle(name);  F_Calcul->SetupForQuantity();
+// Never make a second calculator beside F_Calcul: reuse it (or CreateCalculator replaces it).
+class TF_Calcul : public Form, public GasConditionSource {
+public:
+    TF_Calcul();
+    ~TF_Calcul() override;
+
+    // Fills the unit lists for CurrentQuantity, focuses PreselectedUnit in FromList, puts the
+    // digits back to 4 and shows the window. The only way the calculator is shown.
+    void SetupForQuantity();
+    // Applies the captions and hints of the text store again after a language switch.
+    void LoadTexts();
+    // Colours StatusPanel and writes its text for the unit focused in one of the seven lists.
+    void ShowUnitStatus(ListBox* list);
+    // Converts the value shown, or empties the result where the inputs are not complete.
+    void Compute();
+
+    // The focused row of GasConditionList, -1 when none.
+    int SelectedGasCase() const override;
+    bool PressureBoxChecked() const override;
+
+    Bevel* InputBar;
+    Label* InputCaption;
+    FloatEdit* InputEdit;
+    Panel* FromSymbolPanel;
+    Label* ToCaption;
+    Panel* ToSymbolPanel;
+    Label* EqualsLabel;
+    Panel* ResultPanel;
+    Panel* StatusPanel;
+    Panel* UnitNamePanel;
+    ListBox* FromList;
+    ListBox* ToList;
+    ListBox* GasConditionList;
+    Label* AuxCaption1;
+    ListBox* AuxList1;
+    Label* AuxCaption3;
+    ListBox* AuxList3;
+    Label* AuxCaption2;
+    ListBox* AuxList2;
+    Label* AuxCaption4;
+    ListBox* AuxList4;
+    Label* AuxCaption5;
+    ListBox* AuxList5;
+    Label* AuxValueCaption1;
+    FloatEdit* AuxEdit1;
+    Label* AuxSymbol1;
+    Label* AuxValueCaption3;
+    FloatEdit* AuxEdit3;
+    Label* AuxSymbol3;
+    Label* AuxValueCaption2;
+    FloatEdit* AuxEdit2;
+    Label* AuxSymbol2;
+    Label* AuxValueCaption4;
+    CheckBox* PressureBox;
+    FloatEdit* AuxEdit4;
+    Label* AuxSymbol4;
+    Label* AuxValueCaption5;
+    FloatEdit* AuxEdit5;
+    Label* AuxSymbol5;
+    Label* MolarMassCaption;
+    FloatEdit* MolarMassEdit;
+    Label* GasFactorCaption;
+    FloatEdit* GasFactorEdit;
+    Label* RelativeDensityCaption;
+    FloatEdit* RelativeDensityEdit;
+    Panel* DigitsPanel;
+    RadioButton* DigitsRadio3;
+    RadioButton* DigitsRadio4;
+    RadioButton* DigitsRadio5;
+    RadioButton* DigitsRadio6;
+    Button* PrintButton;
+    Button* ExitButton;
+
+protected:
+    // Hides every auxiliary and gas input and the gas-condition list, and disables printing.
+    void FormShow() override;
+
+private:
+    struct AuxGroup {
+        Label* caption;
+        ListBox* list;
+        Label* valueCaption;
+        FloatEdit* edit;
+        Label* symbol;
+    };
+    struct BareInput {
+        Label* caption;
+        FloatEdit* edit;
+    };
+
+    void CreateWidgets();
+    void ConnectHandlers();
+
+    void InputChange(FloatEdit* edit);
+    void UnitListSelect(ListBox* list);
+    void AuxListSelect(int n);
+    void SelectDigits(RadioButton* radio, int digits);
+    void GasConditionSelect();
+    void PressureBoxChange();
+
+    void ClearResult();
+    void ShowResult(const std::string& text);
+    bool MainValueUsable() const;
+
+    void ComputeViscosity(int from, int to);
+    void ComputeLiquidFlow(int from, int to);
+    void ComputeGasFlow(int from, int to);
+    // Converts InputEdit's value and shows the result; with a kind list, between the units' kinds.
+    void ConvertByKinds(int kindList, int from, int to);
+    int KindOf(int kindList, int unit) const;
+
+    void HideAuxGroup(int n);
+    void ShowAuxGroup(int n);
+    void PlaceAuxGroup(int n, int captionTop, int listTop, int rowTop);
+    void SetListRows(ListBox* list, int rows);
+    int ListRows(const ListBox* list) const;
+    int RowHeight() const;
+    bool AuxComplete(int n) const;
+    // The value of input n in its quantity's unit 0, as the setters receive it.
+    std::string AuxValueText(int n) const;
+    void HideBareInput(const BareInput& input);
+    void ShowBareInput(const BareInput& input);
+    void HideAllAuxInputs();
+    void PrepareGasConditions();
+    void RunGasLayout(const GasLayout& layout, int from, int to);
+
+    AuxGroup aux_[6]{};
+    BareInput molarMass_{};
+    BareInput gasFactor_{};
+    BareInput relativeDensity_{};
+    std::array<RadioButton*, 4> digitRadios_{};
+    // Set while the program itself checks a digit button, so that no digit handler runs.
+    bool settingDigits_ = false;
+};
+
+extern TF_Calcul* F_Calcul;
+// Significant digits of the results shown: 3 to 6.
+extern int SignificantDigits;
+// The unit the set-up focuses in FromList; -1 for none. 0 when the program starts.
+extern int PreselectedUnit;
+// [0] the pressure box's caption while checked, [1] while unchecked.
+extern std::array<std::string, 2> PressureBoxCaptions;
+
+// Frees any calculator in F_Calcul, then makes the new resident one and stores it there.
+void CreateCalculator();
+void FreeCalculator();
