@@ -187,14 +187,21 @@ std::string FormatFixed(int digits, int decimals, long double x) {
             ++d;
         }
     }
-    // The integer part of the largest extended value has 4933 digits.
-    std::string text(static_cast<std::size_t>(d) + 4940, '\0');
-    const auto [end, ec] =
-        std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::fixed, d);
-    if (ec != std::errc()) {
-        return sign + "0";
+    char small[96];
+    std::string text;
+    auto [end, ec] = std::to_chars(small, small + sizeof small, x, std::chars_format::fixed, d);
+    if (ec == std::errc()) {
+        text.assign(small, end);
+    } else {
+        // The integer part of the largest extended value has 4933 digits.
+        text.assign(static_cast<std::size_t>(d) + 4940, '\0');
+        const auto large =
+            std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::fixed, d);
+        if (large.ec != std::errc()) {
+            return sign + "0";
+        }
+        text.resize(static_cast<std::size_t>(large.ptr - text.data()));
     }
-    text.resize(static_cast<std::size_t>(end - text.data()));
     const auto point = text.find('.');
     if (point != std::string::npos && point + 1 != text.size()) {
         while (text.back() == '0') {

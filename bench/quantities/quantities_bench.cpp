@@ -1,0 +1,90 @@
+#include "quantities/number_format.h"
+#include "quantities/text_store.h"
+#include "quantities/unite.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Int32(std::vector<std::uint8_t>& bytes, std::int32_t value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes.push_back(static_cast<std::uint8_t>(u >> shift));
+    }
+}
+
+void String(std::vector<std::uint8_t>& bytes, const std::string& text) {
+    Int32(bytes, static_cast<std::int32_t>(text.size()));
+    bytes.insert(bytes.end(), text.begin(), text.end());
+}
+
+// About the size of a real language file: 112 blocks, short captions, a dozen units per
+// quantity and help pages of a few kilobytes.
+std::vector<std::uint8_t> SyntheticLanguageFile() {
+    std::vector<std::uint8_t> bytes;
+    for (int block = 0; block < 112; ++block) {
+        const BlockLists group = LanguageBlock(block);
+        const bool quantity = block >= 25 && block <= 79;
+        const bool helpPage = block >= 99 && block <= 109;
+        const int records = quantity ? 14 : (helpPage ? 1 : 12);
+        Int32(bytes, records);
+        for (int r = 0; r < records; ++r) {
+            for (int l = 0; l < group.count; ++l) {
+                if (helpPage) {
+                    String(bytes, std::string(2200, 'h'));
+                } else if (quantity && l == 1) {
+                    String(bytes, "1.2345678E-3");
+                } else {
+                    String(bytes,
+                           "caption " + std::to_string(r) + " of list " + std::to_string(group.first + l));
+                }
+            }
+        }
+    }
+    return bytes;
+}
+
+void LoadLanguage(benchmark::State& state) {
+    const auto bytes = SyntheticLanguageFile();
+    CreateTextLists();
+    for (auto _ : state) {
+        ClearTextLists();
+        benchmark::DoNotOptimize(LoadLanguageBytes(bytes));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+    FreeTextLists();
+}
+BENCHMARK(LoadLanguage)->Unit(benchmark::kMicrosecond);
+
+void FormatNumberSpread(benchmark::State& state) {
+    std::vector<long double> values;
+    long double x = 1.234567e-20L;
+    for (int i = 0; i < 64; ++i) {
+        values.push_back(i % 3 == 0 ? -x : x);
+        x *= 3.7L;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormatNumber(3 + static_cast<int>(i % 4), false, values[i % values.size()]));
+        ++i;
+    }
+}
+BENCHMARK(FormatNumberSpread)->Unit(benchmark::kNanosecond);
+
+void MillionFactorConversions(benchmark::State& state) {
+    CreateTextLists();
+    TUnitLong length;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000000; ++i) {
+            benchmark::DoNotOptimize(length.Convert(0, 1, 4, static_cast<float>(i), 0.3048f, 1));
+        }
+    }
+    FreeTextLists();
+}
+BENCHMARK(MillionFactorConversions)->Unit(benchmark::kMillisecond);
+
+} // namespace
