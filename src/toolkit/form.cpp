@@ -106,6 +106,10 @@ int Form::ShowModal() {
     QPointer<Form> self(this);
     QEventLoop loop;
     modalResult_ = 0;
+    // Qt applies a modality change only when the window is shown again.
+    if (isVisible()) {
+        hide();
+    }
     setWindowModality(Qt::ApplicationModal);
     loop_ = &loop;
     ModalStack().push_back(this);
