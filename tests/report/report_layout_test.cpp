@@ -294,6 +294,10 @@ TEST(ReportLayout, PreviewOpensOnThePageOneAndPaintsItsLines) {
     EXPECT_EQ(seen[1], "Length@59.53,65.52");
     EXPECT_EQ(seen.back(), "Page 1 de 2@284.17,800.65");
     EXPECT_EQ(report.PdfElements().size(), 2u * 2 + 23 * 3); // painting adds no record
+    report.NewPage();
+    report.AddSection(0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(report.PageTotal(), 2); // a finished document takes no more pages or sections
+    EXPECT_EQ(report.Sections().size(), 1u);
 }
 
 TEST(ReportLayout, BordersBackColoursLinesSurfacesAndFrames) {
