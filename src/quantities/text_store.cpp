@@ -99,7 +99,7 @@ public:
     }
 
     // The length is checked against the bytes left before the string is allocated.
-    bool CountedString(std::string& text) {
+    bool ReadLangString(std::string& text) {
         std::int32_t length = 0;
         if (!Int32(length)) {
             return false;
@@ -164,7 +164,7 @@ bool LoadLanguageBytes(std::span<const std::uint8_t> bytes) {
         }
         for (std::int32_t record = 0; record < count; ++record) {
             for (int l = 0; l < block.count; ++l) {
-                if (!reader.CountedString(text)) {
+                if (!reader.ReadLangString(text)) {
                     return false;
                 }
                 lists[static_cast<std::size_t>(block.first + l)].push_back(text);
