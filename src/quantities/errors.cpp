@@ -26,7 +26,8 @@ ListIndexError::ListIndexError(long long index)
     : VkError("List index (" + IndexText(index) + ") out of bounds") {}
 InvalidIntegerError::InvalidIntegerError(std::string_view text)
     : VkError(Quoted(text) + " is an invalid integer") {}
-InvalidFloatError::InvalidFloatError(std::string_view text) : VkError(Quoted(text) + " is an invalid float") {}
+InvalidFloatError::InvalidFloatError(std::string_view text)
+    : VkError(Quoted(text) + " is an invalid float") {}
 FileOpenError::FileOpenError(std::string_view path) : VkError("Unable to open file " + Quoted(path)) {}
 FileCreateError::FileCreateError(std::string_view path) : VkError("Unable to create file " + Quoted(path)) {}
 StreamReadError::StreamReadError() : VkError("Stream read error") {}
