@@ -6,6 +6,7 @@
 #include "toolkit/handler.h"
 #include "toolkit/hints.h"
 #include "toolkit/seams.h"
+#include "windows/language_files.h"
 #include "windows/notice_window.h"
 #include "windows/openers.h"
 #include "windows/settings_file.h"
@@ -13,9 +14,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLocale>
 #include <QMouseEvent>
+#include <algorithm>
 #include <clocale>
 #include <exception>
 
@@ -26,36 +27,6 @@ bool HintsEnabled = false;
 namespace {
 
 constexpr std::uint32_t kMenuBackground = 0xF5DEB3;
-// The lists the menus read and how many items each must hold; a file that falls short
-// cannot give the program its menus.
-struct RequiredList {
-    int list;
-    int items;
-};
-
-constexpr RequiredList kMenuLists[] = {{0, 9}, {1, 9},   {2, 2},  {4, 3},   {5, 6},  {6, 3},
-                                       {9, 6}, {10, 21}, {11, 7}, {12, 16}, {13, 2}, {14, 3}};
-
-std::string LanguageFileName(char letter) {
-    return letter == 'E' ? "TolvTextE" : "TolvTextF";
-}
-
-bool LanguageFileExists(char letter) {
-    return QFileInfo::exists(QString::fromStdString(ProgramDir + LanguageFileName(letter)));
-}
-
-// An empty string when the store holds every item the menus read.
-std::string MissingMenuItem() {
-    for (const RequiredList& required : kMenuLists) {
-        if (TextCount(required.list) < required.items) {
-            return "text list " + std::to_string(required.list) + " has " +
-                   std::to_string(TextCount(required.list)) + " items instead of " +
-                   std::to_string(required.items);
-        }
-    }
-    return {};
-}
-
 void ShowUnusableLanguageFile(const std::string& path, const std::string& reason) {
     ShowMessage("Velkoran", "The language file \"" + path + "\" cannot be used: " + reason +
                                 ".\n\nLe fichier de langue \"" + path + "\" est inutilisable.");
@@ -219,9 +190,8 @@ void TF_Velkoran::BuildMenus() {
     FileMenu->AddItem(TextItem(1, 3));
     FileMenu->AddItem(TextItem(1, 8), [this] { Quit(); });
 
-    // Until the language switch is built, choosing a language only keeps the marks true.
-    LanguageMenu->AddItem(TextItem(2, 0), [this] { ShowLanguageChecks(); });
-    LanguageMenu->AddItem(TextItem(2, 1), [this] { ShowLanguageChecks(); });
+    LanguageMenu->AddItem(TextItem(2, 0), [this] { SelectFrench(); });
+    LanguageMenu->AddItem(TextItem(2, 1), [this] { SelectEnglish(); });
     ShowLanguageChecks();
 
     for (int c = 0; c < 6; ++c) {
@@ -286,4 +256,51 @@ void TF_Velkoran::ApplyHints() {
 void TF_Velkoran::ToggleHints() {
     HintsEnabled = !HintsEnabled;
     ApplyHints();
+}
+
+void TF_Velkoran::SelectFrench() {
+    SelectLanguage('F');
+}
+
+void TF_Velkoran::SelectEnglish() {
+    SelectLanguage('E');
+}
+
+void TF_Velkoran::SelectLanguage(char letter) {
+    const std::string problem = SwitchLanguageStore(letter);
+    if (!problem.empty()) {
+        // Qt has already moved the check mark on the click.
+        ShowLanguageChecks();
+        ShowUnusableLanguageFile(ProgramDir + LanguageFileName(letter), problem);
+        return;
+    }
+    LanguageLetter = letter;
+    ShowLanguageChecks();
+    LoadMenuTexts();
+    if (F_Calcul != nullptr) {
+        F_Calcul->LoadTexts();
+    }
+}
+
+void TF_Velkoran::LoadMenuTexts() {
+    // A list longer than its menu re-labels only the items the menu has.
+    const auto relabel = [](auto* menu, int list) {
+        const int count = std::min(TextCount(list), menu->ItemCount());
+        for (int i = 0; i < count; ++i) {
+            menu->SetItemText(i, TextItem(list, i));
+        }
+    };
+    relabel(MenuBar, 0);
+    for (int item : {0, 1, 2, 6, 7}) {
+        FileMenu->SetItemText(item, TextItem(1, item));
+    }
+    FileMenu->SetItemText(9, TextItem(1, 8));
+    FileMenu->SetItemText(4, TextItem(1, HintsEnabled ? 5 : 4));
+    relabel(LanguageMenu, 2);
+    for (int c = 0; c < 6; ++c) {
+        relabel(CategoryMenus[static_cast<std::size_t>(c)], 9 + c);
+    }
+    relabel(TablesMenu, 4);
+    relabel(SIMenu, 5);
+    relabel(HelpMenu, 6);
 }

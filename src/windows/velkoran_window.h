@@ -22,6 +22,12 @@ public:
     bool StartedOk() const { return startedOk_; }
 
     void ShowLanguageChecks();
+    // The language submenu: the store is switched only when the new file is usable whole;
+    // otherwise the program keeps its language and says why.
+    void SelectFrench();
+    void SelectEnglish();
+    // Gives every menu the texts of the current store.
+    void LoadMenuTexts();
     void ToggleHints();
     void ClientClick();
     void Quit();
@@ -49,6 +55,7 @@ protected:
 private:
     bool StartUp(const std::string& programDir);
     void ShowNotice();
+    void SelectLanguage(char letter);
     bool LoadSettings();
     bool SaveSettings();
     void BuildMenus();

@@ -11,12 +11,7 @@ namespace {
 
 class MainMenus : public ProgramTest {
 protected:
-    void SetUp() override {
-        PutLanguage('F');
-        PutLanguage('E');
-        Start();
-        ASSERT_TRUE(window->StartedOk());
-    }
+    void SetUp() override { StartWithBothLanguages(); }
 
     static std::vector<std::string> Texts(const PopupMenu* menu) {
         std::vector<std::string> texts;
@@ -124,12 +119,6 @@ TEST_F(MainMenus, HintsToggleTwiceIsOffAgain) {
     window->FileMenu->Item(4)->trigger();
     EXPECT_EQ(window->FileMenu->Item(4)->text().toStdString(), FixtureText('F', 1, 4));
     EXPECT_FALSE(HintsShown());
-}
-
-TEST_F(MainMenus, ChoosingALanguageKeepsItsCheckMarksTrue) {
-    window->LanguageMenu->Item(1)->trigger();
-    EXPECT_TRUE(window->LanguageMenu->Item(0)->isChecked());
-    EXPECT_FALSE(window->LanguageMenu->Item(1)->isChecked());
 }
 
 TEST_F(MainMenus, QuitClosesTheWindowAndWritesTheDefaults) {

@@ -37,6 +37,13 @@ TF_Velkoran& ProgramTest::Start() {
     return *window;
 }
 
+void ProgramTest::StartWithBothLanguages() {
+    PutLanguage('F');
+    PutLanguage('E');
+    Start();
+    ASSERT_TRUE(window->StartedOk());
+}
+
 bool ProgramTest::CloseMainWindow() {
     window->close();
     return closedSpy->count() == 1;

@@ -28,6 +28,8 @@ protected:
 
     // Constructs the main window as the program does, with dir as the program directory.
     TF_Velkoran& Start();
+    // Both fixture files present, no settings file: the program starts in French.
+    void StartWithBothLanguages();
     // Closes the main window through its close box; true when it announced the end.
     bool CloseMainWindow();
 

@@ -1,0 +1,96 @@
+#include "windows/language_files.h"
+
+#include "quantities/text_store.h"
+#include "toolkit/program_dir.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// The lists the menus read and how many items each must hold.
+struct RequiredList {
+    int list;
+    int items;
+};
+
+constexpr RequiredList kMenuLists[] = {{0, 9}, {1, 9},   {2, 2},  {4, 3},   {5, 6},  {6, 3},
+                                       {9, 6}, {10, 21}, {11, 7}, {12, 16}, {13, 2}, {14, 3}};
+
+constexpr int kBlockCount = 112;
+
+void PutInt32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+}
+
+// The store written back in the language file's own format, so that it can be reloaded as
+// it stands.
+std::vector<std::uint8_t> StoreBytes() {
+    std::vector<std::uint8_t> bytes;
+    for (int block = 0; block < kBlockCount; ++block) {
+        const BlockLists lists = LanguageBlock(block);
+        const int records = TextCount(lists.first);
+        PutInt32(bytes, static_cast<std::uint32_t>(records));
+        for (int record = 0; record < records; ++record) {
+            for (int list = lists.first; list < lists.first + lists.count; ++list) {
+                const std::string& text = TextItem(list, record);
+                PutInt32(bytes, static_cast<std::uint32_t>(text.size()));
+                bytes.insert(bytes.end(), text.begin(), text.end());
+            }
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::string LanguageFileName(char letter) {
+    return letter == 'E' ? "TolvTextE" : "TolvTextF";
+}
+
+bool LanguageFileExists(char letter) {
+    return QFileInfo::exists(QString::fromStdString(ProgramDir + LanguageFileName(letter)));
+}
+
+std::string MissingMenuItem() {
+    for (const RequiredList& required : kMenuLists) {
+        if (TextCount(required.list) < required.items) {
+            return "text list " + std::to_string(required.list) + " has " +
+                   std::to_string(TextCount(required.list)) + " items instead of " +
+                   std::to_string(required.items);
+        }
+    }
+    return {};
+}
+
+std::string SwitchLanguageStore(char letter) {
+    const std::string path = ProgramDir + LanguageFileName(letter);
+    QFile file(QString::fromStdString(path));
+    if (!file.exists()) {
+        return "the file does not exist";
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "Unable to open file \"" + path + "\"";
+    }
+    const QByteArray content = file.readAll();
+    const std::vector<std::uint8_t> current = StoreBytes();
+    ClearTextLists();
+    std::string problem;
+    if (!LoadLanguageBytes(std::span(reinterpret_cast<const std::uint8_t*>(content.constData()),
+                                     static_cast<std::size_t>(content.size())))) {
+        problem = "it is cut short or malformed";
+    } else {
+        problem = MissingMenuItem();
+    }
+    if (!problem.empty()) {
+        ClearTextLists();
+        LoadLanguageBytes(current);
+        return problem;
+    }
+    LanguageFilePath = path;
+    return {};
+}
