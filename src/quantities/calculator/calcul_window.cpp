@@ -437,6 +437,8 @@ void TF_Calcul::SetupForQuantity() {
     ToList->SetFocusItem(-1);
     FromSymbolPanel->SetText("");
     ToSymbolPanel->SetText("");
+    // The last quantity's result would stand beside units it does not belong to.
+    ResultPanel->SetText("");
 
     int rows = std::min(count, 25);
     bool isGas = dynamic_cast<TUnitDebG*>(q) != nullptr;

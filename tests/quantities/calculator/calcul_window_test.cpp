@@ -667,12 +667,18 @@ TEST_F(Calculator, PressureBoxCaptionFollowsItsState) {
 TEST_F(Calculator, SetupWhileVisibleHidesInputsAndKeepsThePlace) {
     Open(Viscosity);
     ClickItem(List("FromList"), 0);
-    ClickItem(List("ToList"), 1);
+    ClickItem(List("ToList"), 2);
     Type(EditOf("InputEdit"), "3");
+    ASSERT_EQ(Result(), "3000");
+    ClickItem(List("ToList"), 1);
     ASSERT_TRUE(Shown("AuxList1"));
+    ClickItem(List("AuxList1"), 0);
+    Type(EditOf("AuxEdit1"), "1000");
+    ASSERT_EQ(Result(), "3000");
     QPoint place = F_Calcul->pos();
     Open(Length);
     EXPECT_FALSE(Shown("AuxList1"));
+    EXPECT_EQ(Result(), "");
     EXPECT_FALSE(Printable());
     EXPECT_EQ(F_Calcul->pos(), place);
     EXPECT_EQ(F_Calcul->Title(), "quantity 0");
