@@ -19,4 +19,4 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs"
 fuzz="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_FUZZ=ON >/dev/null
 cmake --build "$fuzz" -j "$jobs"
-ctest --test-dir "$fuzz" --output-on-failure
+ctest --test-dir "$fuzz" --output-on-failure -j "$jobs"
