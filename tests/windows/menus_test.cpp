@@ -2,6 +2,7 @@
 #include "quantities/calculator/calcul_window.h"
 #include "quantities/unite.h"
 #include "toolkit/hints.h"
+#include "toolkit/widgets.h"
 #include "windows/openers.h"
 
 #include <QApplication>
@@ -193,6 +194,18 @@ TEST_F(MainMenus, EveryOpenerCreatesItsQuantityInMenuOrder) {
         EXPECT_EQ(F_Calcul->Title(), FixtureText('F', 9 + opener.Category, opener.Index)) << opener.Name;
     }
     EXPECT_TRUE(seams.messages.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainMenus, FreshStartFocusesUnitZeroAndAClientClickFocusesNone) {
+    window->CategoryMenus[1]->Item(1)->trigger();
+    EXPECT_EQ(F_Calcul->FromList->FocusItem(), 0);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(500, 400));
+    window->CategoryMenus[1]->Item(1)->trigger();
+    EXPECT_EQ(F_Calcul->FromList->FocusItem(), -1);
 }
 
 } // namespace
