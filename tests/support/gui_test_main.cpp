@@ -1,7 +1,7 @@
+#include "locale_check.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
-
-#include "locale_check.h"
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "locale_check.h"
 
 #include <clocale>
-
-#include "locale_check.h"
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     // Take the environment's locale as Qt does at start-up, so a number that follows it shows.
