@@ -179,8 +179,9 @@ bool LoadLanguageFile() {
     if (!std::filesystem::exists(LanguageFilePath, ec)) {
         return true;
     }
+    // A directory opens on Linux and only fails at the first read; it is no file to load.
     std::ifstream file(LanguageFilePath, std::ios::binary);
-    if (!file) {
+    if (!file || std::filesystem::is_directory(LanguageFilePath, ec)) {
         throw FileOpenError(LanguageFilePath);
     }
     std::vector<std::uint8_t> bytes;

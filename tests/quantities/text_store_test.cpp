@@ -2,6 +2,7 @@
 #include "quantities/text_store.h"
 #include "temp_dir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -174,6 +175,20 @@ TEST_F(TextStoreTest, LanguageFileFromDisk) {
 
     WriteBytes(dir.File("TolvTextE"), LangBytes().Int32(1).Int32(10).Raw({'x'}).Bytes());
     EXPECT_FALSE(LoadLanguageFile()) << "cut file";
+    LanguageFilePath.clear();
+}
+
+TEST_F(TextStoreTest, AFileThatCannotBeOpenedRaisesTheOpenError) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("TolvTextF"));
+    LanguageFilePath = dir.File("TolvTextF").string();
+    try {
+        LoadLanguageFile();
+        ADD_FAILURE() << "no open error";
+    } catch (const FileOpenError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + LanguageFilePath + "\"");
+    }
+    EXPECT_EQ(TextCount(0), 0);
     LanguageFilePath.clear();
 }
 
