@@ -164,7 +164,7 @@ const KnownValue KnownValueTable[] = {
     {"PoundForceInNewtons", 12, "lbf", "N", 1, 4.4482216152605L},
     {"BtuItInJoules", 14, "BtuIT", "J", 1, 1055.05585262L},
     {"KilowattHourInMegajoules", 14, "kW·h", "MJ", 1, 3.6L},
-    {"HorsepowerInWatts", 17, "hp", "W", 1, 745.699871582L},
+    {"HorsepowerInWatts", 17, "hp", "W", 1, 745.69987158227022L},
     {"AtmosphereInPascals", 27, "atm", "Pa", 1, 101325},
     {"KgfPerSquareCentimetreInPascals", 27, "at", "Pa", 1, 98066.5L},
     {"PsiInKilopascals", 27, "psi", "kPa", 1, 6.89475729317L},
@@ -194,6 +194,55 @@ TEST_P(KnownValues, ConvertThroughTheQuantityClass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KnownValues, ::testing::ValuesIn(KnownValueTable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CompositeFactor {
+    const char* name;
+    int quantity;
+    const char* symbol;
+    long double scale;
+    int quantity1;
+    const char* symbol1;
+    int quantity2; // -1: the unit is scale times the first unit alone
+    const char* symbol2;
+};
+
+// Units defined exactly from units of other quantities, whose product has a finite decimal
+// form: their factors must be written in full, not rounded to 12 digits.
+const CompositeFactor CompositeFactorTable[] = {
+    {"OunceForceIsSixteenthOfPoundForce", 12, "ozf", 1.0L / 16, 12, "lbf", -1, nullptr},
+    {"PoundForceFootTorque", 13, "lbf·ft", 1, 12, "lbf", 0, "ft"},
+    {"PoundForceInchTorque", 13, "lbf·in", 1, 12, "lbf", 0, "in"},
+    {"OunceForceInchTorque", 13, "ozf·in", 1, 12, "ozf", 0, "in"},
+    {"KipFootTorque", 13, "kip·ft", 1, 12, "kip", 0, "ft"},
+    {"FootPoundForceEnergy", 14, "ft·lbf", 1, 12, "lbf", 0, "ft"},
+    {"HorsepowerIs550FootPoundForcePerSecond", 17, "hp", 550, 14, "ft·lbf", -1, nullptr},
+    {"HorsepowerHour", 14, "hp·h", 1, 17, "hp", 8, "h"},
+    {"FootPoundForcePerMinute", 17, "ft·lbf/min", 1.0L / 60, 14, "ft·lbf", -1, nullptr},
+    {"StatohmFromSpeedOfLight", 46, "statΩ", 1E-5L, 9, "c", 9, "c"},
+    {"StathenryFromSpeedOfLight", 48, "statH", 1E-5L, 9, "c", 9, "c"},
+    {"StatohmCentimetre", 39, "statΩ·cm", 1, 46, "statΩ", 0, "cm"},
+};
+
+long double Factor(int q, const char* symbol) {
+    return StrToFloatStrict(TextItem(QuantityFirstList(q) + 1, UnitIndex(q, symbol)));
+}
+
+class CompositeFactors : public ::testing::TestWithParam<CompositeFactor> {};
+
+TEST_P(CompositeFactors, AgreeWithTheirPartsToTheLastDigit) {
+    const CompositeFactor& c = GetParam();
+    Load("TolvTextE");
+    long double expected = c.scale * Factor(c.quantity1, c.symbol1);
+    if (c.quantity2 >= 0) {
+        expected *= Factor(c.quantity2, c.symbol2);
+    }
+    const long double written = Factor(c.quantity, c.symbol);
+    EXPECT_NEAR(static_cast<double>(written / expected - 1), 0.0, 1e-15)
+        << TextItem(QuantityFirstList(c.quantity) + 1, UnitIndex(c.quantity, c.symbol));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CompositeFactors, ::testing::ValuesIn(CompositeFactorTable),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KnownValuesSpecial, HundredCelsiusIsTwoHundredTwelveFahrenheit) {
