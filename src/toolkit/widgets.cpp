@@ -413,7 +413,10 @@ void ListBox::SetFocusItem(int index) {
 }
 
 int ListBox::FocusItem() const {
-    return currentRow();
+    // Qt makes the first row current, unselected, when a list without one takes the keyboard
+    // focus: that row is nobody's choice.
+    const QListWidgetItem* current = currentItem();
+    return current != nullptr && current->isSelected() ? currentRow() : -1;
 }
 
 void ListBox::SetAutoHeight(bool autoHeight) {
@@ -457,14 +460,18 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        if (currentRow() >= 0) {
+        if (FocusItem() >= 0) {
             RunSelect();
         }
         return;
     }
-    const int before = currentRow();
+    const int before = FocusItem();
+    if (before < 0 && currentRow() >= 0) {
+        // From no focused item the first move lands on the first row, not past it.
+        setCurrentRow(-1);
+    }
     QListWidget::keyPressEvent(event);
-    if (currentRow() != before && currentRow() >= 0) {
+    if (FocusItem() != before && FocusItem() >= 0) {
         RunSelect();
     }
 }

@@ -491,6 +491,26 @@ TEST_F(Calculator, KeyboardMovesSelectLikeClicks) {
     EXPECT_EQ(Result(), "3281");
 }
 
+// Qt makes the first row current, unselected, when a list without a current row takes the
+// keyboard focus (Tab, or the window coming back to the front): no unit the user chose.
+TEST_F(Calculator, KeyboardFocusAloneChoosesNoUnit) {
+    Open(Length);
+    ClickItem(List("FromList"), 1);
+    ListBox* to = List("ToList");
+    to->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(to->hasFocus());
+    Type(EditOf("InputEdit"), "1");
+    EXPECT_EQ(to->FocusItem(), -1);
+    EXPECT_EQ(Result(), "");
+    EXPECT_FALSE(Printable());
+    to->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(to, Qt::Key_Down);
+    EXPECT_EQ(to->FocusItem(), 0);
+    EXPECT_EQ(Text("ToSymbolPanel"), "m");
+    EXPECT_EQ(Result(), "1000");
+}
+
 TEST_F(Calculator, FloatEditKeepsTheTypedTextWithoutGrouping) {
     Open(Length);
     Type(EditOf("InputEdit"), "1234567.5");
