@@ -5,6 +5,7 @@
 #include "temp_dir.h"
 
 #include <QFontInfo>
+#include <clocale>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -64,6 +65,43 @@ TEST(QtReport, ARealFontReportOfAResultsFilePassesThePdfToolsAndRenders) {
     EXPECT_EQ(render.Err, "");
     EXPECT_TRUE(std::filesystem::exists(dir.File("page-1.png")));
     EXPECT_GT(std::filesystem::file_size(dir.File("page-1.png")), 1000u);
+}
+
+TEST(QtReport, RealFontBytesDoNotDependOnTheLocale) {
+    std::vector<ResultRecord> records(2);
+    records[0].QuantityName = "Length";
+    records[0].Comment = "a comment long enough to be wrapped over two lines of its column, in the real font "
+                         "that the report measures with, at twelve pixels";
+    records[0].ResultLine = "  1.5 m  =  4.921 ft";
+    records[1].QuantityName = "Température";
+    records[1].ResultLine = "  0 °C  =  32 °F";
+    records[1].AuxLines = {{" Density", " 1000 kg/m³"}};
+    const auto pdfBytes = [&records] {
+        QtFontMetrics metrics;
+        T_Report report(metrics);
+        BuildResultsReport(report, records, false);
+        TPdfDocument doc(report, PdfSettings{"Velkoran", PdfMoment{2011, 3, 9, 14, 5, 7}, ReportDpi});
+        std::string bytes;
+        doc.SaveToStream(bytes);
+        return bytes;
+    };
+    // Under the French run the environment's locale writes decimal commas; C writes points.
+    const std::string inEnvironment = pdfBytes();
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    const std::string inC = pdfBytes();
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_TRUE(inEnvironment == inC);
+
+    TempDir dir;
+    const std::string pdf = dir.File("locale.pdf").string();
+    WriteBytes(dir.File("locale.pdf"), std::vector<std::uint8_t>(inEnvironment.begin(), inEnvironment.end()));
+    EXPECT_EQ(PdfToolsComplaint(pdf), "");
+    const ToolRun info = RunTool("pdfinfo '" + pdf + "'");
+    EXPECT_TRUE(std::regex_search(info.Out, std::regex("PDF version: +1\\.3\n"))) << info.Out;
+    EXPECT_TRUE(std::regex_search(info.Out, std::regex("Pages: +1\n"))) << info.Out;
+    const std::string text = std::regex_replace(PdfText(pdf), std::regex(" +"), " ");
+    EXPECT_NE(text.find("1.5 m = 4.921 ft"), std::string::npos) << text;
 }
 
 } // namespace
