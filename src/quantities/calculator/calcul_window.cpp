@@ -59,7 +59,8 @@ constexpr int ValueEditLeft = 760, ValueEditWidth = 80;
 constexpr int SymbolLeft = 850, SymbolWidth = 100;
 constexpr int PressureBoxLeft = 670, PressureBoxTop = 540;
 constexpr int MolarMassTop = 597, GasFactorTop = 627, RelativeDensityTop = 657;
-constexpr int GasCaptionOffset = 3; // the gas captions stand 3 px below their edits
+// Created 3 px below their edits; a layout puts caption and edit at one top.
+constexpr int GasCaptionOffset = 3;
 
 // The bottom bar; no list may run into it.
 constexpr int BottomBarTop = 726;
@@ -694,7 +695,7 @@ void TF_Calcul::RunGasLayout(const GasLayout& layout, int from, int to) {
         const GasPlacement& p = layout.shown[static_cast<std::size_t>(i)];
         if (!isAux(p.input)) {
             const BareInput& bare = bareOf(p.input);
-            bare.caption->move(bare.caption->x(), p.captionTop + GasCaptionOffset);
+            bare.caption->move(bare.caption->x(), p.captionTop);
             bare.edit->move(bare.edit->x(), p.rowTop);
             ShowBareInput(bare);
             continue;

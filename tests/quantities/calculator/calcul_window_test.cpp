@@ -629,7 +629,8 @@ TEST_F(Calculator, GasConditionsOfMassToActualVolume) {
                                                                                {"AuxCaption5", 560},
                                                                                {"AuxList5", 582},
                                                                                {"AuxEdit5", 648},
-                                                                               {"GasFactorEdit", 680}}) {
+                                                                               {"GasFactorEdit", 680},
+                                                                               {"GasFactorCaption", 680}}) {
         EXPECT_TRUE(Shown(name)) << name;
         EXPECT_EQ(Top(name), top) << name;
     }
