@@ -245,6 +245,40 @@ TEST_P(CompositeFactors, AgreeWithTheirPartsToTheLastDigit) {
 INSTANTIATE_TEST_SUITE_P(Table, CompositeFactors, ::testing::ValuesIn(CompositeFactorTable),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct StatusCase {
+    const char* name;
+    int quantity;
+    const char* symbol;
+    const char* status;
+};
+
+// One example of each code, and units formed with an accepted or temporarily accepted unit,
+// which take that unit's code as km/h and mbar do.
+const StatusCase StatusTable[] = {
+    {"MetreIsBase", 0, "m", "1"},
+    {"NewtonIsDerived", 12, "N", "2"},
+    {"RadianIsSupplementary", 4, "rad", "3"},
+    {"HectareIsAccepted", 1, "ha", "4"},
+    {"KilometrePerHourIsAccepted", 9, "km/h", "4"},
+    {"SquareDegreeIsAccepted", 5, "deg²", "4"},
+    {"BarIsTemporarilyAccepted", 27, "bar", "5"},
+    {"SquareNauticalMileIsTemporarilyAccepted", 1, "nmi²", "5"},
+    {"KnotPerSecondIsTemporarilyAccepted", 11, "kn/s", "5"},
+    {"GaussIsCgs", 43, "G", "6"},
+    {"InchIsOutsideTheSi", 0, "in", "0"},
+};
+
+class StatusCodes : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(StatusCodes, FollowTheSiClasses) {
+    const StatusCase& c = GetParam();
+    Load("TolvTextE");
+    EXPECT_EQ(TextItem(QuantityFirstList(c.quantity) + 2, UnitIndex(c.quantity, c.symbol)), c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StatusCodes, ::testing::ValuesIn(StatusTable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(KnownValuesSpecial, HundredCelsiusIsTwoHundredTwelveFahrenheit) {
     Load("TolvTextF");
     auto temperature = CreateQuantity(Temperature);
