@@ -229,6 +229,21 @@ TEST(ReportLayout, ATextWithLineBreaksPrintsOnSeveralLines) {
     EXPECT_EQ(At2(l1->X), "144.57");
 }
 
+TEST(ReportLayout, AnEmptyCommentPrintsAnEmptyStringAndTakesOnePoint) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    std::vector<ResultRecord> records = Records(1);
+    records[0].Comment.clear();
+    BuildResultsReport(report, records, false);
+    const auto texts = Texts(report);
+    const TPdfTexte* comment = Find(texts, "");
+    const TPdfTexte* result = Find(texts, "  1 m  =  3.281 ft");
+    ASSERT_TRUE(comment && result);
+    EXPECT_EQ(At2(comment->X) + " " + At2(comment->Y), "144.57 757.48");
+    // Zero lines less no interline, plus the 1 point below it.
+    EXPECT_EQ(At2(result->Y), "756.48");
+}
+
 TEST(ReportLayout, TextPoolKeepsEachTextOnceLetterCaseCounts) {
     FakeMetrics metrics;
     T_Report report(metrics);
