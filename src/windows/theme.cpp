@@ -65,12 +65,14 @@ QColor Colour(std::uint32_t id) {
 } // namespace
 
 void ApplyTheme() {
-    for (const ThemeColour& colour : ThemeColours) {
-        SetNamedColour(colour.Name, colour.Rgb);
-    }
     // Fusion draws with the palette; the platform styles may ignore it.
     if (QStyle* fusion = QStyleFactory::create("Fusion")) {
         QApplication::setStyle(fusion);
+    }
+    // A widget given a colour identifier (0x80000001 ...) looks it up by that identifier.
+    for (const ThemeColour& colour : ThemeColours) {
+        SetNamedColour(colour.Id, colour.Rgb);
+        SetNamedColour(colour.Name, colour.Rgb);
     }
     QPalette palette;
     for (const PaletteRole& role : kPaletteRoles) {
