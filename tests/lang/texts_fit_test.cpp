@@ -23,6 +23,10 @@ namespace {
 constexpr int ButtonRoom(int width, bool icon) {
     return width - 8 - (icon ? 22 : 0);
 }
+// A panel draws its text inside a one-pixel frame and its margin, on both sides.
+constexpr int PanelRoom(int width, int margin) {
+    return width - 2 * (1 + margin);
+}
 // A check box or radio button is its text's width plus 24 pixels.
 constexpr int IndicatorRoom(int width) {
     return width - 24;
@@ -81,6 +85,7 @@ struct LineCase {
     int budget;
     QFont font;
     const char* suffix = "";
+    const char* prefix = "";
 };
 
 const QFont Label = ArialFont(10);
@@ -91,14 +96,15 @@ const std::vector<LineCase>& LineCases() {
         {"calculator input caption, before the edit at x 130", 15, 0, 0, 90, Label},
         {"calculator 'to' caption, before the symbol panel", 15, 1, 1, 40, Label},
         {"calculator exit and print buttons", 15, 2, 3, ButtonRoom(100, true), Label},
-        {"calculator digits panel caption", 15, 4, 4, 150, Label},
+        {"calculator digits panel caption", 15, 4, 4, PanelRoom(160, 5), Label},
         {"calculator digits radio buttons", 15, 5, 8, IndicatorRoom(140), Label},
         {"calculator value captions", 15, 9, 11, 500, Label},
         {"calculator pressure and temperature captions over their lists", 15, 12, 13, 200, Label},
         {"calculator pressure value caption", 15, 12, 12, 420, Label},
         {"calculator pressure box, before the edit at x 760", 15, 15, 15, IndicatorRoom(90), Label},
         {"calculator gas value captions", 15, 16, 18, 500, Label},
-        {"calculator SI-status panel", 15, 19, 25, 295, Label},
+        {"calculator SI-status panel", 15, 19, 25, PanelRoom(299, 2), Label},
+        {"unit details SI-status line", 15, 19, 25, 200, Label},
         // Menu popups size themselves; the bar is measured as a whole below.
         {"about box close button", 7, 0, 0, ButtonRoom(100, true), Label},
         {"about box line at y 160", 7, 2, 2, 400, ArialFont(12, true)},
@@ -111,7 +117,8 @@ const std::vector<LineCase>& LineCases() {
         {"result sheet second choice, inside the 424-pixel frame", 17, 3, 3, IndicatorRoom(134), Label},
         {"result sheet validate and close buttons", 17, 4, 5, ButtonRoom(100, true), Label},
         {"result sheet comment and file-name labels", 17, 6, 7, 200, Label},
-        {"result sheet auxiliary caption panels", 15, 9, 18, 420 - 4, Label},
+        // The sheet writes each auxiliary caption as " %s".
+        {"result sheet auxiliary caption panels", 15, 9, 18, PanelRoom(420, 2), Label, "", " "},
         {"results-file manager title", 19, 0, 0, 1024, ArialFont(16, true)},
         {"results-file manager close button", 19, 1, 1, ButtonRoom(100, true), Label},
         {"results-file manager command buttons", 19, 2, 4, ButtonRoom(120, true), Label},
@@ -172,8 +179,8 @@ int Width(const QFont& font, const QString& text) {
 }
 
 void ExpectLineFits(const char* where, int list, int item, int budget, const QFont& font,
-                    const QString& suffix = {}) {
-    const QString text = Text(list, item) + suffix;
+                    const QString& suffix = {}, const QString& prefix = {}) {
+    const QString text = prefix + Text(list, item) + suffix;
     const int width = Width(font, text);
     EXPECT_LE(width, budget) << where << ": list " << list << " item " << item << " \"" << text.toStdString()
                              << "\" is " << width << " px wide";
@@ -221,7 +228,8 @@ TEST(TextFitFont, LiberationSansStandsForArial) {
 TEST_P(TextFitTest, OneLineTextsFitTheirWidgets) {
     for (const LineCase& c : LineCases()) {
         for (int item = c.first; item <= c.last; ++item) {
-            ExpectLineFits(c.where, c.list, item, c.budget, c.font, QString::fromUtf8(c.suffix));
+            ExpectLineFits(c.where, c.list, item, c.budget, c.font, QString::fromUtf8(c.suffix),
+                           QString::fromUtf8(c.prefix));
         }
     }
 }
@@ -257,7 +265,8 @@ TEST_P(TextFitTest, PressureBoxKeepsRoomForBothCaptions) {
         << Text(15, 14).toStdString() << " / " << Text(15, 15).toStdString();
     // The result sheet writes " <pressure> <qualifier>" in its 420-pixel caption panel.
     for (int item = 14; item <= 15; ++item) {
-        ExpectLineFits("result sheet pressure caption", 15, 12, 420 - 4, Label, " " + Text(15, item));
+        ExpectLineFits("result sheet pressure caption", 15, 12, PanelRoom(420, 2), Label,
+                       " " + Text(15, item), " ");
     }
 }
 
@@ -297,7 +306,26 @@ TEST_P(TextFitTest, CategoryAndQuantityNamesFitTheirLabels) {
 TEST_P(TextFitTest, GasConditionTextsFitTheCalculator) {
     for (int item = 0; item < TextCount(24); ++item) {
         ExpectLineFits("gas-condition list, 320 pixels wide", 24, item, 316, Label);
-        ExpectLineFits("gas-case description in the unit-name panel", 25, item, 720, Label);
+        ExpectLineFits("gas-case description in the unit-name panel", 25, item, PanelRoom(724, 2), Label);
+    }
+}
+
+// Unit names and symbols come with the unit data too; these are the narrowest places that show
+// them whole: the rows of the units-of-one-quantity window and the calculator's bottom bar, and
+// for the density, pressure and temperature units the symbol label beside an auxiliary value.
+TEST_P(TextFitTest, UnitNamesAndSymbolsFitTheirLabels) {
+    constexpr int Pressure = 27, Density = 31, Temperature = 7;
+    for (int q = 0; q < 55; ++q) {
+        const int first = QuantityFirstList(q);
+        const bool auxiliary = q == Pressure || q == Density || q == Temperature;
+        for (int unit = 0; unit < TextCount(first + 3); ++unit) {
+            ExpectLineFits("unit window name rows", first + 3, unit, 510, Label);
+            ExpectLineFits("calculator unit-name panel", first + 3, unit, PanelRoom(724, 2), Label);
+            ExpectLineFits("unit window symbol rows", first, unit, 140, Label);
+            if (auxiliary) {
+                ExpectLineFits("calculator auxiliary symbol label", first, unit, 100, Label);
+            }
+        }
     }
 }
 
