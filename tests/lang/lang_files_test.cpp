@@ -130,6 +130,23 @@ TEST(LanguageFilesAgree, SameUnitsInBothLanguages) {
     }
 }
 
+// French writes the typographic apostrophe and a narrow no-break space before ";" and ":", so
+// that a name never wraps ahead of its punctuation.
+TEST(LanguageFilesFrench, UnitTextsFollowFrenchTypography) {
+    Load("TolvTextF");
+    std::vector<int> lists{8, 9, 10, 11, 12, 13, 14, 24, 25};
+    for (int q = 0; q < 55; ++q) {
+        lists.push_back(QuantityFirstList(q) + 3);
+    }
+    for (int list : lists) {
+        for (const std::string& text : List(list)) {
+            EXPECT_EQ(text.find('\''), std::string::npos) << "list " << list << ": " << text;
+            EXPECT_EQ(text.find(" ;"), std::string::npos) << "list " << list << ": " << text;
+            EXPECT_EQ(text.find(" :"), std::string::npos) << "list " << list << ": " << text;
+        }
+    }
+}
+
 int UnitIndex(int q, const std::string& symbol) {
     const auto symbols = List(QuantityFirstList(q));
     for (std::size_t i = 0; i < symbols.size(); ++i) {
