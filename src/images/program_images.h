@@ -18,4 +18,4 @@ std::span<const std::uint8_t> ProgramImageBmp(std::string_view name);
 
 // Registers every image of ProgramImages(), in order, with the toolkit's image registry.
 // Called once, before any window shows an image.
-void RegisterProgramImages();
+void RegisterStockImages();

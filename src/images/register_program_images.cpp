@@ -4,7 +4,7 @@
 
 #include <string>
 
-void RegisterProgramImages() {
+void RegisterStockImages() {
     for (const auto& image : ProgramImages()) {
         // The bytes are ours and checked by the tests, so a refusal is a build fault, not a user's.
         if (!RegisterImage(std::string(image.name), image.bmp)) {

@@ -39,7 +39,7 @@ TF_Velkoran::TF_Velkoran(const std::string& programDir) : Form("F_Velkoran") {
     SetTitle("Velkoran");
     SetSizeable(false);
     CentreOnScreen();
-    RegisterProgramImages();
+    RegisterStockImages();
     ApplyTheme();
     if (!StartUp(programDir)) {
         return;

@@ -102,7 +102,7 @@ TEST_P(EachImage, IsADrawingOnTheTransparentKey) {
 }
 
 TEST_P(EachImage, RegisteredUnderItsNameWithTheKeyColourTransparent) {
-    RegisterProgramImages();
+    RegisterStockImages();
     const auto& e = GetParam();
     const QPixmap pixmap = NamedImage(e.name);
     ASSERT_FALSE(pixmap.isNull());
@@ -149,7 +149,7 @@ TEST(ProgramImages, AreTheButtonImagesInTheirOrderThenTheStockStandIns) {
 }
 
 TEST(ProgramImages, NamesAreFoundInAnyLetterCase) {
-    RegisterProgramImages();
+    RegisterStockImages();
     struct Case {
         const char* asked;
         const char* registered;
