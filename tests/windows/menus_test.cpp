@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <typeinfo>
 
 namespace {
 
@@ -190,7 +191,15 @@ TEST_F(MainMenus, EveryOpenerCreatesItsQuantityInMenuOrder) {
         EXPECT_EQ(item->objectName().toStdString(), opener.Name);
         item->trigger();
         ASSERT_NE(CurrentQuantity, nullptr) << opener.Name;
+        // The handler is named after the class: OpenLong makes a TUnitLong.
+        const TUnite& made = *CurrentQuantity;
+        const std::string className = typeid(made).name();
+        const std::string expectedClass = "TUnit" + std::string(opener.Name).substr(4);
+        EXPECT_TRUE(className.ends_with(std::to_string(expectedClass.size()) + expectedClass))
+            << opener.Name << " made " << className;
         EXPECT_EQ(CurrentQuantity->Category, opener.Category) << opener.Name;
+        EXPECT_EQ(CurrentQuantity->Quantity, opener.Index) << opener.Name;
+        EXPECT_TRUE(F_Calcul->isVisible()) << opener.Name;
         EXPECT_EQ(F_Calcul->Title(), FixtureText('F', 9 + opener.Category, opener.Index)) << opener.Name;
     }
     EXPECT_TRUE(seams.messages.empty());
