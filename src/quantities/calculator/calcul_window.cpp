@@ -49,6 +49,9 @@ constexpr Rect ExitRect{870, 300, 100, Def};
 constexpr int AuxOrder[5] = {1, 3, 2, 4, 5};
 constexpr int AuxLeft = 20, AuxWidth = 200;
 constexpr int AuxCaptionTop[6] = {0, 50, 310, 180, 440, 550};
+// The density captions wrap; every placement leaves them 40 px down to their list, room for the
+// second line that one line of height would cut off.
+constexpr int WrappedCaptionHeight = 40;
 constexpr int AuxListTop[6] = {0, 90, 350, 220, 460, 570};
 constexpr int AuxListHeight[6] = {0, 80, 80, 80, 80, 100};
 constexpr int AuxCaptionText[6] = {0, 9, 11, 10, 12, 13};
@@ -227,9 +230,11 @@ void TF_Calcul::CreateWidgets() {
 
     for (int n : AuxOrder) {
         std::string digit = std::to_string(n);
-        auto* caption = MakeLabel(this, "", {AuxLeft, AuxCaptionTop[n], AuxWidth, Font});
+        bool wraps = n <= 3;
+        auto* caption =
+            MakeLabel(this, "", {AuxLeft, AuxCaptionTop[n], AuxWidth, wraps ? WrappedCaptionHeight : Font});
         caption->SetName("AuxCaption" + digit);
-        caption->SetWrapText(n <= 3);
+        caption->SetWrapText(wraps);
         caption->SetText(T15(AuxCaptionText[n]));
         auto* list = MakeList(this, "AuxList" + digit, {AuxLeft, AuxListTop[n], AuxWidth, AuxListHeight[n]});
         list->SetHint(T16(6));

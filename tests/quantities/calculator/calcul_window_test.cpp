@@ -517,6 +517,16 @@ TEST_F(Calculator, FloatEditKeepsTheTypedTextWithoutGrouping) {
     EXPECT_EQ(EditOf("InputEdit")->Text(), "1234567.5");
 }
 
+TEST_F(Calculator, DensityCaptionsShowTheirSecondLine) {
+    LoadFixture("Masse volumique normale (0 °C ; 1,013 25 bar) ");
+    CreateCalculator();
+    for (const char* name : {"AuxCaption1", "AuxCaption2", "AuxCaption3"}) {
+        auto* caption = Find<QLabel>(name);
+        ASSERT_GT(caption->heightForWidth(caption->width()), caption->fontMetrics().height()) << name;
+        EXPECT_GE(caption->height(), caption->heightForWidth(caption->width())) << name;
+    }
+}
+
 TEST_F(Calculator, SixDigitButtonOnlyOutsideGasFlow) {
     Open(GasFlow);
     EXPECT_FALSE(Find<QWidget>("DigitsRadio6")->isEnabled());
