@@ -110,6 +110,21 @@ TEST_F(ListWindow, TheKeyHandlerSeesToolkitCodesAndCanConsumeTheKey) {
     }
 }
 
+TEST_F(ListWindow, TheRowQtMakesCurrentOnFocusIsNoFocusedItem) {
+    ListBox fresh(&form, "ToList");
+    fresh.SetBounds(220, 10, 70, 200);
+    fresh.SetItems({"g", "kg"});
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    fresh.setFocus();
+    ASSERT_EQ(fresh.currentRow(), 0) << "Qt no longer makes a row current on focus";
+    EXPECT_EQ(fresh.FocusItem(), -1);
+    std::vector<int> chosen;
+    fresh.OnSelect([&] { chosen.push_back(fresh.FocusItem()); });
+    QTest::keyClick(&fresh, Qt::Key_Down);
+    EXPECT_EQ(chosen, std::vector<int>{0});
+}
+
 TEST_F(ListWindow, DoubleClickRunsItsOwnHandler) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, RowCentre(1));
     EXPECT_EQ(doubleClicks, 1);
