@@ -100,6 +100,12 @@ const BrokenSource BrokenSources[] = {
     {"UnclosedMultiline", "texts/en/zz.txt", "", "@list 297\n<<<\ntext\n", "<<< is not closed by >>>", 2},
     {"CheckFails", "checks.txt", "list 8 exactly 6", "list 8 exactly 7",
      "list 8 holds 6 items, exactly 7 needed (lang/texts/en/units.txt:"},
+    {"SeparatorCheckReadsItsItem", "checks.txt", "item 1 3 \"-\"", "item 1 3 \"—\"",
+     "list 1 item 3 is \"-\", not \"—\" (lang/texts/en/00_menus.txt:"},
+    {"AtLeastCheck", "checks.txt", "list 16 atleast 11", "list 16 atleast 12",
+     "list 16 holds 11 items, atleast 12 needed (lang/texts/en/01_calculator.txt:"},
+    {"DerivedTableRows", "checks.txt", "list 258 exactly 47", "list 258 exactly 46",
+     "list 258 holds 47 items, exactly 46 needed (lang/texts/en/03_tables.txt:"},
 };
 
 class CompilerRejects : public ::testing::TestWithParam<BrokenSource> {};
