@@ -624,6 +624,7 @@ TEST_F(Calculator, GasConditionsOfMassToActualVolume) {
     ClickItem(conditions, 2);
     EXPECT_EQ(Text("UnitNamePanel"), "25/2");
     EXPECT_TRUE(Shown("AuxList1"));
+    EXPECT_EQ(List("AuxList1")->height(), 23 * List("FromList")->sizeHintForRow(0) + 4);
     EXPECT_FALSE(Shown("AuxList4"));
     EXPECT_FALSE(Shown("GasFactorEdit"));
     ClickItem(List("AuxList1"), 1);
@@ -686,6 +687,7 @@ TEST_F(Calculator, PressureBoxCaptionFollowsItsState) {
     EXPECT_EQ(List("GasConditionList")->Items(), (std::vector<std::string>{"24/0", "24/2", "24/4"}));
     ClickItem(List("GasConditionList"), 2);
     EXPECT_EQ(Top("AuxList4"), 78);
+    EXPECT_EQ(List("AuxList4")->height(), 18 * List("FromList")->sizeHintForRow(0) + 4);
     EXPECT_EQ(Top("AuxEdit4"), 616);
     EXPECT_EQ(Top("PressureBox"), 616);
     auto* box = Find<QCheckBox>("PressureBox");
