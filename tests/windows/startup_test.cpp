@@ -1,5 +1,7 @@
 #include "program_fixture.h"
 #include "quantities/calculator/calcul_window.h"
+#include "quantities/errors.h"
+#include "quantities/text_store.h"
 #include "toolkit/form.h"
 #include "toolkit/hints.h"
 #include "windows/notice_window.h"
@@ -240,6 +242,7 @@ TEST_F(ProgramTest, SettingsThatCannotBeWrittenAreReportedAndTheShutDownComplete
     ASSERT_EQ(seams.messages.size(), 1u);
     EXPECT_EQ(seams.messages[0].text, "Unable to create file \"" + dir.File("velkoran.dat").string() + "\"");
     EXPECT_EQ(F_Calcul, nullptr) << "the resident windows are freed all the same";
+    EXPECT_THROW(TextCount(0), ListIndexError) << "and so is the text store";
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("velkoran.dat")));
 }
 
