@@ -2,6 +2,7 @@
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "temp_dir.h"
+#include "toolkit/program_dir.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
 
@@ -755,5 +756,39 @@ TEST_F(Calculator, GasFlowReadsTheCalculatorsConditionAndBox) {
     EXPECT_EQ(F_Calcul->SelectedGasCase(), 4);
     EXPECT_EQ(GasConditionMap, (std::array<std::int32_t, 6>{0, 1, 2, 3, 4, 5}));
 }
+
+// ---- The real language files, as the program loads them.
+
+class RealLanguage : public Calculator, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ClearTextLists();
+        LanguageFilePath = ExecutableDir() + GetParam();
+        ASSERT_TRUE(LoadLanguageFile());
+        PreselectedUnit = 0;
+        CreateCalculator();
+    }
+};
+
+TEST_P(RealLanguage, EveryQuantityConvertsItsFirstUnitToEveryUnit) {
+    for (int q = 0; q < 55; ++q) {
+        Open(q);
+        ASSERT_FALSE(HasFatalFailure());
+        ListBox* to = List("ToList");
+        ASSERT_GT(to->ItemCount(), 0) << q;
+        Type(EditOf("InputEdit"), "1");
+        bool special = q == Viscosity || q == LiquidFlow || q == GasFlow;
+        for (int unit = 0; unit < to->ItemCount(); ++unit) {
+            ClickItem(to, unit);
+            if (!special) {
+                EXPECT_NE(Result(), "") << "quantity " << q << " unit " << unit;
+            }
+        }
+        ASSERT_TRUE(seams.messages.empty()) << "quantity " << q << ": " << seams.messages.front().text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RealLanguage, testing::Values("TolvTextE", "TolvTextF"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
