@@ -50,6 +50,9 @@ TEST_F(Theme, WidgetsDrawWithTheThemeColours) {
         {"Selection", QPalette::Highlight, 0xDEB887},
         {"SelectedText", QPalette::HighlightedText, 0xFFFFFF},
     };
+    // The main window exists before its constructor sets the theme; Qt hands it the new
+    // palette through an event.
+    QCoreApplication::processEvents();
     for (const Case& c : cases) {
         EXPECT_EQ(window->palette().color(c.role), Rgb(c.rgb)) << c.name;
     }
