@@ -6,7 +6,9 @@
 #include "quantities/unite.h"
 #include "toolkit/widgets.h"
 
+#include <QApplication>
 #include <QListWidgetItem>
+#include <QPalette>
 #include <algorithm>
 #include <charconv>
 
@@ -208,6 +210,11 @@ void TF_Calcul::CreateWidgets() {
     InputCaption->SetText(T15(0));
     InputEdit = MakeEdit(InputBar, "InputEdit", InputEditRect.x, InputEditRect.y, InputEditRect.w);
     InputEdit->SetHint(T16(0));
+    // Qt hands the bar's colour down to the edit, which then looks like a disabled field; it keeps
+    // the colour of every other edit.
+    QPalette editPalette = InputEdit->palette();
+    editPalette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    InputEdit->setPalette(editPalette);
     FromSymbolPanel = MakePanel(InputBar, "FromSymbolPanel", FromSymbolRect, BevelStyle::Lowered, PanelWhite);
     ToCaption = MakeLabel(InputBar, "ToCaption", ToCaptionRect);
     ToCaption->SetAutoSize(true);

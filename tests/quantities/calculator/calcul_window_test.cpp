@@ -528,6 +528,13 @@ TEST_F(Calculator, DensityCaptionsShowTheirSecondLine) {
     }
 }
 
+TEST_F(Calculator, ValueEditKeepsTheColourOfTheOtherEdits) {
+    Open(Viscosity);
+    QColor edit = Find<QWidget>("InputEdit")->palette().color(QPalette::Base);
+    EXPECT_NE(edit, QColor(0xF5DEB3));
+    EXPECT_EQ(edit, Find<QWidget>("AuxEdit1")->palette().color(QPalette::Base));
+}
+
 TEST_F(Calculator, SixDigitButtonOnlyOutsideGasFlow) {
     Open(GasFlow);
     EXPECT_FALSE(Find<QWidget>("DigitsRadio6")->isEnabled());
