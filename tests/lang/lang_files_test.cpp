@@ -193,6 +193,15 @@ const KnownValue KnownValueTable[] = {
 
 class KnownValues : public ::testing::TestWithParam<KnownValue> {};
 
+// Converts through the quantity's own Convert with the factors the calculator would hand it;
+// fromArg and toArg are the unit indexes, or the kinds for the quantities that convert by kind.
+float ConvertWithFactors(TUnite& quantity, int fromArg, int toArg, float value, int fromUnit, int toUnit) {
+    quantity.Convert(fromArg, toArg, 6, value,
+                     static_cast<float>(StrToFloatStrict(quantity.Factors[fromUnit])),
+                     static_cast<float>(StrToFloatStrict(quantity.Factors[toUnit])));
+    return quantity.Result;
+}
+
 TEST_P(KnownValues, ConvertThroughTheQuantityClass) {
     const KnownValue& c = GetParam();
     Load("TolvTextE");
@@ -204,10 +213,8 @@ TEST_P(KnownValues, ConvertThroughTheQuantityClass) {
     EXPECT_NEAR(static_cast<double>(exact / c.expected), 1.0, 1e-9)
         << "factors give " << static_cast<double>(exact);
     auto quantity = CreateQuantity(c.quantity);
-    quantity->Convert(from, to, 6, static_cast<float>(c.value),
-                      static_cast<float>(StrToFloatStrict(quantity->Factors[from])),
-                      static_cast<float>(StrToFloatStrict(quantity->Factors[to])));
-    EXPECT_NEAR(quantity->Result / static_cast<double>(c.expected), 1.0, 1e-6);
+    const float result = ConvertWithFactors(*quantity, from, to, static_cast<float>(c.value), from, to);
+    EXPECT_NEAR(result / static_cast<double>(c.expected), 1.0, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KnownValues, ::testing::ValuesIn(KnownValueTable),
@@ -312,9 +319,7 @@ TEST(KnownValuesSpecial, LiquidFlowKindsShareOneTimeBase) {
     liquid.SetDensity2("1000");
     const int from = UnitIndex(LiquidFlow, "t/h");
     const int to = UnitIndex(LiquidFlow, "m³/h [ρ2]");
-    liquid.Convert(1, 2, 6, 3, static_cast<float>(StrToFloatStrict(liquid.Factors[from])),
-                   static_cast<float>(StrToFloatStrict(liquid.Factors[to])));
-    EXPECT_NEAR(liquid.Result, 3.0, 1e-5);
+    EXPECT_NEAR(ConvertWithFactors(liquid, 1, 2, 3, from, to), 3.0, 1e-5);
 }
 
 TEST(KnownValuesSpecial, ViscosityKindsMeetThroughKgPerCubicMetre) {
@@ -324,9 +329,7 @@ TEST(KnownValuesSpecial, ViscosityKindsMeetThroughKgPerCubicMetre) {
     viscosity.SetDensity("1000");
     const int from = UnitIndex(Viscosity, "cSt");
     const int to = UnitIndex(Viscosity, "mPa·s");
-    viscosity.Convert(1, 2, 6, 1, static_cast<float>(StrToFloatStrict(viscosity.Factors[from])),
-                      static_cast<float>(StrToFloatStrict(viscosity.Factors[to])));
-    EXPECT_NEAR(viscosity.Result, 1.0, 1e-5);
+    EXPECT_NEAR(ConvertWithFactors(viscosity, 1, 2, 1, from, to), 1.0, 1e-5);
 }
 
 // Normal and standard volumes meet through the two reference temperatures alone: the kind-2
@@ -336,9 +339,7 @@ TEST(KnownValuesSpecial, NormalToStandardGasVolume) {
     auto flow = CreateQuantity(GasFlow);
     const int from = UnitIndex(GasFlow, "Nm³/h");
     const int to = UnitIndex(GasFlow, "Sm³/d");
-    flow->Convert(2, 4, 6, 1, static_cast<float>(StrToFloatStrict(flow->Factors[from])),
-                  static_cast<float>(StrToFloatStrict(flow->Factors[to])));
-    EXPECT_NEAR(flow->Result, 24 * 288.71 / 273.15, 1e-4);
+    EXPECT_NEAR(ConvertWithFactors(*flow, 2, 4, 1, from, to), 24 * 288.71 / 273.15, 1e-4);
 }
 
 } // namespace
