@@ -483,6 +483,14 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+// Qt lets Ctrl+click and Ctrl+Space unselect the single selected row, with no select signal;
+// the program would then show a result for a unit no longer chosen. A row is only ever replaced.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    return flags.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : flags;
+}
+
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr) {

@@ -125,6 +125,16 @@ TEST_F(ListWindow, TheRowQtMakesCurrentOnFocusIsNoFocusedItem) {
     EXPECT_EQ(chosen, std::vector<int>{0});
 }
 
+// A unit list always shows the unit its select handler last saw: neither Ctrl+click nor
+// Ctrl+Space may unselect the chosen row behind the handler's back.
+TEST_F(ListWindow, TheChosenRowCannotBeUnselected) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCentre(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(2));
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list->FocusItem(), 2);
+    EXPECT_TRUE(list->item(2)->isSelected());
+}
+
 TEST_F(ListWindow, DoubleClickRunsItsOwnHandler) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, RowCentre(1));
     EXPECT_EQ(doubleClicks, 1);
