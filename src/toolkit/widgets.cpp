@@ -121,12 +121,15 @@ void ApplyBackgroundColour(QWidget* widget, std::uint32_t rgb) {
     widget->setAutoFillBackground(true);
 }
 
+// The disabled group keeps the application's, so a disabled control still greys out.
 void ApplyTextColour(QWidget* widget, std::uint32_t rgb) {
     QPalette pal = widget->palette();
     const QColor colour = ColourOf(rgb);
-    pal.setColor(QPalette::WindowText, colour);
-    pal.setColor(QPalette::Text, colour);
-    pal.setColor(QPalette::ButtonText, colour);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, colour);
+        pal.setColor(group, QPalette::Text, colour);
+        pal.setColor(group, QPalette::ButtonText, colour);
+    }
     widget->setPalette(pal);
 }
 

@@ -78,6 +78,10 @@ void ApplyTheme() {
     for (const PaletteRole& role : kPaletteRoles) {
         palette.setColor(role.role, Colour(role.id));
     }
+    // A disabled control must read as disabled: its text greys out instead of keeping the text colour.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, Rgb(0x808080));
+    }
     QApplication::setPalette(palette);
     QApplication::setPalette(palette, "QMenu");
     QApplication::setPalette(palette, "QMenuBar");

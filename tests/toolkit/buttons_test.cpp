@@ -120,4 +120,15 @@ TEST(Label, ARowOfClickableLabelsTellsWhichWasClicked) {
     form.Close();
 }
 
+// A control given its own text colour still greys out when disabled, as a user expects.
+TEST(Button, ADisabledButtonDoesNotKeepItsTextColour) {
+    Form form("F_Disabled");
+    form.SetBounds(0, 0, 200, 100);
+    auto* button = new Button(&form, "PrintButton");
+    button->SetTextColour(0x0000FF);
+    button->setEnabled(false);
+    EXPECT_EQ(button->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 255));
+    EXPECT_NE(button->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 255));
+}
+
 } // namespace

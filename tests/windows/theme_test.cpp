@@ -71,4 +71,12 @@ TEST_F(Theme, FontAliasesAndTheMenuFont) {
     }
 }
 
+TEST_F(Theme, DisabledTextIsGreyNotTheTextColour) {
+    const QPalette palette = QApplication::palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        EXPECT_EQ(palette.color(QPalette::Active, role), Rgb(0x0000FF)) << role;
+        EXPECT_EQ(palette.color(QPalette::Disabled, role), Rgb(0x808080)) << role;
+    }
+}
+
 } // namespace
