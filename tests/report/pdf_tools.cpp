@@ -1,21 +1,10 @@
 #include "pdf_tools.h"
 
+#include "temp_dir.h"
+
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
-
-namespace {
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-} // namespace
 
 ToolRun RunTool(const std::string& commandLine) {
     char outName[] = "/tmp/vk-tool-out-XXXXXX";
@@ -28,8 +17,8 @@ ToolRun RunTool(const std::string& commandLine) {
     const std::string full = commandLine + " >" + outName + " 2>" + errName;
     const int status = std::system(full.c_str());
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = Slurp(outName);
-    run.Err = Slurp(errName);
+    run.Out = ReadText(outName);
+    run.Err = ReadText(errName);
     ::unlink(outName);
     ::unlink(errName);
     return run;

@@ -26,6 +26,8 @@ private:
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
+// The whole file as text; empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& path);
 
 // Builds language-file bytes by hand: little-endian counts and counted strings.
 class LangBytes {
