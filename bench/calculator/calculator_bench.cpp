@@ -1,6 +1,6 @@
 // One conversion of the calculator as a keystroke causes it: Compute, and with it the repaint of
 // the window. A frame is 16 ms; the goal is well under it for every quantity.
-#include "quantities/calculator/calcul_window.h"
+#include "windows/calculator/calcul_window.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "toolkit/program_dir.h"

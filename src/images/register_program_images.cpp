@@ -1,5 +1,5 @@
 #include "images/program_images.h"
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "toolkit/images.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "quantities/number_format.h"
 
-#include "quantities/errors.h"
+#include "base/errors.h"
 
 #include <algorithm>
 #include <charconv>

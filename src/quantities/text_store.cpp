@@ -1,6 +1,6 @@
 #include "quantities/text_store.h"
 
-#include "quantities/errors.h"
+#include "base/errors.h"
 
 #include <algorithm>
 #include <array>

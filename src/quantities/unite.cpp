@@ -1,6 +1,6 @@
 #include "quantities/unite.h"
 
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
 

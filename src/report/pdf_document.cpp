@@ -1,6 +1,6 @@
 #include "report/pdf_document.h"
 
-#include "quantities/errors.h"
+#include "base/errors.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "report/pdf_values.h"
 
-#include "quantities/errors.h"
+#include "base/errors.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "report/report.h"
 
-#include "quantities/errors.h"
+#include "base/errors.h"
 
 #include <algorithm>
 #include <cmath>

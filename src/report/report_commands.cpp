@@ -1,6 +1,6 @@
 #include "report/report_commands.h"
 
-#include "quantities/errors.h"
+#include "base/errors.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "results/results_file.h"
 
-#include "quantities/errors.h"
+#include "base/errors.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "toolkit/handler.h"
 
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "toolkit/form.h"
 #include "toolkit/seams.h"
 

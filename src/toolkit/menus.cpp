@@ -1,6 +1,6 @@
 #include "toolkit/menus.h"
 
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "toolkit/handler.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "toolkit/widgets.h"
 
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "quantities/number_format.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"

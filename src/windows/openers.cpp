@@ -1,6 +1,6 @@
 #include "windows/openers.h"
 
-#include "quantities/calculator/calcul_window.h"
+#include "windows/calculator/calcul_window.h"
 #include "quantities/unite.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "windows/velkoran_window.h"
 
 #include "images/program_images.h"
-#include "quantities/calculator/calcul_window.h"
+#include "windows/calculator/calcul_window.h"
 #include "quantities/text_store.h"
 #include "toolkit/handler.h"
 #include "toolkit/hints.h"

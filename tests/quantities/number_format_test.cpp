@@ -1,4 +1,4 @@
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "quantities/number_format.h"
 
 #include <cfloat>

@@ -1,4 +1,4 @@
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "quantities/gas_conditions.h"
 #include "quantities/unite.h"
 #include "quantity_store.h"

@@ -1,4 +1,4 @@
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "quantities/text_store.h"
 #include "temp_dir.h"
 

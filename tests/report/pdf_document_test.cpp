@@ -1,6 +1,6 @@
 #include "fake_metrics.h"
 #include "pdf_tools.h"
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "report/pdf_document.h"
 #include "report/results_report.h"
 #include "temp_dir.h"

@@ -1,4 +1,4 @@
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "report/pdf_values.h"
 
 #include <gtest/gtest.h>

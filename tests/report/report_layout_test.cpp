@@ -1,5 +1,5 @@
 #include "fake_metrics.h"
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "report/pdf_values.h"
 #include "report/report.h"
 #include "report/results_report.h"

@@ -1,4 +1,4 @@
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "results/results_file.h"
 #include "temp_dir.h"
 

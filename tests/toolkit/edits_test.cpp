@@ -1,4 +1,4 @@
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "toolkit/form.h"
 #include "toolkit/widgets.h"
 

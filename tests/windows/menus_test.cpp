@@ -1,5 +1,5 @@
 #include "program_fixture.h"
-#include "quantities/calculator/calcul_window.h"
+#include "windows/calculator/calcul_window.h"
 #include "quantities/unite.h"
 #include "toolkit/hints.h"
 #include "toolkit/widgets.h"

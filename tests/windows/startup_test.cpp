@@ -1,6 +1,6 @@
 #include "program_fixture.h"
-#include "quantities/calculator/calcul_window.h"
-#include "quantities/errors.h"
+#include "windows/calculator/calcul_window.h"
+#include "base/errors.h"
 #include "quantities/text_store.h"
 #include "toolkit/form.h"
 #include "toolkit/hints.h"

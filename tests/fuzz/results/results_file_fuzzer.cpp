@@ -1,4 +1,4 @@
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "report/pdf_document.h"
 #include "report/results_report.h"
 #include "results/results_file.h"

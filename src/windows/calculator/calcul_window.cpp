@@ -1,6 +1,6 @@
-#include "quantities/calculator/calcul_window.h"
+#include "windows/calculator/calcul_window.h"
 
-#include "quantities/errors.h"
+#include "base/errors.h"
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"

@@ -1,4 +1,4 @@
-#include "quantities/calculator/calcul_window.h"
+#include "windows/calculator/calcul_window.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "temp_dir.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quantities/calculator/gas_layouts.h"
+#include "windows/calculator/gas_layouts.h"
 #include "quantities/gas_conditions.h"
 #include "toolkit/form.h"
 

@@ -1,4 +1,4 @@
-#include "quantities/calculator/gas_layouts.h"
+#include "windows/calculator/gas_layouts.h"
 
 #include <algorithm>
 #include <initializer_list>
