@@ -50,7 +50,7 @@ std::vector<std::string_view> SplitBreaks(std::string_view text) {
     return lines;
 }
 
-const PaperFormat kPapers[9] = {
+const PaperFormat Papers[9] = {
     {842, 595, 10, 11, 586, 822}, {792, 612, 13, 13, 599, 780}, {1008, 612, 13, 13, 599, 996},
     {756, 522, 14, 13, 508, 744}, {684, 297, 13, 13, 284, 672}, {540, 279, 13, 13, 266, 528},
     {624, 312, 14, 13, 297, 611}, {649, 459, 13, 13, 446, 637}, {708, 499, 14, 13, 485, 696},
@@ -62,7 +62,7 @@ std::optional<PaperFormat> PaperOfType(std::int32_t paperType) {
     if (paperType < 0 || paperType > 8) {
         return std::nullopt;
     }
-    return kPapers[paperType];
+    return Papers[paperType];
 }
 
 T_Report::T_Report(FontMetrics& metrics) : metrics_(metrics) {}

@@ -2,21 +2,21 @@
 
 int QtTextFlags(int flags) {
     int qt = 0;
-    if ((flags & kTextCentre) != 0) {
+    if ((flags & TextFlagCentre) != 0) {
         qt |= Qt::AlignHCenter;
-    } else if ((flags & kTextRight) != 0) {
+    } else if ((flags & TextFlagRight) != 0) {
         qt |= Qt::AlignRight;
     } else {
         qt |= Qt::AlignLeft;
     }
-    if ((flags & kTextVCentre) != 0) {
+    if ((flags & TextFlagVCentre) != 0) {
         qt |= Qt::AlignVCenter;
-    } else if ((flags & kTextBottom) != 0) {
+    } else if ((flags & TextFlagBottom) != 0) {
         qt |= Qt::AlignBottom;
     } else {
         qt |= Qt::AlignTop;
     }
-    if ((flags & kTextWrap) != 0) {
+    if ((flags & TextFlagWrap) != 0) {
         qt |= Qt::TextWordWrap;
     }
     return qt;

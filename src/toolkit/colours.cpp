@@ -32,20 +32,20 @@ struct RoleBinding {
     std::vector<QPalette::ColorRole> roles;
 };
 
-const RoleBinding kBindings[] = {
-    {kClWindowBackground, nullptr, {QPalette::Window}},
-    {kClEditBackground, nullptr, {QPalette::Base}},
-    {kClButtonFace, nullptr, {QPalette::Button}},
-    {kClShadow1, nullptr, {QPalette::Dark}},
-    {kClShadow2, nullptr, {QPalette::Shadow}},
-    {kClHighlight1, nullptr, {QPalette::Light}},
-    {kClHighlight2, nullptr, {QPalette::Midlight}},
-    {kClText, nullptr, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}},
-    {kClSelection, nullptr, {QPalette::Highlight}},
-    {kClSelectionText, nullptr, {QPalette::HighlightedText}},
-    {kClListBox, "QListWidget", {QPalette::Base}},
-    {kClMenuText, "QMenu", {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
-    {kClMenuText, "QMenuBar", {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
+const RoleBinding Bindings[] = {
+    {ClWindowBackground, nullptr, {QPalette::Window}},
+    {ClEditBackground, nullptr, {QPalette::Base}},
+    {ClButtonFace, nullptr, {QPalette::Button}},
+    {ClShadow1, nullptr, {QPalette::Dark}},
+    {ClShadow2, nullptr, {QPalette::Shadow}},
+    {ClHighlight1, nullptr, {QPalette::Light}},
+    {ClHighlight2, nullptr, {QPalette::Midlight}},
+    {ClText, nullptr, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}},
+    {ClSelection, nullptr, {QPalette::Highlight}},
+    {ClSelectionText, nullptr, {QPalette::HighlightedText}},
+    {ClListBox, "QListWidget", {QPalette::Base}},
+    {ClMenuText, "QMenu", {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
+    {ClMenuText, "QMenuBar", {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
 };
 
 // An identifier without a Qt role (the scroll bar's, for one) is kept for NamedColour only.
@@ -53,7 +53,7 @@ void ApplyToApplication(std::uint32_t id, const QColor& colour) {
     if (qApp == nullptr) {
         return;
     }
-    for (const RoleBinding& binding : kBindings) {
+    for (const RoleBinding& binding : Bindings) {
         if (binding.id != id) {
             continue;
         }

@@ -10,19 +10,19 @@ QColor Rgb(std::uint32_t rgb);
 
 // The toolkit's colour identifiers: 0x80000000 + n stands for an application colour with a
 // role in every widget's look. Setting one changes the application palette at once.
-inline constexpr std::uint32_t kClWindowBackground = 0x80000001;
-inline constexpr std::uint32_t kClEditBackground = 0x80000002;
-inline constexpr std::uint32_t kClButtonFace = 0x80000003;
-inline constexpr std::uint32_t kClShadow1 = 0x80000004;
-inline constexpr std::uint32_t kClShadow2 = 0x80000005;
-inline constexpr std::uint32_t kClHighlight1 = 0x80000006;
-inline constexpr std::uint32_t kClHighlight2 = 0x80000007;
-inline constexpr std::uint32_t kClText = 0x80000008;
-inline constexpr std::uint32_t kClSelection = 0x8000000C;
-inline constexpr std::uint32_t kClSelectionText = 0x8000000D;
-inline constexpr std::uint32_t kClScrollBar = 0x80000010;
-inline constexpr std::uint32_t kClListBox = 0x80000011;
-inline constexpr std::uint32_t kClMenuText = 0x80000019;
+inline constexpr std::uint32_t ClWindowBackground = 0x80000001;
+inline constexpr std::uint32_t ClEditBackground = 0x80000002;
+inline constexpr std::uint32_t ClButtonFace = 0x80000003;
+inline constexpr std::uint32_t ClShadow1 = 0x80000004;
+inline constexpr std::uint32_t ClShadow2 = 0x80000005;
+inline constexpr std::uint32_t ClHighlight1 = 0x80000006;
+inline constexpr std::uint32_t ClHighlight2 = 0x80000007;
+inline constexpr std::uint32_t ClText = 0x80000008;
+inline constexpr std::uint32_t ClSelection = 0x8000000C;
+inline constexpr std::uint32_t ClSelectionText = 0x8000000D;
+inline constexpr std::uint32_t ClScrollBar = 0x80000010;
+inline constexpr std::uint32_t ClListBox = 0x80000011;
+inline constexpr std::uint32_t ClMenuText = 0x80000019;
 
 void SetNamedColour(std::uint32_t id, std::uint32_t rgb);
 // The colour set for id; an invalid QColor before any SetNamedColour of it.

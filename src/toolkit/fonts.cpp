@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kDefaultPoints = 10.0;
+constexpr double DefaultPoints = 10.0;
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -86,7 +86,7 @@ QFont FontFromDescriptor(std::string_view desc) {
     std::string_view head = rest.substr(0, colon);
     std::string_view options = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
 
-    double points = kDefaultPoints;
+    double points = DefaultPoints;
     std::string_view family = head;
     if (const std::size_t dash = head.rfind('-'); dash != std::string_view::npos) {
         family = head.substr(0, dash);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/bounds.h"
+
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -16,6 +18,7 @@ public:
     ~Form() override;
 
     void SetBounds(int x, int y, int w, int h);
+    void SetBounds(const Bounds& b) { SetBounds(b.x, b.y, b.w, b.h); }
     // Moves the window to the centre of the primary screen, keeping its size.
     void CentreOnScreen();
     // A form that is not sizeable keeps the size of its bounds, including later SetBounds.

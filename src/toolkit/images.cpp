@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::int64_t kMaxSide = 8192;
-constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+constexpr std::size_t FileHeaderSize = 14;
+constexpr std::int64_t MaxBitmapSide = 8192;
+constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 
 // Images, not pixmaps: a static pixmap would outlive the application that owns its platform data.
 std::map<QString, QImage>& Registry() {
@@ -36,12 +36,12 @@ std::int32_t S32(std::span<const std::uint8_t> b, std::size_t at) {
 
 // Decodes an uncompressed BMP after checking every size and offset against the bytes given.
 std::optional<QImage> DecodeBmp(std::span<const std::uint8_t> b) {
-    if (b.size() < kFileHeaderSize + 12 || b[0] != 'B' || b[1] != 'M') {
+    if (b.size() < FileHeaderSize + 12 || b[0] != 'B' || b[1] != 'M') {
         return std::nullopt;
     }
     const std::uint32_t pixelOffset = U32(b, 10);
     const std::uint32_t dibSize = U32(b, 14);
-    if (dibSize < 12 || dibSize > b.size() - kFileHeaderSize) {
+    if (dibSize < 12 || dibSize > b.size() - FileHeaderSize) {
         return std::nullopt;
     }
     const bool core = dibSize == 12;
@@ -56,7 +56,7 @@ std::optional<QImage> DecodeBmp(std::span<const std::uint8_t> b) {
     const std::uint32_t coloursUsed = core ? 0 : U32(b, 46);
     const bool topDown = rawHeight < 0;
     const std::int64_t height = topDown ? -rawHeight : rawHeight;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || planes != 1 ||
+    if (width <= 0 || height <= 0 || width > MaxBitmapSide || height > MaxBitmapSide || planes != 1 ||
         compression != 0) {
         return std::nullopt;
     }
@@ -72,7 +72,7 @@ std::optional<QImage> DecodeBmp(std::span<const std::uint8_t> b) {
             return std::nullopt;
         }
         const std::size_t entrySize = core ? 3 : 4;
-        const std::size_t paletteStart = kFileHeaderSize + dibSize;
+        const std::size_t paletteStart = FileHeaderSize + dibSize;
         if (count * entrySize > b.size() - paletteStart) {
             return std::nullopt;
         }
@@ -84,7 +84,7 @@ std::optional<QImage> DecodeBmp(std::span<const std::uint8_t> b) {
     }
 
     const std::int64_t stride = ((width * bpp + 31) / 32) * 4;
-    if (pixelOffset < kFileHeaderSize + dibSize || pixelOffset > b.size() ||
+    if (pixelOffset < FileHeaderSize + dibSize || pixelOffset > b.size() ||
         stride * height > static_cast<std::int64_t>(b.size() - pixelOffset)) {
         return std::nullopt;
     }
@@ -150,7 +150,7 @@ QPixmap ImageFromBmp(std::span<const std::uint8_t> bmpBytes) {
 
 QPixmap LoadBmpFile(const std::string& path) {
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) {
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes) {
         return {};
     }
     const QByteArray bytes = file.readAll();

@@ -5,21 +5,21 @@
 int ToolkitKeyCode(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_F1:
-        return kKeyF1;
+        return KeyF1;
     case Qt::Key_Return:
-        return kKeyReturn;
+        return KeyReturn;
     case Qt::Key_Enter:
-        return kKeyKeypadEnter;
+        return KeyKeypadEnter;
     case Qt::Key_Escape:
-        return kKeyEscape;
+        return KeyEscape;
     case Qt::Key_Up:
-        return kKeyUp;
+        return KeyUp;
     case Qt::Key_Down:
-        return kKeyDown;
+        return KeyDown;
     case Qt::Key_Left:
-        return kKeyLeft;
+        return KeyLeft;
     case Qt::Key_Right:
-        return kKeyRight;
+        return KeyRight;
     default:
         break;
     }

@@ -427,7 +427,7 @@ void ListBox::SetAutoHeight(bool autoHeight) {
 }
 
 void ListBox::SetBounds(int x, int y, int w, int h) {
-    if (h == kDefaultHeight) {
+    if (h == DefaultHeight) {
         h = DefaultHeightOf(this);
     }
     if (autoHeight_) {

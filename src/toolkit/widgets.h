@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/bounds.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -24,7 +26,7 @@ enum class BevelShape { Box, Frame, TopLine, BottomLine, LeftLine, RightLine, Sp
 
 // As a height in SetBounds: the widget's own height (one line of its font + 8 for buttons
 // and edits).
-inline constexpr int kDefaultHeight = -1;
+inline constexpr int DefaultHeight = -1;
 
 void ApplyBackgroundColour(QWidget* widget, std::uint32_t rgb);
 void ApplyTextColour(QWidget* widget, std::uint32_t rgb);
@@ -42,8 +44,9 @@ public:
     using Base::Base;
 
     virtual void SetBounds(int x, int y, int w, int h) {
-        this->setGeometry(x, y, w, h == kDefaultHeight ? DefaultHeightOf(this) : h);
+        this->setGeometry(x, y, w, h == DefaultHeight ? DefaultHeightOf(this) : h);
     }
+    void SetBounds(const Bounds& b) { SetBounds(b.x, b.y, b.w, b.h); }
     void SetName(const std::string& name) { this->setObjectName(QString::fromStdString(name)); }
     void SetHint(const std::string& hint) { ApplyHint(this, hint); }
     std::string Hint() const { return this->toolTip().toStdString(); }

@@ -16,10 +16,10 @@ struct RequiredList {
     int items;
 };
 
-constexpr RequiredList kMenuLists[] = {{0, 9}, {1, 9},   {2, 2},  {4, 3},   {5, 6},  {6, 3},
-                                       {9, 6}, {10, 21}, {11, 7}, {12, 16}, {13, 2}, {14, 3}};
+constexpr RequiredList MenuLists[] = {{0, 9}, {1, 9},   {2, 2},  {4, 3},   {5, 6},  {6, 3},
+                                      {9, 6}, {10, 21}, {11, 7}, {12, 16}, {13, 2}, {14, 3}};
 
-constexpr int kBlockCount = 112;
+constexpr int BlockCount = 112;
 
 void PutInt32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) {
@@ -31,7 +31,7 @@ void PutInt32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
 // it stands.
 std::vector<std::uint8_t> StoreBytes() {
     std::vector<std::uint8_t> bytes;
-    for (int block = 0; block < kBlockCount; ++block) {
+    for (int block = 0; block < BlockCount; ++block) {
         const BlockLists lists = LanguageBlock(block);
         const int records = TextCount(lists.first);
         PutInt32(bytes, static_cast<std::uint32_t>(records));
@@ -57,7 +57,7 @@ bool LanguageFileExists(char letter) {
 }
 
 std::string MissingMenuItem() {
-    for (const RequiredList& required : kMenuLists) {
+    for (const RequiredList& required : MenuLists) {
         if (TextCount(required.list) < required.items) {
             return "text list " + std::to_string(required.list) + " has " +
                    std::to_string(TextCount(required.list)) + " items instead of " +

@@ -28,7 +28,7 @@ struct FontAlias {
     const char* descriptor;
 };
 
-constexpr FontAlias kFontAliases[] = {
+constexpr FontAlias FontAliases[] = {
     {"#Menu", "arial-11"}, {"#Label1", "arial-10"}, {"#List", "arial-10"}, {"#Edit1", "arial-10"}};
 
 // Which named colour each palette role draws with.
@@ -37,7 +37,7 @@ struct PaletteRole {
     std::uint32_t id;
 };
 
-constexpr PaletteRole kPaletteRoles[] = {
+constexpr PaletteRole PaletteRoles[] = {
     {QPalette::Window, 0x80000001},
     {QPalette::Base, 0x80000002},
     {QPalette::AlternateBase, 0x80000011},
@@ -75,7 +75,7 @@ void ApplyTheme() {
         SetNamedColour(colour.Name, colour.Rgb);
     }
     QPalette palette;
-    for (const PaletteRole& role : kPaletteRoles) {
+    for (const PaletteRole& role : PaletteRoles) {
         palette.setColor(role.role, Colour(role.id));
     }
     // A disabled control must read as disabled: its text greys out instead of keeping the text colour.
@@ -90,7 +90,7 @@ void ApplyTheme() {
     scrollBar.setColor(QPalette::Base, Colour(0x80000010));
     QApplication::setPalette(scrollBar, "QScrollBar");
 
-    for (const FontAlias& font : kFontAliases) {
+    for (const FontAlias& font : FontAliases) {
         SetFontAlias(font.alias, font.descriptor);
     }
     const QFont menuFont = FontFromDescriptor("#Menu");

@@ -1,11 +1,11 @@
 #include "windows/velkoran_window.h"
 
 #include "images/program_images.h"
-#include "windows/calculator/calcul_window.h"
 #include "quantities/text_store.h"
 #include "toolkit/handler.h"
 #include "toolkit/hints.h"
 #include "toolkit/seams.h"
+#include "windows/calculator/calcul_window.h"
 #include "windows/language_files.h"
 #include "windows/notice_window.h"
 #include "windows/openers.h"
@@ -26,7 +26,7 @@ bool HintsEnabled = false;
 
 namespace {
 
-constexpr std::uint32_t kMenuBackground = 0xF5DEB3;
+constexpr std::uint32_t MenuBackground = 0xF5DEB3;
 void ShowUnusableLanguageFile(const std::string& path, const std::string& reason) {
     ShowMessage("Velkoran", "The language file \"" + path + "\" cannot be used: " + reason +
                                 ".\n\nLe fichier de langue \"" + path + "\" est inutilisable.");
@@ -225,15 +225,15 @@ void TF_Velkoran::BuildMenus() {
     }
 
     for (PopupMenu* menu : {FileMenu, LanguageMenu, TablesMenu, SIMenu, HelpMenu}) {
-        menu->SetBackgroundColour(kMenuBackground);
+        menu->SetBackgroundColour(MenuBackground);
     }
     for (PopupMenu* menu : CategoryMenus) {
-        menu->SetBackgroundColour(kMenuBackground);
+        menu->SetBackgroundColour(MenuBackground);
     }
 
     MenuBar = new MainMenuBar(this);
     MenuBar->setObjectName("MenuBar");
-    MenuBar->SetBackgroundColour(kMenuBackground);
+    MenuBar->SetBackgroundColour(MenuBackground);
     MenuBar->AddMenu(TextItem(0, 0), FileMenu);
     for (int c = 0; c < 6; ++c) {
         MenuBar->AddMenu(TextItem(0, 1 + c), CategoryMenus[static_cast<std::size_t>(c)]);

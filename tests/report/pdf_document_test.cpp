@@ -1,6 +1,6 @@
+#include "base/errors.h"
 #include "fake_metrics.h"
 #include "pdf_tools.h"
-#include "base/errors.h"
 #include "report/pdf_document.h"
 #include "report/results_report.h"
 #include "temp_dir.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-const PdfSettings kSettings{"Velkoran", PdfMoment{2011, 3, 9, 14, 5, 7}, 96};
+const PdfSettings FixedSettings{"Velkoran", PdfMoment{2011, 3, 9, 14, 5, 7}, 96};
 
 std::vector<ResultRecord> TwoRecords() {
     ResultRecord a;
@@ -26,7 +26,7 @@ std::vector<ResultRecord> TwoRecords() {
     return {a, b};
 }
 
-std::string Pdf(const T_Report& report, const PdfSettings& settings = kSettings) {
+std::string Pdf(const T_Report& report, const PdfSettings& settings = FixedSettings) {
     TPdfDocument doc(report, settings);
     std::string bytes;
     doc.SaveToStream(bytes);
@@ -95,7 +95,7 @@ TEST(PdfDocument, TwoRecordReportIsByteExact) {
 
     TempDir dir;
     const std::string path = dir.File("two.pdf").string();
-    TPdfDocument doc(report, kSettings);
+    TPdfDocument doc(report, FixedSettings);
     SavePdfFile(doc, path);
     EXPECT_EQ(PdfToolsComplaint(path), "");
     const std::string text = PdfText(path);
@@ -114,7 +114,7 @@ TEST(PdfDocument, EveryOffsetPointsAtItsObjectAndSavingTwiceGivesTheSameBytes) {
         records.push_back(TwoRecords()[std::size_t(i % 2)]);
     }
     BuildResultsReport(report, records, false);
-    TPdfDocument doc(report, kSettings);
+    TPdfDocument doc(report, FixedSettings);
     std::string first;
     std::string second;
     doc.SaveToStream(first);
@@ -169,7 +169,7 @@ TEST(PdfDocument, TwoSectionsMakeATwoLevelPageTree) {
     EXPECT_NE(bytes.find("17 0 obj\r\n<<\r\n/Type /Font"), std::string::npos);
     TempDir dir;
     const std::string path = dir.File("sections.pdf").string();
-    TPdfDocument doc(report, kSettings);
+    TPdfDocument doc(report, FixedSettings);
     SavePdfFile(doc, path);
     EXPECT_EQ(PdfToolsComplaint(path), "");
     EXPECT_NE(PdfText(path, 4).find("s2p2"), std::string::npos);
@@ -189,7 +189,7 @@ TEST(PdfDocument, APageWithoutElementsHasAnEmptyStream) {
               std::string::npos);
     TempDir dir;
     const std::string path = dir.File("empty.pdf").string();
-    TPdfDocument doc(report, kSettings);
+    TPdfDocument doc(report, FixedSettings);
     SavePdfFile(doc, path);
     EXPECT_EQ(PdfToolsComplaint(path), "");
 }
@@ -201,7 +201,7 @@ TEST(PdfDocument, AFontSizeThatIsNoIntegerIsAnError) {
     report.WritePageText(-2, -2, "x", 0, 0, 0, -1, -1);
     report.FinishDocument();
     try {
-        TPdfDocument doc(report, kSettings);
+        TPdfDocument doc(report, FixedSettings);
         FAIL();
     } catch (const InvalidIntegerError& e) {
         EXPECT_STREQ(e.what(), "\"9.5\" is an invalid integer");
@@ -212,7 +212,7 @@ TEST(PdfDocument, AnUncreatablePathIsACreateErrorAndLeavesNothing) {
     FakeMetrics metrics;
     T_Report report(metrics);
     BuildResultsReport(report, TwoRecords(), false);
-    TPdfDocument doc(report, kSettings);
+    TPdfDocument doc(report, FixedSettings);
     TempDir dir;
     const std::string path = dir.PathWithSeparator() + "missing/x.pdf";
     try {

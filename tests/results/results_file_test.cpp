@@ -23,10 +23,10 @@ ResultRecord LengthRecord() {
     return r;
 }
 
-const Bytes kOneRecord = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00,
-                          0x4C, 0x65, 0x6E, 0x67, 0x74, 0x68, 0x01, 0x00, 0x00, 0x00, 0x63, 0x10,
-                          0x00, 0x00, 0x00, 0x20, 0x35, 0x20, 0x6D, 0x20, 0x20, 0x3D, 0x20, 0x20,
-                          0x35, 0x30, 0x30, 0x30, 0x20, 0x6D, 0x6D, 0x00, 0x00, 0x00, 0x00};
+const Bytes OneRecord = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00,
+                         0x4C, 0x65, 0x6E, 0x67, 0x74, 0x68, 0x01, 0x00, 0x00, 0x00, 0x63, 0x10,
+                         0x00, 0x00, 0x00, 0x20, 0x35, 0x20, 0x6D, 0x20, 0x20, 0x3D, 0x20, 0x20,
+                         0x35, 0x30, 0x30, 0x30, 0x20, 0x6D, 0x6D, 0x00, 0x00, 0x00, 0x00};
 
 std::vector<std::string> DirEntries(const TempDir& dir) {
     std::vector<std::string> names;
@@ -40,7 +40,7 @@ std::vector<std::string> DirEntries(const TempDir& dir) {
 TEST(ResultsFile, OneRecordIsTheFortySevenBytesOfTheFormat) {
     TempDir dir;
     ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "Velkoran.uni", LengthRecord()));
-    EXPECT_EQ(ReadBytes(dir.File("Velkoran.uni")), kOneRecord);
+    EXPECT_EQ(ReadBytes(dir.File("Velkoran.uni")), OneRecord);
     EXPECT_EQ(DirEntries(dir), std::vector<std::string>{"Velkoran.uni"}); // no temporary left
 }
 
@@ -58,7 +58,7 @@ TEST(ResultsFile, AppendKeepsOldRecordsByteForByteAndRaisesTheCount) {
     ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "r.uni", LengthRecord()));
 
     const Bytes after = ReadBytes(dir.File("r.uni"));
-    ASSERT_EQ(after.size(), three.size() + kOneRecord.size() - 4);
+    ASSERT_EQ(after.size(), three.size() + OneRecord.size() - 4);
     EXPECT_EQ(after[0], 4);
     EXPECT_EQ(Bytes(after.begin() + 4, after.begin() + static_cast<long>(three.size())),
               Bytes(three.begin() + 4, three.end()));
@@ -76,12 +76,12 @@ TEST(ResultsFile, AnEmptyFileHoldsNoRecordAndTakesTheFirst) {
     WriteBytes(dir.File("e.uni"), {});
     EXPECT_TRUE(ReadResultsFile(dir.PathWithSeparator(), "e.uni").empty());
     ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "e.uni", LengthRecord()));
-    EXPECT_EQ(ReadBytes(dir.File("e.uni")), kOneRecord);
+    EXPECT_EQ(ReadBytes(dir.File("e.uni")), OneRecord);
 }
 
 TEST(ResultsFile, TrailingBytesAfterTheLastRecordAreNotCarriedForward) {
     TempDir dir;
-    Bytes withTail = kOneRecord;
+    Bytes withTail = OneRecord;
     withTail.insert(withTail.end(), {0xAA, 0xBB});
     WriteBytes(dir.File("t.uni"), withTail);
     ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "t.uni", LengthRecord()));
@@ -106,11 +106,11 @@ TEST_P(DamagedFile, IsAReadErrorAndAnAppendLeavesItAsItWas) {
 }
 
 Bytes Cut(std::size_t size) {
-    return Bytes(kOneRecord.begin(), kOneRecord.begin() + static_cast<long>(size));
+    return Bytes(OneRecord.begin(), OneRecord.begin() + static_cast<long>(size));
 }
 
 Bytes WithAuxCount(std::uint8_t k) {
-    Bytes b = kOneRecord;
+    Bytes b = OneRecord;
     b[43] = k;
     return b;
 }
@@ -127,14 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"FiveAuxLines", WithAuxCount(5)},
                     DamagedCase{"NegativeAuxCount",
                                 [] {
-                                    Bytes b = kOneRecord;
+                                    Bytes b = OneRecord;
                                     b[43] = b[44] = b[45] = b[46] = 0xFF;
                                     return b;
                                 }()}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 TEST(ResultsFile, ANonPositiveLengthIsAnEmptyText) {
-    Bytes b = kOneRecord;
+    Bytes b = OneRecord;
     b[19] = b[20] = b[21] = 0xFF;
     b[18] = 0xFF;
     b.erase(b.begin() + 22); // the comment's one byte
@@ -188,7 +188,7 @@ TEST(ResultsFile, MoreThanFourAuxLinesAreRefusedBeforeAnythingIsWritten) {
 
 TEST(ResultsFile, AppendKeepsTheFilePermissions) {
     TempDir dir;
-    WriteBytes(dir.File("p.uni"), kOneRecord);
+    WriteBytes(dir.File("p.uni"), OneRecord);
     ::chmod(dir.File("p.uni").c_str(), 0640);
     ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "p.uni", LengthRecord()));
     struct stat st {};

@@ -19,7 +19,7 @@ public:
         for (int i = 0; i < 3; ++i) {
             auto* radio = new RadioButton(panel, "DigitsRadio" + std::to_string(i + 3));
             radio->SetText(std::to_string(i + 3));
-            radio->SetBounds(20, 30 + 30 * i, radio->TextWidth(radio->Text()) + 24, kDefaultHeight);
+            radio->SetBounds(20, 30 + 30 * i, radio->TextWidth(radio->Text()) + 24, DefaultHeight);
             radios.push_back(radio);
         }
         other = new RadioButton(panel, "OtherGroup");
@@ -78,7 +78,7 @@ TEST(Button, ShowsItsNamedImageAndRunsItsClickHandler) {
     Button button(nullptr, "ExitButton");
     button.SetText("Exit");
     button.SetImageName("STDIMG.testexit");
-    button.SetBounds(0, 0, 100, kDefaultHeight);
+    button.SetBounds(0, 0, 100, DefaultHeight);
     EXPECT_FALSE(button.icon().isNull());
     EXPECT_EQ(button.iconSize(), QSize(2, 1));
     EXPECT_EQ(button.height(), QFontMetrics(button.font()).height() + 8);

@@ -37,9 +37,9 @@ TEST(CanvasText, FlagsPlaceTheTextInTheRectangle) {
         int maxRight;
     };
     const Case cases[] = {
-        {"left", kTextLeft, 0, 60},
-        {"centred", kTextCentre, 60, 140},
-        {"right", kTextRight, 140, 200},
+        {"left", TextFlagLeft, 0, 60},
+        {"centred", TextFlagCentre, 60, 140},
+        {"right", TextFlagRight, 140, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,8 +52,8 @@ TEST(CanvasText, FlagsPlaceTheTextInTheRectangle) {
 
 TEST(CanvasText, WrapBreaksLinesInsideTheRectangle) {
     const std::string text = "one two three four five six seven eight nine ten eleven twelve";
-    const QRect single = Ink(Draw(text, kTextLeft));
-    const QRect wrapped = Ink(Draw(text, kTextLeft | kTextWrap));
+    const QRect single = Ink(Draw(text, TextFlagLeft));
+    const QRect wrapped = Ink(Draw(text, TextFlagLeft | TextFlagWrap));
     EXPECT_LT(single.height(), 20);
     EXPECT_GT(wrapped.height(), 2 * single.height());
     EXPECT_LE(wrapped.right(), 199);

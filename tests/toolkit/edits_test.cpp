@@ -83,9 +83,9 @@ TEST(Edit, AnEditKeptFromTheFocusDoesNotTakeItByClick) {
     Form form("F_Focus");
     form.SetBounds(0, 0, 300, 100);
     Edit focused(&form, "Focused");
-    focused.SetBounds(10, 10, 100, kDefaultHeight);
+    focused.SetBounds(10, 10, 100, DefaultHeight);
     Edit passive(&form, "Passive");
-    passive.SetBounds(150, 10, 100, kDefaultHeight);
+    passive.SetBounds(150, 10, 100, DefaultHeight);
     passive.SetTakesFocus(false);
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

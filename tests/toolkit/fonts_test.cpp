@@ -70,11 +70,11 @@ TEST(Colours, IdentifiersDriveTheApplicationPalette) {
         std::uint32_t rgb;
     };
     const Case cases[] = {
-        {"window background", kClWindowBackground, QPalette::Window, 0xFFE4C4},
-        {"edit background", kClEditBackground, QPalette::Base, 0xFFFBF0},
-        {"button face", kClButtonFace, QPalette::Button, 0xD2B48C},
-        {"text", kClText, QPalette::WindowText, 0x0000FF},
-        {"selection", kClSelection, QPalette::Highlight, 0xDEB887},
+        {"window background", ClWindowBackground, QPalette::Window, 0xFFE4C4},
+        {"edit background", ClEditBackground, QPalette::Base, 0xFFFBF0},
+        {"button face", ClButtonFace, QPalette::Button, 0xD2B48C},
+        {"text", ClText, QPalette::WindowText, 0x0000FF},
+        {"selection", ClSelection, QPalette::Highlight, 0xDEB887},
     };
     const QPalette saved = QApplication::palette();
     for (const Case& c : cases) {

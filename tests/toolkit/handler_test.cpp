@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kTitle = "An unexpected error occurred.";
+const char* const ErrorTitle = "An unexpected error occurred.";
 
 TEST(Handler, ShowsTheErrorDialogForEveryFailureButAnAbort) {
     struct Case {
@@ -39,7 +39,7 @@ TEST(Handler, ShowsTheErrorDialogForEveryFailureButAnAbort) {
         EXPECT_TRUE(after);
         if (c.dialog) {
             ASSERT_EQ(seams.messages.size(), 1U);
-            EXPECT_EQ(seams.messages[0].title, kTitle);
+            EXPECT_EQ(seams.messages[0].title, ErrorTitle);
             EXPECT_EQ(seams.messages[0].text, c.text);
         } else {
             EXPECT_TRUE(seams.messages.empty());
@@ -52,7 +52,7 @@ TEST(Handler, AThrowingButtonHandlerShowsTheDialogAndTheProgramGoesOn) {
     Form form("F_Test");
     form.SetBounds(0, 0, 200, 100);
     Button button(&form, "ThrowButton");
-    button.SetBounds(10, 10, 100, kDefaultHeight);
+    button.SetBounds(10, 10, 100, DefaultHeight);
     int clicks = 0;
     button.OnClick([&] {
         ++clicks;

@@ -59,21 +59,22 @@ std::vector<std::uint8_t> Bmp(int bpp, const std::vector<std::vector<std::uint32
     return b;
 }
 
-const std::uint32_t kBack = 0xFF00FF;
-const std::uint32_t kRed = 0xFF0000;
-const std::uint32_t kBlue = 0x0000FF;
+const std::uint32_t BackColour = 0xFF00FF;
+const std::uint32_t RedColour = 0xFF0000;
+const std::uint32_t BlueColour = 0x0000FF;
 
 TEST(Images, TheTopLeftColourBecomesTransparentWhateverTheDepth) {
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
     };
-    const std::vector<std::vector<std::uint32_t>> rgbRows = {{kBack, kRed, kBack}, {kBlue, kBack, kRed}};
+    const std::vector<std::vector<std::uint32_t>> rgbRows = {{BackColour, RedColour, BackColour},
+                                                             {BlueColour, BackColour, RedColour}};
     const std::vector<std::vector<std::uint32_t>> indexRows = {{0, 1, 0}, {2, 0, 1}};
     const Case cases[] = {
         {"test.rgb24", Bmp(24, rgbRows)},
         {"test.rgb32", Bmp(32, rgbRows)},
-        {"test.indexed8", Bmp(8, indexRows, {kBack, kRed, kBlue})},
+        {"test.indexed8", Bmp(8, indexRows, {BackColour, RedColour, BlueColour})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,7 +91,7 @@ TEST(Images, TheTopLeftColourBecomesTransparentWhateverTheDepth) {
 }
 
 TEST(Images, NamesAreLookedUpWithoutRegardToCase) {
-    ASSERT_TRUE(RegisterImage("wdrimg.Imprimer", Bmp(24, {{kBack, kRed}})));
+    ASSERT_TRUE(RegisterImage("wdrimg.Imprimer", Bmp(24, {{BackColour, RedColour}})));
     EXPECT_TRUE(HasImage("WDRIMG.imprimer"));
     EXPECT_EQ(NamedImage("wdrimg.IMPRIMER").size(), QSize(2, 1));
     EXPECT_FALSE(HasImage("wdrimg.Never"));
@@ -98,7 +99,7 @@ TEST(Images, NamesAreLookedUpWithoutRegardToCase) {
 }
 
 TEST(Images, BytesThatAreNoSoundBitmapRegisterNothing) {
-    const std::vector<std::uint8_t> good = Bmp(24, {{kBack, kRed}, {kRed, kBack}});
+    const std::vector<std::uint8_t> good = Bmp(24, {{BackColour, RedColour}, {RedColour, BackColour}});
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -135,7 +136,7 @@ TEST(Images, BytesThatAreNoSoundBitmapRegisterNothing) {
 
 TEST(Images, TheLogoFileLoadsOnlyWhenItIsASoundBitmap) {
     TempDir dir;
-    const std::vector<std::uint8_t> logo = Bmp(24, {{kBack, kRed}, {kRed, kRed}});
+    const std::vector<std::uint8_t> logo = Bmp(24, {{BackColour, RedColour}, {RedColour, RedColour}});
     WriteBytes(dir.File("Velkoran_Logo.bmp"), logo);
     WriteBytes(dir.File("broken.bmp"), std::vector<std::uint8_t>(logo.begin(), logo.begin() + 40));
     const QPixmap loaded = LoadBmpFile(dir.File("Velkoran_Logo.bmp").string());
@@ -146,7 +147,7 @@ TEST(Images, TheLogoFileLoadsOnlyWhenItIsASoundBitmap) {
 }
 
 TEST(Images, ARemovedImageIsNoLongerFound) {
-    ASSERT_TRUE(RegisterImage("preview.First", Bmp(24, {{kBack}})));
+    ASSERT_TRUE(RegisterImage("preview.First", Bmp(24, {{BackColour}})));
     RemoveImage("PREVIEW.first");
     EXPECT_FALSE(HasImage("preview.First"));
 }

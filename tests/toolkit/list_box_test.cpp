@@ -90,9 +90,9 @@ TEST_F(ListWindow, TheKeyHandlerSeesToolkitCodesAndCanConsumeTheKey) {
         int code;
     };
     const Case cases[] = {
-        {"F1", Qt::Key_F1, Qt::NoModifier, kKeyF1},
-        {"Return", Qt::Key_Return, Qt::NoModifier, kKeyReturn},
-        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, kKeyKeypadEnter},
+        {"F1", Qt::Key_F1, Qt::NoModifier, KeyF1},
+        {"Return", Qt::Key_Return, Qt::NoModifier, KeyReturn},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, KeyKeypadEnter},
         {"letter", Qt::Key_A, Qt::NoModifier, 'a'},
     };
     for (const Case& c : cases) {

@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr std::array<int, 6> kCategorySizes = {6, 21, 7, 16, 2, 3};
-constexpr int kPlainItems = 30;
+constexpr std::array<int, 6> CategorySizeTable = {6, 21, 7, 16, 2, 3};
+constexpr int PlainItems = 30;
 
 // Strings per record of blocks 80 to 96 (tables), in block order.
-constexpr std::array<int, 17> kTableStrings = {1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 2};
-constexpr std::array<int, 17> kTableFirstList = {249, 250, 253, 254, 257, 258, 261, 262, 265,
-                                                 266, 269, 270, 273, 274, 277, 278, 281};
+constexpr std::array<int, 17> TableStrings = {1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 2};
+constexpr std::array<int, 17> TableFirstList = {249, 250, 253, 254, 257, 258, 261, 262, 265,
+                                                266, 269, 270, 273, 274, 277, 278, 281};
 
 std::vector<std::vector<std::string>> Records(char letter, int firstList, int strings, int count) {
     std::vector<std::vector<std::string>> records;
@@ -33,9 +33,9 @@ bool HasKinds(int quantity) {
 LangBytes Build(char letter, int menuItems) {
     LangBytes bytes;
     for (int block = 0; block < 24; ++block) {
-        int count = kPlainItems;
+        int count = PlainItems;
         if (block >= 9 && block <= 14) {
-            count = kCategorySizes[static_cast<std::size_t>(block - 9)];
+            count = CategorySizeTable[static_cast<std::size_t>(block - 9)];
         }
         if (block <= 6) {
             count = menuItems;
@@ -55,8 +55,8 @@ LangBytes Build(char letter, int menuItems) {
         }
         bytes.Block(units);
     }
-    for (std::size_t t = 0; t < kTableStrings.size(); ++t) {
-        bytes.Block(Records(letter, kTableFirstList[t], kTableStrings[t], 12));
+    for (std::size_t t = 0; t < TableStrings.size(); ++t) {
+        bytes.Block(Records(letter, TableFirstList[t], TableStrings[t], 12));
     }
     for (int list = 283; list <= 297; ++list) {
         bytes.Block(Records(letter, list, 1, 12));
@@ -74,7 +74,7 @@ std::string FixtureText(char letter, int list, int item) {
 }
 
 std::vector<std::uint8_t> FixtureLanguage(char letter) {
-    return Build(letter, kPlainItems).Bytes();
+    return Build(letter, PlainItems).Bytes();
 }
 
 std::vector<std::uint8_t> FixtureLanguageWithShortMenus(char letter) {

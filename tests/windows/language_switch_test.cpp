@@ -64,7 +64,7 @@ struct BrokenCase {
     const char* reasonPart;
 };
 
-const BrokenCase kBroken[] = {
+const BrokenCase Broken[] = {
     {"FileRemovedSinceTheStart", true, {}, "does not exist"},
     {"FileCutShort", false, {0x05, 0x00, 0x00, 0x00, 0x10, 0x00}, "cut short"},
     {"FileWithoutMenus", false, FixtureLanguageWithShortMenus('E'), "text list 0 has 2 items"},
@@ -90,7 +90,7 @@ TEST_P(BrokenLanguageSwitch, KeepsTheCurrentLanguageAndSaysWhy) {
     EXPECT_EQ(Settings(), (Bytes{0x46, 0x04, 0, 0, 0, 0x00}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BrokenLanguageSwitch, testing::ValuesIn(kBroken),
+INSTANTIATE_TEST_SUITE_P(Files, BrokenLanguageSwitch, testing::ValuesIn(Broken),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

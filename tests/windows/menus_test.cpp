@@ -1,8 +1,8 @@
 #include "program_fixture.h"
-#include "windows/calculator/calcul_window.h"
 #include "quantities/unite.h"
 #include "toolkit/hints.h"
 #include "toolkit/widgets.h"
+#include "windows/calculator/calcul_window.h"
 #include "windows/openers.h"
 
 #include <QApplication>
@@ -74,7 +74,7 @@ struct MenuCase {
     int count;
 };
 
-const MenuCase kMenus[] = {
+const MenuCase MenuCases[] = {
     {"Category0", 1, 9, 6},   {"Category1", 2, 10, 21}, {"Category2", 3, 11, 7},
     {"Category3", 4, 12, 16}, {"Category4", 5, 13, 2},  {"Category5", 6, 14, 3},
     {"Tables", 7, 4, 3},      {"SI", -1, 5, 6},         {"Help", 8, 6, 3},
@@ -90,7 +90,7 @@ TEST_P(MenuStructure, ItemsTakeTheirListsTexts) {
     EXPECT_EQ(Texts(menu), ListTexts(c.list, c.count));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, MenuStructure, testing::ValuesIn(kMenus),
+INSTANTIATE_TEST_SUITE_P(Menus, MenuStructure, testing::ValuesIn(MenuCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenus, SeparatorsAndTheItemWithoutActionDoNothing) {

@@ -18,7 +18,7 @@ struct ReadCase {
 
 // The starting values are those the start-up holds before it reads the file: French chosen
 // from the files present, 4 digits, hints off.
-const ReadCase kReadCases[] = {
+const ReadCase ReadCases[] = {
     {"DefaultsAsWritten", {0x46, 0x04, 0x00, 0x00, 0x00, 0x00}, 'F', 4, false},
     {"EnglishFiveDigitsHintsOn", {0x45, 0x05, 0x00, 0x00, 0x00, 0x01}, 'E', 5, true},
     {"LetterAloneKeepsTheRest", {0x45}, 'E', 4, false},
@@ -42,7 +42,7 @@ TEST_P(SettingsRead, FileBytesBecomeValues) {
     EXPECT_EQ(values.HintsEnabled, c.hints);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vectors, SettingsRead, testing::ValuesIn(kReadCases),
+INSTANTIATE_TEST_SUITE_P(Vectors, SettingsRead, testing::ValuesIn(ReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, MissingFileChangesNothingAndSucceeds) {

@@ -1,9 +1,9 @@
-#include "program_fixture.h"
-#include "windows/calculator/calcul_window.h"
 #include "base/errors.h"
+#include "program_fixture.h"
 #include "quantities/text_store.h"
 #include "toolkit/form.h"
 #include "toolkit/hints.h"
+#include "windows/calculator/calcul_window.h"
 #include "windows/notice_window.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ struct StartCase {
     Bytes afterClose;
 };
 
-const StartCase kStartCases[] = {
+const StartCase StartCases[] = {
     {"BothFilesNoSettingsIsFrench", true, true, std::nullopt, 'F', false, {0x46, 0x04, 0, 0, 0, 0x00}},
     {"StoredEnglishHintsOnIsKept",
      true,
@@ -102,7 +102,7 @@ TEST_P(StartUpPaths, LanguageHintsAndSettingsWrittenAtClose) {
     EXPECT_TRUE(seams.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, StartUpPaths, testing::ValuesIn(kStartCases),
+INSTANTIATE_TEST_SUITE_P(Settings, StartUpPaths, testing::ValuesIn(StartCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct NoticeSeen {
@@ -197,7 +197,7 @@ Bytes Truncated(Bytes bytes) {
     return bytes;
 }
 
-const BadFileCase kBadFiles[] = {
+const BadFileCase BadFiles[] = {
     {"CutShort", Truncated(FixtureLanguage('F')), "cut short"},
     {"MenusListsTooShort", FixtureLanguageWithShortMenus('F'), "text list 0 has 2 items"},
     {"EmptyFileHoldsNoMenus", Bytes{}, "text list 0 has 0 items"},
@@ -221,7 +221,7 @@ TEST_P(UnusableLanguageFile, ClearMessageNamingTheFileThenEmptyWindow) {
     EXPECT_EQ(Settings(), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnusableLanguageFile, testing::ValuesIn(kBadFiles),
+INSTANTIATE_TEST_SUITE_P(Files, UnusableLanguageFile, testing::ValuesIn(BadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, LanguageFileThatCannotBeOpenedIsReportedNotThrown) {

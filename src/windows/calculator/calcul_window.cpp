@@ -24,7 +24,7 @@ struct Rect {
     int x, y, w, h;
 };
 constexpr int Font = 0;
-constexpr int Def = kDefaultHeight;
+constexpr int Def = DefaultHeight;
 
 constexpr Rect WindowRect{0, 0, 1024, 768};
 constexpr Rect InputBarRect{0, 0, 1024, 42};
@@ -160,7 +160,7 @@ Panel* MakePanel(QWidget* parent, const char* name, const Rect& r, BevelStyle st
 
 FloatEdit* MakeEdit(QWidget* parent, const std::string& name, int x, int y, int w) {
     auto* edit = new FloatEdit(parent, name);
-    edit->SetBounds(x, y, w, kDefaultHeight);
+    edit->SetBounds(x, y, w, DefaultHeight);
     return edit;
 }
 
@@ -263,7 +263,7 @@ void TF_Calcul::CreateWidgets() {
             PressureBox = new CheckBox(this, "PressureBox");
             PressureBox->SetText(PressureBoxCaptions[1]);
             PressureBox->SetBounds(PressureBoxLeft, PressureBoxTop,
-                                   PressureBox->TextWidth(PressureBoxCaptions[1]) + 24, kDefaultHeight);
+                                   PressureBox->TextWidth(PressureBoxCaptions[1]) + 24, DefaultHeight);
             PressureBox->SetChecked(false);
             PressureBox->SetHint(T16(10));
         }
@@ -311,7 +311,7 @@ void TF_Calcul::CreateWidgets() {
         auto* radio = new RadioButton(DigitsPanel, "DigitsRadio" + std::to_string(i + 3));
         radio->SetText(T15(5 + i));
         radio->SetBounds(DigitsRadioLeft, DigitsRadioTops[i], radio->TextWidth(T15(5 + i)) + 24,
-                         kDefaultHeight);
+                         DefaultHeight);
         radio->SetHint(T16(3));
         digitRadios_[static_cast<std::size_t>(i)] = radio;
     }
