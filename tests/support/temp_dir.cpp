@@ -1,5 +1,6 @@
 #include "temp_dir.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <stdexcept>
@@ -30,6 +31,15 @@ std::string TempDir::PathWithSeparator() const {
     return path_.string() + "/";
 }
 
+std::vector<std::string> TempDir::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(path_)) {
+        names.push_back(entry.path().lexically_relative(path_).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -49,21 +59,17 @@ std::string ReadText(const fs::path& path) {
 }
 
 LangBytes& LangBytes::Int32(std::int32_t value) {
-    const auto u = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) {
-        bytes_.push_back(static_cast<std::uint8_t>(u >> shift));
-    }
+    writer_.Int32(value);
     return *this;
 }
 
 LangBytes& LangBytes::String(std::string_view text) {
-    Int32(static_cast<std::int32_t>(text.size()));
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    writer_.CountedString(text);
     return *this;
 }
 
 LangBytes& LangBytes::Raw(std::initializer_list<std::uint8_t> bytes) {
-    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    writer_.Raw(std::span(bytes.begin(), bytes.size()));
     return *this;
 }
 
@@ -82,4 +88,8 @@ LangBytes& LangBytes::EmptyBlocks(int count) {
         Int32(0);
     }
     return *this;
+}
+
+std::vector<std::uint8_t> LangBytes::Bytes() const {
+    return {writer_.Bytes().begin(), writer_.Bytes().end()};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/byte_codec.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -19,6 +21,9 @@ public:
     // The directory with a trailing separator, as the program directory is held.
     std::string PathWithSeparator() const;
     std::filesystem::path File(std::string_view name) const { return path_ / name; }
+    // Every entry below the directory, as a path relative to it, sorted: what a test checks to
+    // see that no temporary file was left anywhere.
+    std::vector<std::string> Names() const;
 
 private:
     std::filesystem::path path_;
@@ -39,8 +44,8 @@ public:
     LangBytes& Block(const std::vector<std::vector<std::string>>& records);
     // count blocks with no record (a zero count each).
     LangBytes& EmptyBlocks(int count);
-    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    std::vector<std::uint8_t> Bytes() const;
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    ByteWriter writer_;
 };

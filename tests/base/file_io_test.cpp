@@ -1,0 +1,251 @@
+#include "base/errors.h"
+#include "base/file_io.h"
+#include "file_limit.h"
+#include "temp_dir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put(const fs::path& path, const std::string& text, mode_t mode = 0644) {
+    WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    ::chmod(path.c_str(), mode);
+}
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+// Each entry's name, kind, mode and what it holds or points at: equal snapshots before and after
+// a write mean nothing was changed, added or left behind.
+std::vector<std::string> Snapshot(const TempDir& dir) {
+    std::vector<std::string> lines;
+    for (const std::string& name : dir.Names()) {
+        const fs::path path = dir.File(name);
+        struct stat st {};
+        ::lstat(path.c_str(), &st);
+        std::string line = name + " " + std::to_string(st.st_mode);
+        if (S_ISLNK(st.st_mode)) {
+            line += " -> " + fs::read_symlink(path).string();
+        } else if (S_ISREG(st.st_mode)) {
+            line += " holds " + ReadText(path);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A FIFO opened the blocking way would hang the test: the alarm ends it instead.
+class Watchdog {
+public:
+    Watchdog() { ::alarm(20); }
+    ~Watchdog() { ::alarm(0); }
+};
+
+// Each table row is shown by its name, in the test's name and in a failure.
+template <class Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+struct ReadCase {
+    const char* name;
+    void (*make)(const TempDir&); // makes "f"
+    std::size_t maxBytes;
+    FileReadOutcome outcome;
+    const char* bytes;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RegularFileRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(RegularFileRead, ActsOnRegularFilesOnlyAndNeverWaits) {
+    const ReadCase& c = GetParam();
+    TempDir dir;
+    c.make(dir);
+    Watchdog watchdog;
+    std::string bytes = "before";
+    EXPECT_EQ(ReadRegularFile(dir.File("f").string(), bytes, c.maxBytes), c.outcome);
+    EXPECT_EQ(bytes, c.bytes);
+}
+
+constexpr std::size_t Whole = SIZE_MAX;
+
+INSTANTIATE_TEST_SUITE_P(
+    FileIo, RegularFileRead,
+    testing::Values(
+        ReadCase{"RegularFileWhole", [](const TempDir& d) { Put(d.File("f"), "abcdef"); }, Whole,
+                 FileReadOutcome::Read, "abcdef"},
+        ReadCase{"FirstBytesOnly", [](const TempDir& d) { Put(d.File("f"), "abcdef"); }, 4,
+                 FileReadOutcome::Read, "abcd"},
+        ReadCase{"EmptyFile", [](const TempDir& d) { Put(d.File("f"), ""); }, Whole, FileReadOutcome::Read,
+                 ""},
+        ReadCase{"LinkToAFile",
+                 [](const TempDir& d) {
+                     Put(d.File("g"), "xy");
+                     fs::create_symlink("g", d.File("f"));
+                 },
+                 Whole, FileReadOutcome::Read, "xy"},
+        ReadCase{"NothingOfThatName", [](const TempDir&) {}, Whole, FileReadOutcome::Missing, ""},
+        ReadCase{"LinkToNothing", [](const TempDir& d) { fs::create_symlink("gone", d.File("f")); }, Whole,
+                 FileReadOutcome::Missing, ""},
+        ReadCase{"Fifo", [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.File("f").c_str(), 0644), 0); }, Whole,
+                 FileReadOutcome::NotOpened, ""},
+        ReadCase{"Directory", [](const TempDir& d) { fs::create_directory(d.File("f")); }, Whole,
+                 FileReadOutcome::NotOpened, ""},
+        ReadCase{"DeviceBehindALink", [](const TempDir& d) { fs::create_symlink("/dev/zero", d.File("f")); },
+                 Whole, FileReadOutcome::NotOpened, ""}),
+    CaseName<ReadCase>);
+
+struct RefusedCase {
+    const char* name;
+    void (*make)(const TempDir&);
+    const char* target;
+    FileWriteFailure failure;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RefusedWrite : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedWrite, FailsAtOnceAndLeavesEverythingAsItWas) {
+    const RefusedCase& c = GetParam();
+    TempDir dir;
+    c.make(dir);
+    const auto before = Snapshot(dir);
+    Watchdog watchdog;
+    EXPECT_EQ(WriteFileAtomically(dir.File(c.target).string(), "new bytes"), c.failure);
+    EXPECT_EQ(Snapshot(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileIo, RefusedWrite,
+    testing::Values(
+        RefusedCase{"Fifo", [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.File("f").c_str(), 0644), 0); }, "f",
+                    FileWriteFailure::Refused},
+        RefusedCase{"Directory", [](const TempDir& d) { fs::create_directory(d.File("f")); }, "f",
+                    FileWriteFailure::Refused},
+        RefusedCase{"LinkToAFifo",
+                    [](const TempDir& d) {
+                        ASSERT_EQ(::mkfifo(d.File("p").c_str(), 0644), 0);
+                        fs::create_symlink("p", d.File("f"));
+                    },
+                    "f", FileWriteFailure::Refused},
+        RefusedCase{"LinkToADevice", [](const TempDir& d) { fs::create_symlink("/dev/null", d.File("f")); },
+                    "f", FileWriteFailure::Refused},
+        // Root may write any file, yet a file nobody may write is refused even then.
+        RefusedCase{"ReadOnlyForAll", [](const TempDir& d) { Put(d.File("f"), "old", 0444); }, "f",
+                    FileWriteFailure::Refused},
+        RefusedCase{"ReadOnlyForTheOwner", [](const TempDir& d) { Put(d.File("f"), "old", 0400); }, "f",
+                    FileWriteFailure::Refused},
+        RefusedCase{"LinkToAReadOnlyFile",
+                    [](const TempDir& d) {
+                        Put(d.File("ro"), "old", 0444);
+                        fs::create_symlink("ro", d.File("f"));
+                    },
+                    "f", FileWriteFailure::Refused},
+        RefusedCase{"LinkLoop",
+                    [](const TempDir& d) {
+                        fs::create_symlink("g", d.File("f"));
+                        fs::create_symlink("f", d.File("g"));
+                    },
+                    "f", FileWriteFailure::Refused},
+        RefusedCase{"MissingDirectory", [](const TempDir&) {}, "missing/f", FileWriteFailure::NotCreated},
+        RefusedCase{"FileWhereADirectoryShouldBe", [](const TempDir& d) { Put(d.File("plain"), "x"); },
+                    "plain/f", FileWriteFailure::NotCreated}),
+    CaseName<RefusedCase>);
+
+TEST(FileIo, ANewFileHoldsTheBytesWithTheUmasksMode) {
+    TempDir dir;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ASSERT_EQ(WriteFileAtomically(dir.File("n").string(), std::string("a\0b", 3)), FileWriteFailure::None);
+    EXPECT_EQ(ReadText(dir.File("n")), std::string("a\0b", 3));
+    EXPECT_EQ(ModeOf(dir.File("n")), 0666 & ~mask);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"n"});
+}
+
+TEST(FileIo, AReplacedFileKeepsItsModeAndTheOldOneIsNeverRewritten) {
+    TempDir dir;
+    Put(dir.File("t"), "old contents", 0640);
+    // A second name for the old file sees whether it was truncated or written in place.
+    fs::create_hard_link(dir.File("t"), dir.File("h"));
+    ASSERT_EQ(WriteFileAtomically(dir.File("t").string(), "new"), FileWriteFailure::None);
+    EXPECT_EQ(ReadText(dir.File("t")), "new");
+    EXPECT_EQ(ModeOf(dir.File("t")), 0640u);
+    EXPECT_EQ(ReadText(dir.File("h")), "old contents");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"h", "t"}));
+}
+
+TEST(FileIo, ALinkIsFollowedItsTargetReplacedAndTheLinkStays) {
+    TempDir dir;
+    fs::create_directory(dir.File("sub"));
+    Put(dir.File("sub/real"), "old", 0600);
+    fs::create_symlink("sub/real", dir.File("relative"));
+    fs::create_symlink(dir.File("sub/real"), dir.File("absolute"));
+    fs::create_symlink("relative", dir.File("chain"));
+    fs::create_symlink("new", dir.File("sub/dangling"));
+    const struct {
+        const char* link;
+        const char* written;
+        const char* pointsAt;
+    } cases[] = {
+        {"relative", "sub/real", "sub/real"},
+        {"absolute", "sub/real", nullptr},
+        {"chain", "sub/real", "relative"},
+        {"sub/dangling", "sub/new", "new"},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = std::string("through ") + c.link;
+        ASSERT_EQ(WriteFileAtomically(dir.File(c.link).string(), bytes), FileWriteFailure::None) << c.link;
+        EXPECT_EQ(ReadText(dir.File(c.written)), bytes) << c.link;
+        EXPECT_TRUE(fs::is_symlink(dir.File(c.link))) << c.link;
+        EXPECT_EQ(fs::read_symlink(dir.File(c.link)),
+                  c.pointsAt != nullptr ? fs::path(c.pointsAt) : dir.File("sub/real"))
+            << c.link;
+    }
+    EXPECT_EQ(ModeOf(dir.File("sub/real")), 0600u);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"absolute", "chain", "relative", "sub", "sub/dangling",
+                                                     "sub/new", "sub/real"}));
+}
+
+TEST(FileIo, AFailedWriteLeavesTheTargetAndNoTemporaryFile) {
+    TempDir dir;
+    Put(dir.File("t"), "old");
+    const auto before = Snapshot(dir);
+    {
+        FileSizeLimit limit(8);
+        EXPECT_EQ(WriteFileAtomically(dir.File("t").string(), std::string(100, 'x')),
+                  FileWriteFailure::NotWritten);
+        EXPECT_EQ(WriteFileAtomically(dir.File("n").string(), std::string(100, 'x')),
+                  FileWriteFailure::NotWritten);
+    }
+    EXPECT_EQ(Snapshot(dir), before);
+}
+
+TEST(FileIo, TheFailureMessageNamesTheTarget) {
+    const std::string path = "/some/dir/report.pdf";
+    for (const FileWriteFailure failure :
+         {FileWriteFailure::Refused, FileWriteFailure::NotCreated, FileWriteFailure::NotReplaced}) {
+        try {
+            ThrowWriteFailure(failure, path);
+        } catch (const FileCreateError& e) {
+            EXPECT_STREQ(e.what(), "Unable to create file \"/some/dir/report.pdf\"");
+        }
+    }
+    EXPECT_THROW(ThrowWriteFailure(FileWriteFailure::NotWritten, path), StreamWriteError);
+}
+
+} // namespace
