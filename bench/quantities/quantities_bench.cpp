@@ -1,3 +1,4 @@
+#include "base/byte_codec.h"
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
@@ -9,42 +10,30 @@
 
 namespace {
 
-void Int32(std::vector<std::uint8_t>& bytes, std::int32_t value) {
-    const auto u = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) {
-        bytes.push_back(static_cast<std::uint8_t>(u >> shift));
-    }
-}
-
-void String(std::vector<std::uint8_t>& bytes, const std::string& text) {
-    Int32(bytes, static_cast<std::int32_t>(text.size()));
-    bytes.insert(bytes.end(), text.begin(), text.end());
-}
-
 // About the size of a real language file: 112 blocks, short captions, a dozen units per
 // quantity and help pages of a few kilobytes.
 std::vector<std::uint8_t> SyntheticLanguageFile() {
-    std::vector<std::uint8_t> bytes;
+    ByteWriter bytes;
     for (int block = 0; block < 112; ++block) {
         const BlockLists group = LanguageBlock(block);
         const bool quantity = block >= 25 && block <= 79;
         const bool helpPage = block >= 99 && block <= 109;
         const int records = quantity ? 14 : (helpPage ? 1 : 12);
-        Int32(bytes, records);
+        bytes.Int32(records);
         for (int r = 0; r < records; ++r) {
             for (int l = 0; l < group.count; ++l) {
                 if (helpPage) {
-                    String(bytes, std::string(2200, 'h'));
+                    bytes.CountedString(std::string(2200, 'h'));
                 } else if (quantity && l == 1) {
-                    String(bytes, "1.2345678E-3");
+                    bytes.CountedString("1.2345678E-3");
                 } else {
-                    String(bytes,
-                           "caption " + std::to_string(r) + " of list " + std::to_string(group.first + l));
+                    bytes.CountedString("caption " + std::to_string(r) + " of list " +
+                                        std::to_string(group.first + l));
                 }
             }
         }
     }
-    return bytes;
+    return {bytes.Bytes().begin(), bytes.Bytes().end()};
 }
 
 void LoadLanguage(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #include "lang_compiler.h"
 
+#include "base/byte_codec.h"
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
 
@@ -588,13 +589,6 @@ private:
     CompiledLanguages result_;
 };
 
-void PutInt32(std::vector<std::uint8_t>& out, std::int32_t value) {
-    const auto u = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<std::uint8_t>(u >> shift));
-    }
-}
-
 } // namespace
 
 CompiledLanguages CompileLanguageSources(const fs::path& langDir, std::vector<std::string>& errors) {
@@ -602,15 +596,14 @@ CompiledLanguages CompileLanguageSources(const fs::path& langDir, std::vector<st
 }
 
 std::vector<std::uint8_t> EncodeLanguage(const LanguageData& data) {
-    std::vector<std::uint8_t> out;
+    ByteWriter out;
     for (const auto& records : data.blocks) {
-        PutInt32(out, static_cast<std::int32_t>(records.size()));
+        out.Int32(static_cast<std::int32_t>(records.size()));
         for (const auto& record : records) {
             for (const auto& s : record) {
-                PutInt32(out, static_cast<std::int32_t>(s.size()));
-                out.insert(out.end(), s.begin(), s.end());
+                out.CountedString(s);
             }
         }
     }
-    return out;
+    return {out.Bytes().begin(), out.Bytes().end()};
 }

@@ -1,9 +1,9 @@
 // vk_langc LANG_DIR OUT_DIR: writes OUT_DIR/TolvTextE and OUT_DIR/TolvTextF from the sources,
 // or lists every problem found and writes nothing.
+#include "base/file_io.h"
 #include "lang_compiler.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,19 +11,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Written in one step, so a program started during the build never reads half a file.
 bool WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    // Written aside and renamed, so a program started during the build never reads half a file.
-    const fs::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    return !ec;
+    return WriteFileAtomically(path.string(), std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                               bytes.size())) == FileWriteFailure::None;
 }
 
 } // namespace

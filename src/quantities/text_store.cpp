@@ -1,5 +1,6 @@
 #include "quantities/text_store.h"
 
+#include "base/byte_codec.h"
 #include "base/errors.h"
 
 #include <algorithm>
@@ -78,49 +79,6 @@ std::vector<std::string>& List(int list) {
     return (*TextLists)[static_cast<std::size_t>(list)];
 }
 
-// Reads the file's little-endian fields without ever going past its end.
-class ByteReader {
-public:
-    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-
-    std::size_t Left() const { return bytes_.size() - pos_; }
-
-    bool Int32(std::int32_t& value) {
-        if (Left() < 4) {
-            return false;
-        }
-        const std::uint32_t u = static_cast<std::uint32_t>(bytes_[pos_]) |
-                                (static_cast<std::uint32_t>(bytes_[pos_ + 1]) << 8) |
-                                (static_cast<std::uint32_t>(bytes_[pos_ + 2]) << 16) |
-                                (static_cast<std::uint32_t>(bytes_[pos_ + 3]) << 24);
-        pos_ += 4;
-        value = static_cast<std::int32_t>(u);
-        return true;
-    }
-
-    // The length is checked against the bytes left before the string is allocated.
-    bool ReadLangString(std::string& text) {
-        std::int32_t length = 0;
-        if (!Int32(length)) {
-            return false;
-        }
-        if (length < 1) {
-            text.clear();
-            return true;
-        }
-        if (static_cast<std::size_t>(length) > Left()) {
-            return false;
-        }
-        text.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<std::size_t>(length));
-        pos_ += static_cast<std::size_t>(length);
-        return true;
-    }
-
-private:
-    std::span<const std::uint8_t> bytes_;
-    std::size_t pos_ = 0;
-};
-
 } // namespace
 
 void CreateTextLists() {
@@ -155,8 +113,9 @@ bool LoadLanguageBytes(std::span<const std::uint8_t> bytes) {
         // at the first short read; reserving only what the bytes can hold keeps a forged count
         // from allocating.
         if (count >= 1) {
-            const std::size_t possible = reader.Left() / (4u * static_cast<std::size_t>(block.count));
-            const std::size_t expected = std::min(static_cast<std::size_t>(count), possible);
+            const std::size_t expected =
+                std::min(static_cast<std::size_t>(count),
+                         reader.MostItems(4u * static_cast<std::size_t>(block.count)));
             for (int l = 0; l < block.count; ++l) {
                 auto& list = lists[static_cast<std::size_t>(block.first + l)];
                 list.reserve(list.size() + expected);
@@ -164,7 +123,7 @@ bool LoadLanguageBytes(std::span<const std::uint8_t> bytes) {
         }
         for (std::int32_t record = 0; record < count; ++record) {
             for (int l = 0; l < block.count; ++l) {
-                if (!reader.ReadLangString(text)) {
+                if (!reader.CountedString(text)) {
                     return false;
                 }
                 lists[static_cast<std::size_t>(block.first + l)].push_back(text);

@@ -1,13 +1,9 @@
 #include "report/pdf_document.h"
 
 #include "base/errors.h"
+#include "base/file_io.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -256,30 +252,8 @@ void TPdfDocument::SaveToStream(std::string& stream) {
 void SavePdfFile(TPdfDocument& document, const std::string& path) {
     std::string bytes;
     document.SaveToStream(bytes);
-    const std::size_t slash = path.rfind('/');
-    std::string tempName =
-        (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".pdfXXXXXX";
-    const int fd = ::mkstemp(tempName.data());
-    if (fd < 0) {
-        throw FileCreateError(path);
-    }
-    bool ok = ::fchmod(fd, 0644) == 0;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        ok = n > 0;
-        done += ok ? static_cast<std::size_t>(n) : 0;
-    }
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        ::unlink(tempName.c_str());
-        throw StreamWriteError();
-    }
-    if (::rename(tempName.c_str(), path.c_str()) != 0) {
-        ::unlink(tempName.c_str());
-        throw FileCreateError(path);
+    if (const FileWriteFailure failure = WriteFileAtomically(path, bytes);
+        failure != FileWriteFailure::None) {
+        ThrowWriteFailure(failure, path);
     }
 }

@@ -53,6 +53,7 @@ private:
     bool straightforward_ = false;
 };
 
-// Writes the document to path through a temporary file in the same directory, so that a failure
-// never leaves a partial PDF behind. Throws FileCreateError or StreamWriteError.
+// Writes the document to path in one step (WriteFileAtomically), so that a failure never leaves
+// a partial PDF behind. Throws FileCreateError, naming path, when path is no regular file, may not
+// be written or cannot be created; StreamWriteError when the bytes cannot be written.
 void SavePdfFile(TPdfDocument& document, const std::string& path);

@@ -34,11 +34,14 @@ std::vector<ResultRecord> ParseResults(std::string_view bytes);
 // The bytes of a results file holding these records, oldest first.
 std::string EncodeResults(const std::vector<ResultRecord>& records);
 
-// Reads every record of a results file. Throws FileOpenError or StreamReadError.
+// Reads every record of a results file. Throws FileOpenError when there is no regular file of
+// that name (a FIFO, device or directory is refused without waiting), StreamReadError when its
+// bytes do not add up.
 std::vector<ResultRecord> ReadResultsFile(const std::string& programDir, const std::string& fileName);
 
 // Appends one record. The old file is replaced in one step by a complete new one, or left as it
 // was: false when the old file is damaged or the new one could not be written and put in place.
-// Throws FileCreateError when no temporary file can be made, FileOpenError when the old file
-// exists but cannot be read.
+// Throws FileOpenError when the old file exists but cannot be read or is no regular file, and
+// FileCreateError when the user may not write it or no temporary file can be made beside it.
+// Every message names the results file; a symbolic link is followed and stays a link.
 bool AppendResult(const std::string& programDir, const std::string& fileName, const ResultRecord& record);

@@ -1,5 +1,6 @@
 #include "windows/language_files.h"
 
+#include "base/byte_codec.h"
 #include "quantities/text_store.h"
 #include "toolkit/program_dir.h"
 
@@ -21,25 +22,17 @@ constexpr RequiredList MenuLists[] = {{0, 9}, {1, 9},   {2, 2},  {4, 3},   {5, 6
 
 constexpr int BlockCount = 112;
 
-void PutInt32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
-}
-
 // The store written back in the language file's own format, so that it can be reloaded as
 // it stands.
-std::vector<std::uint8_t> StoreBytes() {
-    std::vector<std::uint8_t> bytes;
+ByteWriter StoreBytes() {
+    ByteWriter bytes;
     for (int block = 0; block < BlockCount; ++block) {
         const BlockLists lists = LanguageBlock(block);
         const int records = TextCount(lists.first);
-        PutInt32(bytes, static_cast<std::uint32_t>(records));
+        bytes.Int32(records);
         for (int record = 0; record < records; ++record) {
             for (int list = lists.first; list < lists.first + lists.count; ++list) {
-                const std::string& text = TextItem(list, record);
-                PutInt32(bytes, static_cast<std::uint32_t>(text.size()));
-                bytes.insert(bytes.end(), text.begin(), text.end());
+                bytes.CountedString(TextItem(list, record));
             }
         }
     }
@@ -77,7 +70,7 @@ std::string SwitchLanguageStore(char letter) {
         return "Unable to open file \"" + path + "\"";
     }
     const QByteArray content = file.readAll();
-    const std::vector<std::uint8_t> current = StoreBytes();
+    const ByteWriter current = StoreBytes();
     ClearTextLists();
     std::string problem;
     if (!LoadLanguageBytes(std::span(reinterpret_cast<const std::uint8_t*>(content.constData()),
@@ -88,7 +81,7 @@ std::string SwitchLanguageStore(char letter) {
     }
     if (!problem.empty()) {
         ClearTextLists();
-        LoadLanguageBytes(current);
+        LoadLanguageBytes(current.Bytes());
         return problem;
     }
     LanguageFilePath = path;

@@ -25,10 +25,11 @@ void ReadSettingsBytes(std::span<const std::uint8_t> bytes, SettingsValues& valu
 std::array<std::uint8_t, SettingsFileSize> SettingsBytes(const SettingsValues& values);
 
 // Reads the file at path into values. A missing or empty file changes nothing and counts as
-// success; false when the file exists but cannot be read, with what was read kept.
+// success; false when the file exists but cannot be read or is no regular file (a FIFO there
+// never holds up the start-up), with values unchanged.
 bool LoadSettingsFile(const std::string& path, SettingsValues& values);
 
-// Writes values through a temporary file in the same directory, renamed over path only once
-// complete, so a failure never leaves a half-written settings file. Returns false when the
-// temporary file cannot be created, written or renamed; nothing is thrown.
+// Writes values in one step (WriteFileAtomically), so a failure never leaves a half-written
+// settings file. Returns false when path is no regular file, may not be written, or the new file
+// cannot be created, written or put in place; nothing is thrown.
 bool SaveSettingsFile(const std::string& path, const SettingsValues& values);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <regex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -208,20 +210,29 @@ TEST(PdfDocument, AFontSizeThatIsNoIntegerIsAnError) {
     }
 }
 
-TEST(PdfDocument, AnUncreatablePathIsACreateErrorAndLeavesNothing) {
+// The export replaces only a regular file the user may write, and says which file it could not.
+TEST(PdfDocument, AnUncreatableReadOnlyOrSpecialPathIsACreateErrorAndLeavesEverything) {
     FakeMetrics metrics;
     T_Report report(metrics);
     BuildResultsReport(report, TwoRecords(), false);
     TPdfDocument doc(report, FixedSettings);
     TempDir dir;
-    const std::string path = dir.PathWithSeparator() + "missing/x.pdf";
-    try {
-        SavePdfFile(doc, path);
-        FAIL();
-    } catch (const FileCreateError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + path + "\"");
+    WriteBytes(dir.File("kept.pdf"), {'o', 'l', 'd'});
+    ::chmod(dir.File("kept.pdf").c_str(), 0444);
+    ASSERT_EQ(::mkfifo(dir.File("pipe.pdf").c_str(), 0644), 0);
+    ::alarm(20);
+    for (const char* name : {"missing/x.pdf", "kept.pdf", "pipe.pdf"}) {
+        const std::string path = dir.PathWithSeparator() + name;
+        try {
+            SavePdfFile(doc, path);
+            ADD_FAILURE() << name;
+        } catch (const FileCreateError& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + path + "\"");
+        }
     }
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    ::alarm(0);
+    EXPECT_EQ(ReadText(dir.File("kept.pdf")), "old");
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"kept.pdf", "pipe.pdf"}));
 }
 
 TEST(PdfDocument, ADamagedResultsFileProducesNoReport) {

@@ -1,10 +1,12 @@
 #include "base/errors.h"
+#include "file_limit.h"
 #include "results/results_file.h"
 #include "temp_dir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,20 +30,11 @@ const Bytes OneRecord = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0
                          0x00, 0x00, 0x00, 0x20, 0x35, 0x20, 0x6D, 0x20, 0x20, 0x3D, 0x20, 0x20,
                          0x35, 0x30, 0x30, 0x30, 0x20, 0x6D, 0x6D, 0x00, 0x00, 0x00, 0x00};
 
-std::vector<std::string> DirEntries(const TempDir& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
-        names.push_back(e.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(ResultsFile, OneRecordIsTheFortySevenBytesOfTheFormat) {
     TempDir dir;
     ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "Velkoran.uni", LengthRecord()));
     EXPECT_EQ(ReadBytes(dir.File("Velkoran.uni")), OneRecord);
-    EXPECT_EQ(DirEntries(dir), std::vector<std::string>{"Velkoran.uni"}); // no temporary left
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"Velkoran.uni"}); // no temporary left
 }
 
 TEST(ResultsFile, AppendKeepsOldRecordsByteForByteAndRaisesTheCount) {
@@ -102,7 +95,7 @@ TEST_P(DamagedFile, IsAReadErrorAndAnAppendLeavesItAsItWas) {
     WriteBytes(dir.File("d.uni"), GetParam().bytes);
     EXPECT_FALSE(AppendResult(dir.PathWithSeparator(), "d.uni", LengthRecord()));
     EXPECT_EQ(ReadBytes(dir.File("d.uni")), GetParam().bytes);
-    EXPECT_EQ(DirEntries(dir), std::vector<std::string>{"d.uni"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"d.uni"});
 }
 
 Bytes Cut(std::size_t size) {
@@ -159,23 +152,114 @@ TEST(ResultsFile, MissingFileIsAnOpenErrorWithItsPath) {
     }
 }
 
-TEST(ResultsFile, NoTemporaryFileIsACreateErrorAndNothingChanges) {
+TEST(ResultsFile, NoTemporaryFileIsACreateErrorNamingTheResultsFileAndNothingChanges) {
     TempDir dir;
     const std::string missingDir = dir.PathWithSeparator() + "gone/";
     try {
         AppendResult(missingDir, "a.uni", LengthRecord());
         FAIL();
     } catch (const FileCreateError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Unable to create file \"" + missingDir + "velkoran.tmp", 0),
-                  0u);
+        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + missingDir + "a.uni\"");
     }
+    EXPECT_TRUE(dir.Names().empty());
 }
 
-TEST(ResultsFile, AnUnreadableOldFileIsAnOpenErrorAndNoTemporaryStays) {
+struct NotRegularCase {
+    const char* name;
+    void (*make)(const TempDir&); // makes "x.uni"
+};
+
+void PrintTo(const NotRegularCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NotARegularFile : public testing::TestWithParam<NotRegularCase> {};
+
+// Opened the blocking way, a FIFO would hang the read until the alarm ends the test.
+TEST_P(NotARegularFile, IsAnOpenErrorAtOnceForReadingAndAppendingAndStaysAsItWas) {
     TempDir dir;
-    std::filesystem::create_directory(dir.File("x.uni"));
-    EXPECT_THROW(AppendResult(dir.PathWithSeparator(), "x.uni", LengthRecord()), FileOpenError);
-    EXPECT_EQ(DirEntries(dir), std::vector<std::string>{"x.uni"});
+    GetParam().make(dir);
+    const auto before = dir.Names();
+    const std::string message = "Unable to open file \"" + dir.File("x.uni").string() + "\"";
+    ::alarm(20);
+    for (const bool append : {false, true}) {
+        try {
+            if (append) {
+                AppendResult(dir.PathWithSeparator(), "x.uni", LengthRecord());
+            } else {
+                ReadResultsFile(dir.PathWithSeparator(), "x.uni");
+            }
+            ADD_FAILURE() << (append ? "append" : "read");
+        } catch (const FileOpenError& e) {
+            EXPECT_EQ(e.what(), message) << (append ? "append" : "read");
+        }
+    }
+    ::alarm(0);
+    EXPECT_EQ(dir.Names(), before);
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.File("x.uni").c_str(), &st), 0);
+    EXPECT_FALSE(S_ISREG(st.st_mode));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultsFile, NotARegularFile,
+    testing::Values(
+        NotRegularCase{"Fifo",
+                       [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.File("x.uni").c_str(), 0644), 0); }},
+        NotRegularCase{"Directory",
+                       [](const TempDir& d) { std::filesystem::create_directory(d.File("x.uni")); }},
+        NotRegularCase{"LinkToAFifo",
+                       [](const TempDir& d) {
+                           ASSERT_EQ(::mkfifo(d.File("p").c_str(), 0644), 0);
+                           std::filesystem::create_symlink("p", d.File("x.uni"));
+                       }},
+        NotRegularCase{
+            "DeviceBehindALink",
+            [](const TempDir& d) { std::filesystem::create_symlink("/dev/null", d.File("x.uni")); }}),
+    [](const testing::TestParamInfo<NotRegularCase>& info) { return std::string(info.param.name); });
+
+// Even root, who may write any file, is refused: the user made the file read-only on purpose.
+TEST(ResultsFile, AnAppendToAReadOnlyFileFailsNamingItAndLeavesIt) {
+    TempDir dir;
+    WriteBytes(dir.File("r.uni"), OneRecord);
+    ::chmod(dir.File("r.uni").c_str(), 0444);
+    try {
+        AppendResult(dir.PathWithSeparator(), "r.uni", LengthRecord());
+        FAIL();
+    } catch (const FileCreateError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + dir.File("r.uni").string() + "\"");
+    }
+    EXPECT_EQ(ReadBytes(dir.File("r.uni")), OneRecord);
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.File("r.uni").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"r.uni"});
+    EXPECT_EQ(ReadResultsFile(dir.PathWithSeparator(), "r.uni").size(), 1u);
+}
+
+TEST(ResultsFile, AnAppendThroughALinkWritesItsTargetAndTheLinkStays) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("data"));
+    WriteBytes(dir.File("data/real.uni"), OneRecord);
+    std::filesystem::create_symlink("data/real.uni", dir.File("Velkoran.uni"));
+    ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "Velkoran.uni", LengthRecord()));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("Velkoran.uni")));
+    EXPECT_EQ(std::filesystem::read_symlink(dir.File("Velkoran.uni")), "data/real.uni");
+    EXPECT_EQ(ReadResultsFile(dir.PathWithSeparator(), "data/real.uni").size(), 2u);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Velkoran.uni", "data", "data/real.uni"}));
+}
+
+TEST(ResultsFile, AFailedAppendLeavesTheFileAndNoTemporary) {
+    TempDir dir;
+    WriteBytes(dir.File("r.uni"), OneRecord);
+    {
+        // Less room than one record takes: a full disk for the new file as for a longer one.
+        FileSizeLimit limit(OneRecord.size() - 1);
+        EXPECT_FALSE(AppendResult(dir.PathWithSeparator(), "r.uni", LengthRecord()));
+        EXPECT_FALSE(AppendResult(dir.PathWithSeparator(), "new.uni", LengthRecord()));
+    }
+    EXPECT_EQ(ReadBytes(dir.File("r.uni")), OneRecord);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"r.uni"});
 }
 
 TEST(ResultsFile, MoreThanFourAuxLinesAreRefusedBeforeAnythingIsWritten) {
@@ -183,7 +267,7 @@ TEST(ResultsFile, MoreThanFourAuxLinesAreRefusedBeforeAnythingIsWritten) {
     ResultRecord r = LengthRecord();
     r.AuxLines.resize(5);
     EXPECT_FALSE(AppendResult(dir.PathWithSeparator(), "a.uni", r));
-    EXPECT_TRUE(DirEntries(dir).empty());
+    EXPECT_TRUE(dir.Names().empty());
 }
 
 TEST(ResultsFile, AppendKeepsTheFilePermissions) {

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +77,36 @@ TEST(SettingsFile, FailedSaveReportsFalseAndLeavesTheOldFile) {
     EXPECT_TRUE(std::filesystem::is_directory(blocked));
 
     EXPECT_FALSE(SaveSettingsFile((dir.Path() / "missing" / SettingsFileName).string(), {'F', 4, false}));
+}
+
+// The start-up reads this file before any window shows: a FIFO there must not hold it up.
+TEST(SettingsFile, AFifoIsNoSettingsFileAndIsNeitherWaitedOnNorReplaced) {
+    TempDir dir;
+    const auto path = dir.File(SettingsFileName);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    ::alarm(20);
+    SettingsValues values{'E', 5, true};
+    EXPECT_FALSE(LoadSettingsFile(path.string(), values));
+    EXPECT_EQ(values.LanguageLetter, 'E');
+    EXPECT_EQ(values.SignificantDigits, 5);
+    EXPECT_FALSE(SaveSettingsFile(path.string(), {'F', 4, false}));
+    ::alarm(0);
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{SettingsFileName});
+}
+
+TEST(SettingsFile, AReadOnlyFileIsReadButNotReplaced) {
+    TempDir dir;
+    const auto path = dir.File(SettingsFileName);
+    const Bytes english{0x45, 0x05, 0x00, 0x00, 0x00, 0x01};
+    WriteBytes(path, english);
+    ::chmod(path.c_str(), 0444);
+    SettingsValues values{'F', 4, false};
+    EXPECT_TRUE(LoadSettingsFile(path.string(), values));
+    EXPECT_EQ(values.LanguageLetter, 'E');
+    EXPECT_FALSE(SaveSettingsFile(path.string(), {'F', 4, false}));
+    EXPECT_EQ(ReadBytes(path), english);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{SettingsFileName});
 }
 
 } // namespace

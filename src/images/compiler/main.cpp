@@ -1,6 +1,7 @@
 // vk_imgc source OUT.cpp GRID...   writes the BMP bytes of the grids, in the order given, as the
 //                                  table behind ProgramImages()
 // vk_imgc bmp OUT.bmp GRID         writes one grid as a BMP file
+#include "base/file_io.h"
 #include "pixel_grid.h"
 
 #include <cstdio>
@@ -25,19 +26,9 @@ bool ReadText(const fs::path& path, std::string& text) {
     return true;
 }
 
+// Written in one step, so a reader during the build never sees half a file.
 bool WriteFile(const fs::path& path, std::string_view bytes) {
-    // Written aside and renamed, so a reader during the build never sees half a file.
-    const fs::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    return !ec;
+    return WriteFileAtomically(path.string(), bytes) == FileWriteFailure::None;
 }
 
 std::string SourceTable(const std::vector<PixelGrid>& grids) {
