@@ -36,7 +36,7 @@ QPalette MenuItemPalette(const QStyleOption* option, const QWidget* widget) {
 }
 
 // Where the focus frame of a button goes: round the whole push button; round the caption of a
-// radio button or check box, one pixel clear of Qt's own focus rectangle, within the widget.
+// radio button or check box, a little clear of Qt's own focus rectangle, within the widget.
 QRect ButtonFocusFrame(const QStyle* style, QStyle::ControlElement element, const QStyleOptionButton* button,
                        const QWidget* widget) {
     if (element == QStyle::CE_PushButton) {
@@ -44,7 +44,7 @@ QRect ButtonFocusFrame(const QStyle* style, QStyle::ControlElement element, cons
     }
     const QStyle::SubElement focusRect =
         element == QStyle::CE_RadioButton ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect;
-    return style->subElementRect(focusRect, button, widget).adjusted(-1, -1, 1, 1).intersected(button->rect);
+    return style->subElementRect(focusRect, button, widget).adjusted(-1, -2, 2, 2).intersected(button->rect);
 }
 
 } // namespace
