@@ -3,6 +3,8 @@
 #include "base/errors.h"
 #include "toolkit/handler.h"
 
+#include <QApplication>
+
 namespace {
 
 QString BackgroundSheet(const char* widget, std::uint32_t rgb) {
@@ -75,7 +77,14 @@ void PopupMenu::SetItemChecked(int index, bool checked) {
 }
 
 void PopupMenu::SetBackgroundColour(std::uint32_t rgb) {
-    setStyleSheet(BackgroundSheet("QMenu", rgb));
+    // A sheet that gives the menu a background fills a highlighted item with that background
+    // too, unless the item has a rule of its own: it keeps the highlight colours the application
+    // gives menus (a sheet's palette() would read the application's general ones).
+    const QPalette colours = QApplication::palette(this);
+    setStyleSheet(
+        BackgroundSheet("QMenu", rgb) +
+        QStringLiteral(" QMenu::item:selected { background-color: %1; color: %2; }")
+            .arg(colours.color(QPalette::Highlight).name(), colours.color(QPalette::HighlightedText).name()));
 }
 
 MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {

@@ -2,10 +2,10 @@
 
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
+#include "windows/theme_style.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyleFactory>
 
 const std::array<ThemeColour, 11> ThemeColours = {{
     {0x80000001, "clWindowBackground", 0xFFE4C4},
@@ -66,9 +66,7 @@ QColor Colour(std::uint32_t id) {
 
 void ApplyTheme() {
     // Fusion draws with the palette; the platform styles may ignore it.
-    if (QStyle* fusion = QStyleFactory::create("Fusion")) {
-        QApplication::setStyle(fusion);
-    }
+    QApplication::setStyle(new ThemeStyle);
     // A widget given a colour identifier (0x80000001 ...) looks it up by that identifier.
     for (const ThemeColour& colour : ThemeColours) {
         SetNamedColour(colour.Id, colour.Rgb);
@@ -83,8 +81,11 @@ void ApplyTheme() {
         palette.setColor(QPalette::Disabled, role, Rgb(0x808080));
     }
     QApplication::setPalette(palette);
-    QApplication::setPalette(palette, "QMenu");
-    QApplication::setPalette(palette, "QMenuBar");
+    QPalette menus = palette;
+    menus.setColor(QPalette::Highlight, Rgb(MenuHighlight));
+    menus.setColor(QPalette::HighlightedText, Rgb(MenuHighlightedText));
+    QApplication::setPalette(menus, "QMenu");
+    QApplication::setPalette(menus, "QMenuBar");
     QPalette scrollBar = palette;
     scrollBar.setColor(QPalette::Window, Colour(0x80000010));
     scrollBar.setColor(QPalette::Base, Colour(0x80000010));

@@ -27,9 +27,22 @@ bool HintsEnabled = false;
 namespace {
 
 constexpr std::uint32_t MenuBackground = 0xF5DEB3;
+
+// A modal window shown during the start-up runs before the event loop and before the main window
+// is shown: closing it must not count as closing the last window.
+template <class Show>
+void BeforeMainWindow(Show show) {
+    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    show();
+    QApplication::setQuitOnLastWindowClosed(quitOnLast);
+}
+
 void ShowUnusableLanguageFile(const std::string& path, const std::string& reason) {
-    ShowMessage("Velkoran", "The language file \"" + path + "\" cannot be used: " + reason +
-                                ".\n\nLe fichier de langue \"" + path + "\" est inutilisable.");
+    BeforeMainWindow([&] {
+        ShowMessage("Velkoran", "The language file \"" + path + "\" cannot be used: " + reason +
+                                    ".\n\nLe fichier de langue \"" + path + "\" est inutilisable.");
+    });
 }
 
 } // namespace
@@ -71,7 +84,29 @@ bool TF_Velkoran::StartUp(const std::string& programDir) {
     }
     CreateTextLists();
     LoadSettings();
-    LanguageFilePath = ProgramDir + LanguageFileName(LanguageLetter);
+    // A file that cannot be used counts as missing once its message is shown: the other
+    // language is tried next, and with neither the start-up takes the no-language path.
+    const char chosen = LanguageLetter;
+    for (const char letter : {chosen, chosen == 'F' ? 'E' : 'F'}) {
+        if (!LanguageFileExists(letter)) {
+            continue;
+        }
+        const std::string problem = LoadLanguage(letter);
+        if (problem.empty()) {
+            LanguageLetter = letter;
+            return true;
+        }
+        ShowUnusableLanguageFile(ProgramDir + LanguageFileName(letter), problem);
+    }
+    FreeTextLists();
+    LanguageFilePath.clear();
+    LanguageLetter = 0;
+    ShowNotice();
+    return false;
+}
+
+std::string TF_Velkoran::LoadLanguage(char letter) {
+    LanguageFilePath = ProgramDir + LanguageFileName(letter);
     std::string problem;
     try {
         if (!LoadLanguageFile()) {
@@ -87,25 +122,18 @@ bool TF_Velkoran::StartUp(const std::string& programDir) {
     }
     if (!problem.empty()) {
         FreeResidentWindows();
-        FreeTextLists();
-        ShowUnusableLanguageFile(LanguageFilePath, problem);
-        return false;
+        ClearTextLists();
     }
-    return true;
+    return problem;
 }
 
 void TF_Velkoran::ShowNotice() {
-    // The notice runs before the event loop and before the main window is shown: closing it
-    // must not count as closing the last window.
-    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
-    QApplication::setQuitOnLastWindowClosed(false);
-    {
+    BeforeMainWindow([] {
         TF_Avertissement notice;
         F_Avertissement = &notice;
         notice.ShowModal();
         F_Avertissement = nullptr;
-    }
-    QApplication::setQuitOnLastWindowClosed(quitOnLast);
+    });
 }
 
 bool TF_Velkoran::LoadSettings() {

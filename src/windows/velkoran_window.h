@@ -18,7 +18,8 @@ public:
     explicit TF_Velkoran(const std::string& programDir = ExecutableDir());
     ~TF_Velkoran() override;
 
-    // True once a usable language file was loaded and the resident windows exist.
+    // True once a usable language file was loaded and the resident windows exist; a file that
+    // cannot be used gives way to the other language.
     bool StartedOk() const { return startedOk_; }
 
     void ShowLanguageChecks();
@@ -54,6 +55,9 @@ protected:
 
 private:
     bool StartUp(const std::string& programDir);
+    // Loads the language file of letter and creates the resident windows; empty on success,
+    // otherwise why the file cannot be used, with the store emptied and no resident window.
+    std::string LoadLanguage(char letter);
     void ShowNotice();
     void SelectLanguage(char letter);
     bool LoadSettings();

@@ -3,10 +3,12 @@
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,19 +132,79 @@ TEST(LanguageFilesAgree, SameUnitsInBothLanguages) {
     }
 }
 
-// French writes the typographic apostrophe and a narrow no-break space before ";" and ":", so
-// that a name never wraps ahead of its punctuation.
-TEST(LanguageFilesFrench, UnitTextsFollowFrenchTypography) {
-    Load("TolvTextF");
-    std::vector<int> lists{8, 9, 10, 11, 12, 13, 14, 24, 25};
+// Symbols never write a subscript with an underscore, and the day is d in both languages: t/d,
+// m³/d, d⁻¹, never j.
+TEST_P(LanguageFiles, SymbolsFollowTheConventions) {
+    Load(GetParam());
+    const std::regex daySymbolJ(R"((^|[/ (0-9])j($|[ )\[]|\xE2\x81\xBB))");
     for (int q = 0; q < 55; ++q) {
-        lists.push_back(QuantityFirstList(q) + 3);
+        for (const std::string& symbol : List(QuantityFirstList(q))) {
+            EXPECT_EQ(symbol.find('_'), std::string::npos) << "quantity " << q << ": " << symbol;
+            EXPECT_FALSE(std::regex_search(symbol, daySymbolJ)) << "quantity " << q << ": " << symbol;
+        }
     }
-    for (int list : lists) {
+    const auto time = List(QuantityFirstList(8));
+    EXPECT_NE(std::find(time.begin(), time.end(), "d"), time.end()) << "the day";
+}
+
+bool EndsANumber(const std::string& text, std::size_t end) {
+    static const std::vector<std::string> endings = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "⁰",
+                                                     "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹", "…"};
+    for (const std::string& ending : endings) {
+        if (end >= ending.size() && text.compare(end - ending.size(), ending.size(), ending) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The word after position start, up to a blank or the punctuation that may follow a symbol.
+std::string WordAt(const std::string& text, std::size_t start) {
+    std::string word = text.substr(start, text.find(' ', start) - start);
+    for (const char* stop : {"\u202F", "\u00A0", ",", ";", ":", ")", "."}) {
+        word = word.substr(0, word.find(stop));
+    }
+    return word;
+}
+
+// French writes the typographic apostrophe, a no-break space before ":", and a narrow no-break
+// space before ";" and between a number and its unit symbol, so that a line never wraps ahead
+// of its punctuation or between a number and its unit. Every French text is checked, captions,
+// tables and help pages as well as the unit data; the side table's element rows ("1 H") hold no
+// quantities.
+TEST(LanguageFilesFrench, TextsFollowFrenchTypography) {
+    Load("TolvTextF");
+    std::set<std::string> symbols;
+    for (int q = 0; q < 55; ++q) {
+        for (const std::string& symbol : List(QuantityFirstList(q))) {
+            symbols.insert(symbol);
+        }
+    }
+    const std::string noBreak = "\u00A0", narrowNoBreak = "\u202F";
+    for (int list = 0; list < TextListCount; ++list) {
+        if (list == 281 || list == 282) {
+            continue;
+        }
         for (const std::string& text : List(list)) {
-            EXPECT_EQ(text.find('\''), std::string::npos) << "list " << list << ": " << text;
-            EXPECT_EQ(text.find(" ;"), std::string::npos) << "list " << list << ": " << text;
-            EXPECT_EQ(text.find(" :"), std::string::npos) << "list " << list << ": " << text;
+            const auto where = [&] { return "list " + std::to_string(list) + ": " + text; };
+            EXPECT_EQ(text.find('\''), std::string::npos) << where();
+            for (std::size_t i = text.find(':'); i != std::string::npos; i = text.find(':', i + 1)) {
+                EXPECT_TRUE(i >= noBreak.size() &&
+                            text.compare(i - noBreak.size(), noBreak.size(), noBreak) == 0)
+                    << "no U+00A0 before ':' in " << where();
+            }
+            for (std::size_t i = text.find(';'); i != std::string::npos; i = text.find(';', i + 1)) {
+                EXPECT_TRUE(i >= narrowNoBreak.size() &&
+                            text.compare(i - narrowNoBreak.size(), narrowNoBreak.size(), narrowNoBreak) == 0)
+                    << "no U+202F before ';' in " << where();
+            }
+            for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
+                if (EndsANumber(text, i)) {
+                    EXPECT_EQ(symbols.count(WordAt(text, i + 1)), 0u)
+                        << "a plain space between a number and \"" << WordAt(text, i + 1) << "\" in "
+                        << where();
+                }
+            }
         }
     }
 }
@@ -170,6 +232,7 @@ struct KnownValue {
 // Values from NIST SP 811 (2008) and the SI Brochure, each reached through the program's factors.
 const KnownValue KnownValueTable[] = {
     {"MileInMetres", 0, "mi", "m", 1, 1609.344L},
+    {"UsSurveyFootIs1200Over3937Metre", 0, "ft (US)", "m", 1, 1200.0L / 3937},
     {"NauticalMileInFeet", 0, "nmi", "ft", 1, 6076.11548556L},
     {"AcreInSquareFeet", 1, "ac", "ft²", 1, 43560},
     {"UsGallonInLitres", 2, "gal (US)", "L", 1, 3.785411784L},
@@ -178,8 +241,11 @@ const KnownValue KnownValueTable[] = {
     {"TroyOunceInGrams", 6, "oz t", "g", 1, 31.1034768L},
     {"DayInMinutes", 8, "d", "min", 1, 1440},
     {"KnotInKilometresPerHour", 9, "kn", "km/h", 1, 1.852L},
+    {"StandardGravityInMetresPerSecondSquared", 11, "gₙ", "m/s²", 1, 9.80665L},
     {"PoundForceInNewtons", 12, "lbf", "N", 1, 4.4482216152605L},
     {"BtuItInJoules", 14, "BtuIT", "J", 1, 1055.05585262L},
+    {"FifteenDegreeCalorieInJoules", 14, "cal15", "J", 1, 4.1858L},
+    {"EcThermIsHundredThousandIsoBtu", 14, "thm (EC)", "J", 1, 1E5L * 1055.06L},
     {"KilowattHourInMegajoules", 14, "kW·h", "MJ", 1, 3.6L},
     {"HorsepowerInWatts", 17, "hp", "W", 1, 745.69987158227022L},
     {"AtmosphereInPascals", 27, "atm", "Pa", 1, 101325},
@@ -188,6 +254,7 @@ const KnownValue KnownValueTable[] = {
     {"AtmosphereInTorr", 27, "atm", "Torr", 1, 760},
     {"PoundPerCubicFootInKgPerCubicMetre", 31, "lb/ft³", "kg/m³", 1, 16.0184633740L},
     {"GaussInTesla", 43, "G", "T", 1, 1E-4L},
+    {"VonKlitzingConstantInOhms", 46, "RK", "Ω", 1, 25812.80745930L},
     {"CurieInBecquerels", 54, "Ci", "Bq", 1, 3.7E10L},
 };
 
@@ -286,6 +353,9 @@ const StatusCase StatusTable[] = {
     {"KilometrePerHourIsAccepted", 9, "km/h", "4"},
     {"SquareDegreeIsAccepted", 5, "deg²", "4"},
     {"BarIsTemporarilyAccepted", 27, "bar", "5"},
+    {"MillimetreOfMercuryIsTemporarilyAccepted", 27, "mmHg", "5"},
+    {"CentimetreOfMercuryTakesTheCodeOfMmHg", 27, "cmHg", "5"},
+    {"InchOfMercuryIsOutsideTheSi", 27, "inHg", "0"},
     {"SquareNauticalMileIsTemporarilyAccepted", 1, "nmi²", "5"},
     {"KnotPerSecondIsTemporarilyAccepted", 11, "kn/s", "5"},
     {"GaussIsCgs", 43, "G", "6"},

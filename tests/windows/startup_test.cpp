@@ -136,7 +136,8 @@ void ReadAndCloseNoticeWhenShown(NoticeSeen* seen) {
 
 class NoLanguageFile : public ProgramTest {
 protected:
-    void ExpectNoticeThenEmptyWindow() {
+    // messages: how many messages naming an unusable file come before the notice.
+    void ExpectNoticeThenEmptyWindow(std::size_t messages = 0) {
         NoticeSeen seen;
         ReadAndCloseNoticeWhenShown(&seen);
         QTimer safety;
@@ -167,7 +168,8 @@ protected:
 
         EXPECT_TRUE(CloseMainWindow());
         EXPECT_EQ(Settings(), std::nullopt) << "no settings file is created";
-        EXPECT_TRUE(seams.messages.empty());
+        EXPECT_EQ(seams.messages.size(), messages);
+        EXPECT_THROW(TextCount(0), ListIndexError) << "no text store exists";
     }
 };
 
@@ -186,50 +188,109 @@ TEST_F(NoLanguageFile, FilesInTheCurrentDirectoryAreNotFound) {
     EXPECT_FALSE(std::filesystem::exists(current.File("velkoran.dat")));
 }
 
+Bytes Truncated(Bytes bytes, std::size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+Bytes Garbage() {
+    const std::string text = "Not a language file: plain text where the counts should be.\n";
+    Bytes bytes;
+    for (int i = 0; i < 20; ++i) {
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+    return bytes;
+}
+
 struct BadFileCase {
     const char* name;
     Bytes bytes;
     const char* reasonPart;
 };
 
-Bytes Truncated(Bytes bytes) {
-    bytes.resize(bytes.size() / 2);
-    return bytes;
-}
-
 const BadFileCase BadFiles[] = {
-    {"CutShort", Truncated(FixtureLanguage('F')), "cut short"},
+    {"CutShort", Truncated(FixtureLanguage('F'), FixtureLanguage('F').size() / 2), "cut short"},
+    {"CutInsideTheFirstCount", Truncated(FixtureLanguage('F'), 3), "cut short"},
+    {"Garbage", Garbage(), "cut short or malformed"},
     {"MenusListsTooShort", FixtureLanguageWithShortMenus('F'), "text list 0 has 2 items"},
     {"EmptyFileHoldsNoMenus", Bytes{}, "text list 0 has 0 items"},
 };
 
-class UnusableLanguageFile : public ProgramTest, public testing::WithParamInterface<BadFileCase> {};
+class UnusableLanguageFile : public NoLanguageFile, public testing::WithParamInterface<BadFileCase> {
+protected:
+    void ExpectMessageNaming(std::size_t index, const char* file) {
+        ASSERT_GT(seams.messages.size(), index);
+        const std::string& text = seams.messages[index].text;
+        EXPECT_NE(text.find("\"" + dir.File(file).string() + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find(GetParam().reasonPart), std::string::npos) << text;
+    }
+    void ExpectStartedIn(char letter) {
+        ASSERT_TRUE(window->StartedOk());
+        EXPECT_EQ(LanguageLetter, letter);
+        EXPECT_EQ(window->MenuBar->Item(0)->text().toStdString(), FixtureText(letter, 0, 0));
+        EXPECT_EQ(window->LanguageMenu->Item(0)->isChecked(), letter == 'F');
+        EXPECT_EQ(window->LanguageMenu->Item(1)->isChecked(), letter == 'E');
+        ASSERT_NE(F_Calcul, nullptr);
+        EXPECT_EQ(F_Calcul->InputCaption->Text(), FixtureText(letter, 15, 0))
+            << "the resident windows read that language";
+    }
+};
 
-TEST_P(UnusableLanguageFile, ClearMessageNamingTheFileThenEmptyWindow) {
-    const BadFileCase& c = GetParam();
-    WriteBytes(dir.File("TolvTextF"), c.bytes);
+TEST_P(UnusableLanguageFile, DamagedFrenchIsNamedThenEnglishStarts) {
+    WriteBytes(dir.File("TolvTextF"), GetParam().bytes);
     PutLanguage('E');
-    TF_Velkoran& w = Start();
-    EXPECT_FALSE(w.StartedOk());
+    Start();
     ASSERT_EQ(seams.messages.size(), 1u);
-    const std::string& text = seams.messages[0].text;
-    EXPECT_NE(text.find("\"" + dir.File("TolvTextF").string() + "\""), std::string::npos) << text;
-    EXPECT_NE(text.find(c.reasonPart), std::string::npos) << text;
-    EXPECT_EQ(w.findChild<QMenuBar*>(), nullptr);
-    EXPECT_EQ(F_Calcul, nullptr);
+    ExpectMessageNaming(0, "TolvTextF");
+    ExpectStartedIn('E');
     EXPECT_TRUE(CloseMainWindow());
-    EXPECT_EQ(Settings(), std::nullopt);
+    EXPECT_EQ(Settings(), (Bytes{0x45, 0x04, 0, 0, 0, 0x00}));
+}
+
+TEST_P(UnusableLanguageFile, DamagedStoredLanguageIsNamedThenTheOtherStarts) {
+    PutLanguage('F');
+    WriteBytes(dir.File("TolvTextE"), GetParam().bytes);
+    PutSettings({0x45, 0x05, 0, 0, 0, 0x01});
+    Start();
+    ASSERT_EQ(seams.messages.size(), 1u);
+    ExpectMessageNaming(0, "TolvTextE");
+    ExpectStartedIn('F');
+    EXPECT_TRUE(HintsShown()) << "the rest of the settings still holds";
+    EXPECT_TRUE(CloseMainWindow());
+    EXPECT_EQ(Settings(), (Bytes{0x46, 0x05, 0, 0, 0, 0x01}));
+}
+
+TEST_P(UnusableLanguageFile, DamagedAloneTakesTheNoLanguagePath) {
+    WriteBytes(dir.File("TolvTextF"), GetParam().bytes);
+    ExpectNoticeThenEmptyWindow(1);
+    ExpectMessageNaming(0, "TolvTextF");
+}
+
+TEST_P(UnusableLanguageFile, BothDamagedAreNamedThenTheNoLanguagePath) {
+    WriteBytes(dir.File("TolvTextF"), GetParam().bytes);
+    WriteBytes(dir.File("TolvTextE"), GetParam().bytes);
+    ExpectNoticeThenEmptyWindow(2);
+    ExpectMessageNaming(0, "TolvTextF");
+    ExpectMessageNaming(1, "TolvTextE");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnusableLanguageFile, testing::ValuesIn(BadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProgramTest, LanguageFileThatCannotBeOpenedIsReportedNotThrown) {
+TEST_F(NoLanguageFile, LanguageFileThatCannotBeOpenedIsReportedThenCountsAsMissing) {
     std::filesystem::create_directory(dir.File("TolvTextF"));
+    ExpectNoticeThenEmptyWindow(1);
+    EXPECT_NE(seams.messages[0].text.find(dir.File("TolvTextF").string()), std::string::npos);
+}
+
+TEST_F(ProgramTest, LanguageFileThatCannotBeOpenedGivesWayToTheOther) {
+    std::filesystem::create_directory(dir.File("TolvTextF"));
+    PutLanguage('E');
     TF_Velkoran& w = Start();
-    EXPECT_FALSE(w.StartedOk());
     ASSERT_EQ(seams.messages.size(), 1u);
     EXPECT_NE(seams.messages[0].text.find(dir.File("TolvTextF").string()), std::string::npos);
+    ASSERT_TRUE(w.StartedOk());
+    EXPECT_EQ(LanguageLetter, 'E');
     EXPECT_TRUE(CloseMainWindow());
 }
 

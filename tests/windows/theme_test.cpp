@@ -1,14 +1,47 @@
 #include "program_fixture.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
+#include "windows/calculator/calcul_window.h"
 #include "windows/theme.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace {
+
+// WCAG 2 relative luminance of an sRGB colour.
+double Luminance(const QColor& colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour in rect that stands out most from background: what a reader sees of the text.
+QColor StrongestAgainst(const QImage& image, const QRect& rect, const QColor& background) {
+    QColor strongest = background;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (Contrast(pixel, background) > Contrast(strongest, background)) {
+                strongest = pixel;
+            }
+        }
+    }
+    return strongest;
+}
 
 class Theme : public ProgramTest {
 protected:
@@ -76,6 +109,137 @@ TEST_F(Theme, DisabledTextIsGreyNotTheTextColour) {
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         EXPECT_EQ(palette.color(QPalette::Active, role), Rgb(0x0000FF)) << role;
         EXPECT_EQ(palette.color(QPalette::Disabled, role), Rgb(0x808080)) << role;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ContrastRatio, FollowsTheWcagFormula) {
+    EXPECT_NEAR(Contrast(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(Contrast(Rgb(0x777777), Qt::white), 4.48, 0.01);
+    EXPECT_NEAR(Contrast(Rgb(0xFFFFFF), Rgb(0xF5DEB3)), 1.31, 0.01) << "white on wheat";
+}
+
+// A hovered menu item or an opened menu-bar entry, as drawn: its fill is the menu's own
+// highlight, and its text stands out from that fill by 4.5:1 at least.
+TEST_F(Theme, MenusHighlightWithReadableColoursOfTheirOwn) {
+    for (const QWidget* menu :
+         {static_cast<const QWidget*>(window->MenuBar), static_cast<const QWidget*>(window->FileMenu),
+          static_cast<const QWidget*>(window->CategoryMenus[1])}) {
+        const QPalette palette = menu->palette();
+        EXPECT_EQ(palette.color(QPalette::Highlight), Rgb(MenuHighlight)) << menu->objectName().toStdString();
+        EXPECT_EQ(palette.color(QPalette::HighlightedText), Rgb(MenuHighlightedText));
+        EXPECT_GE(Contrast(palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)),
+                  4.5);
+    }
+    EXPECT_GE(Contrast(Rgb(MenuHighlight), Rgb(0xF5DEB3)), 3.0) << "the highlight stands out from the menu";
+
+    QMenuBar* bar = window->MenuBar;
+    PopupMenu* menu = window->CategoryMenus[1];
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions()[2]).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseMove(menu, menu->actionGeometry(menu->Item(2)).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(menu->activeAction(), menu->Item(2));
+
+    struct Drawn {
+        const char* what;
+        QWidget* widget;
+        QRect item;
+    };
+    for (const Drawn& drawn : {Drawn{"hovered menu item", menu, menu->actionGeometry(menu->Item(2))},
+                               Drawn{"opened menu-bar entry", bar, bar->actionGeometry(bar->actions()[2])}}) {
+        const QImage image = drawn.widget->grab().toImage();
+        const QColor fill = image.pixelColor(drawn.item.left() + 2, drawn.item.center().y());
+        EXPECT_EQ(fill, Rgb(MenuHighlight)) << drawn.what;
+        const QColor text = StrongestAgainst(image, drawn.item.adjusted(2, 2, -2, -2), fill);
+        EXPECT_GE(Contrast(text, fill), 4.5)
+            << drawn.what << ": text " << text.name().toStdString() << " on " << fill.name().toStdString();
+    }
+    menu->close();
+}
+
+TEST_F(Theme, ListsKeepTheSelectionColoursAndTheStatusColoursStay) {
+    window->CategoryMenus[0]->Item(0)->trigger();
+    ASSERT_NE(F_Calcul, nullptr);
+    const QPalette list = F_Calcul->findChild<QWidget*>("FromList")->palette();
+    EXPECT_EQ(list.color(QPalette::Highlight), Rgb(0xDEB887));
+    EXPECT_EQ(list.color(QPalette::HighlightedText), Rgb(0xFFFFFF));
+}
+
+// Where a focus frame crosses a line of pixels: the first run of the frame colour and the
+// pixels on either side of it.
+struct Crossing {
+    int start = -1;
+    int length = 0;
+    QColor before;
+    QColor after;
+};
+
+template <class PixelAt>
+Crossing FirstCrossing(int size, PixelAt pixelAt) {
+    Crossing crossing;
+    for (int i = 0; i < size; ++i) {
+        if (pixelAt(i) == Rgb(FocusFrameColour)) {
+            crossing.start = i;
+            while (i < size && pixelAt(i) == Rgb(FocusFrameColour)) {
+                ++i;
+            }
+            crossing.length = i - crossing.start;
+            crossing.before = crossing.start > 0 ? pixelAt(crossing.start - 1) : QColor();
+            crossing.after = i < size ? pixelAt(i) : QColor();
+            return crossing;
+        }
+    }
+    return crossing;
+}
+
+void ExpectFrameCrossing(const Crossing& crossing, const std::string& where) {
+    ASSERT_GE(crossing.start, 0) << where << ": no focus frame";
+    EXPECT_GE(crossing.length, FocusFrameWidth) << where;
+    for (const QColor& side : {crossing.before, crossing.after}) {
+        if (side.isValid()) {
+            EXPECT_GE(Contrast(Rgb(FocusFrameColour), side), 3.0)
+                << where << " against " << side.name().toStdString();
+        }
+    }
+}
+
+// The calculator's own controls, each given the keyboard focus in turn: the frame shows on the
+// left and top edges, at least 2 pixels wide, 3:1 or more against the pixels on both sides, and
+// it goes when the focus moves on.
+TEST_F(Theme, KeyboardFocusIsAFrameOfTwoPixelsThatStandsOut) {
+    window->CategoryMenus[0]->Item(0)->trigger();
+    ASSERT_NE(F_Calcul, nullptr);
+    F_Calcul->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F_Calcul));
+    for (const char* name : {"InputEdit", "FromList", "ToList", "DigitsRadio4", "ExitButton"}) {
+        auto* widget = F_Calcul->findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr) << name;
+        widget->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(widget->hasFocus()) << name;
+        const QImage image = widget->grab().toImage();
+        const int middle = image.height() / 2;
+        const Crossing left =
+            FirstCrossing(image.width(), [&](int x) { return image.pixelColor(x, middle); });
+        ExpectFrameCrossing(left, std::string(name) + " left edge");
+        if (left.start < 0) {
+            continue;
+        }
+        const int column = left.start + FocusFrameWidth + 2;
+        ExpectFrameCrossing(FirstCrossing(image.height(), [&](int y) { return image.pixelColor(column, y); }),
+                            std::string(name) + " top edge");
+
+        F_Calcul->findChild<QWidget*>(std::string(name) == "InputEdit" ? "ExitButton" : "InputEdit")
+            ->setFocus();
+        QCoreApplication::processEvents();
+        const QImage unfocused = widget->grab().toImage();
+        EXPECT_LT(
+            FirstCrossing(unfocused.width(), [&](int x) { return unfocused.pixelColor(x, middle); }).start, 0)
+            << name << " keeps a frame without the focus";
     }
 }
 

@@ -1,0 +1,106 @@
+#include "windows/theme_style.h"
+
+#include "toolkit/colours.h"
+#include "windows/theme.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+void DrawFocusFrame(QPainter* painter, const QRect& r) {
+    const QColor colour = Rgb(FocusFrameColour);
+    const int w = FocusFrameWidth;
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), w), colour);
+    painter->fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colour);
+    painter->fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), colour);
+    painter->fillRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w), colour);
+}
+
+bool HasFocus(const QStyleOption* option) {
+    return (option->state & QStyle::State_HasFocus) != 0;
+}
+
+// The option's palette with the highlight colours of the menu bar that draws it: the style
+// sheet that gives the bar its background puts the application's in the option.
+QPalette MenuItemPalette(const QStyleOption* option, const QWidget* widget) {
+    QPalette palette = option->palette;
+    const QPalette own = widget != nullptr ? widget->palette() : QApplication::palette("QMenu");
+    palette.setBrush(QPalette::Highlight, own.highlight());
+    palette.setBrush(QPalette::HighlightedText, own.highlightedText());
+    return palette;
+}
+
+// Where the focus frame of a button goes: round the whole push button; round the caption of a
+// radio button or check box, a little clear of Qt's own focus rectangle, within the widget.
+QRect ButtonFocusFrame(const QStyle* style, QStyle::ControlElement element, const QStyleOptionButton* button,
+                       const QWidget* widget) {
+    if (element == QStyle::CE_PushButton) {
+        return button->rect;
+    }
+    const QStyle::SubElement focusRect =
+        element == QStyle::CE_RadioButton ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect;
+    return style->subElementRect(focusRect, button, widget).adjusted(-1, -2, 2, 2).intersected(button->rect);
+}
+
+} // namespace
+
+ThemeStyle::ThemeStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    if (element == PE_FrameFocusRect && qobject_cast<const QAbstractItemView*>(widget) != nullptr) {
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_PanelLineEdit && HasFocus(option) &&
+        qobject_cast<const QLineEdit*>(widget) != nullptr) {
+        DrawFocusFrame(painter, option->rect);
+    }
+}
+
+void ThemeStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+    switch (element) {
+    case CE_MenuBarItem:
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option); item != nullptr) {
+            QStyleOptionMenuItem own(*item);
+            own.palette = MenuItemPalette(option, widget);
+            QProxyStyle::drawControl(element, &own, painter, widget);
+            return;
+        }
+        break;
+    case CE_PushButton:
+    case CE_RadioButton:
+    case CE_CheckBox:
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            button != nullptr && HasFocus(option)) {
+            QStyleOptionButton unfocused(*button);
+            unfocused.state &= ~State_HasFocus;
+            QProxyStyle::drawControl(element, &unfocused, painter, widget);
+            DrawFocusFrame(painter, ButtonFocusFrame(this, element, button, widget));
+            return;
+        }
+        break;
+    case CE_ShapedFrame:
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (HasFocus(option) && qobject_cast<const QAbstractItemView*>(widget) != nullptr) {
+            DrawFocusFrame(painter, option->rect);
+        }
+        return;
+    default:
+        break;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int ThemeStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView*>(widget) != nullptr) {
+        return FocusFrameWidth;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The application's style: Fusion, drawn with the theme's palette, with two things of its own
+// that Fusion draws too faintly on these colours.
+// - A highlighted menu-bar entry is drawn with the bar's own Highlight and HighlightedText
+//   colours (the popup menus keep theirs through their style sheet, toolkit menus.h).
+// - The keyboard focus of a list, an edit, a push button, a radio button or a check box is a
+//   solid frame FocusFrameWidth pixels wide in FocusFrameColour: round the whole list, edit or
+//   button, round the caption of a radio button or check box (its indicator stays clear). Fusion's
+//   own faint focus marks are left out, and so is the frame round a list's current row: the
+//   frame round the list shows the focus.
+class ThemeStyle : public QProxyStyle {
+public:
+    ThemeStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    // A list's frame is as wide as the focus frame, so that its rows never cover the focus frame.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+};
