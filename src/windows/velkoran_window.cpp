@@ -6,6 +6,8 @@
 #include "toolkit/hints.h"
 #include "toolkit/seams.h"
 #include "windows/calculator/calcul_window.h"
+#include "windows/info/about_window.h"
+#include "windows/info/help_index_window.h"
 #include "windows/language_files.h"
 #include "windows/notice_window.h"
 #include "windows/openers.h"
@@ -135,10 +137,12 @@ bool TF_Velkoran::SaveSettings() {
 // In the order the shut-down frees them; each later window adds itself here.
 void TF_Velkoran::CreateResidentWindows() {
     CreateCalculator();
+    CreateHelpIndex();
 }
 
 void TF_Velkoran::FreeResidentWindows() {
     FreeCalculator();
+    FreeHelpIndex();
 }
 
 void TF_Velkoran::FormClose() {
@@ -181,7 +185,7 @@ void TF_Velkoran::BuildMenus() {
     SpareMenu->setObjectName("SpareMenu");
     FileMenu->AddSubMenu(TextItem(1, 0), LanguageMenu);
     FileMenu->AddSubMenu(TextItem(1, 1), SpareMenu);
-    FileMenu->AddItem(TextItem(1, 2));
+    FileMenu->AddItem(TextItem(1, 2), [this] { ShowAbout(); });
     FileMenu->AddItem(TextItem(1, 3));
     FileMenu->AddItem(TextItem(1, 4), [this] { ToggleHints(); });
     FileMenu->AddItem(TextItem(1, 3));
@@ -220,7 +224,8 @@ void TF_Velkoran::BuildMenus() {
 
     HelpMenu = new PopupMenu(this);
     HelpMenu->setObjectName("HelpMenu");
-    for (int i = 0; i < 3; ++i) {
+    HelpMenu->AddItem(TextItem(6, 0), [this] { ShowHelp(); });
+    for (int i = 1; i < 3; ++i) {
         HelpMenu->AddItem(TextItem(6, i));
     }
 
@@ -258,6 +263,14 @@ void TF_Velkoran::ToggleHints() {
     ApplyHints();
 }
 
+void TF_Velkoran::ShowAbout() {
+    ShowAboutBox();
+}
+
+void TF_Velkoran::ShowHelp() {
+    F_Aide->ShowModal();
+}
+
 void TF_Velkoran::SelectFrench() {
     SelectLanguage('F');
 }
@@ -279,6 +292,9 @@ void TF_Velkoran::SelectLanguage(char letter) {
     LoadMenuTexts();
     if (F_Calcul != nullptr) {
         F_Calcul->LoadTexts();
+    }
+    if (F_Aide != nullptr) {
+        F_Aide->LoadTexts();
     }
 }
 
