@@ -4,7 +4,8 @@
 
 #include <string>
 
-// Accepts only digits and one leading minus.
+// Accepts digits and one leading minus; a typed character outside these is dropped, a paste that
+// holds one is refused whole.
 class IntegerEdit : public Edit {
 public:
     explicit IntegerEdit(QWidget* parent, const std::string& name = {});

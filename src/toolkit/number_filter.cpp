@@ -2,31 +2,26 @@
 
 NumberFilter::NumberFilter(bool allowPoint, QObject* parent) : QValidator(parent), allowPoint_(allowPoint) {}
 
-// Drops every character that cannot stand in a number instead of refusing the whole input, so
-// pasting "1,5" gives "15" rather than nothing.
-QValidator::State NumberFilter::validate(QString& input, int& pos) const {
-    QString kept;
-    int keptPos = 0;
+// Invalid makes the line edit undo the whole edit that led here: dropping only the foreign
+// characters would turn a pasted "1e-3" into 13.
+QValidator::State NumberFilter::validate(QString& input, int&) const {
+    if (allowPoint_) {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
     bool hasPoint = false;
     for (int i = 0; i < input.size(); ++i) {
         const QChar c = input.at(i);
-        bool keep = false;
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            keep = true;
-        } else if (c == QLatin1Char('-')) {
-            keep = kept.isEmpty();
-        } else if (c == QLatin1Char('.') && allowPoint_) {
-            keep = !hasPoint;
-            hasPoint = hasPoint || keep;
+            continue;
         }
-        if (keep) {
-            kept.append(c);
-            if (i < pos) {
-                ++keptPos;
-            }
+        if (c == QLatin1Char('-') && i == 0) {
+            continue;
         }
+        if (c == QLatin1Char('.') && allowPoint_ && !hasPoint) {
+            hasPoint = true;
+            continue;
+        }
+        return Invalid;
     }
-    input = kept;
-    pos = keptPos;
     return Acceptable;
 }
