@@ -11,4 +11,5 @@
 #include "toolkit/list_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/radio_button.h"
+#include "toolkit/string_grid.h"
 #include "toolkit/widget.h"
