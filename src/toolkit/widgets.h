@@ -5,6 +5,7 @@
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
 #include "toolkit/edit.h"
+#include "toolkit/edit_combo.h"
 #include "toolkit/file_grid.h"
 #include "toolkit/float_edit.h"
 #include "toolkit/integer_edit.h"
