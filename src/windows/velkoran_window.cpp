@@ -11,6 +11,7 @@
 #include "windows/language_files.h"
 #include "windows/notice_window.h"
 #include "windows/openers.h"
+#include "windows/resident_windows.h"
 #include "windows/settings_file.h"
 #include "windows/theme.h"
 
@@ -134,15 +135,16 @@ bool TF_Velkoran::SaveSettings() {
     return false;
 }
 
-// In the order the shut-down frees them; each later window adds itself here.
 void TF_Velkoran::CreateResidentWindows() {
-    CreateCalculator();
-    CreateHelpIndex();
+    for (const ResidentWindow& window : ResidentWindows()) {
+        window.Create();
+    }
 }
 
 void TF_Velkoran::FreeResidentWindows() {
-    FreeCalculator();
-    FreeHelpIndex();
+    for (const ResidentWindow& window : ResidentWindows()) {
+        window.Free();
+    }
 }
 
 void TF_Velkoran::FormClose() {
@@ -290,11 +292,10 @@ void TF_Velkoran::SelectLanguage(char letter) {
     LanguageLetter = letter;
     ShowLanguageChecks();
     LoadMenuTexts();
-    if (F_Calcul != nullptr) {
-        F_Calcul->LoadTexts();
-    }
-    if (F_Aide != nullptr) {
-        F_Aide->LoadTexts();
+    for (const ResidentWindow* window : WindowsReloadedBySwitch()) {
+        if (Form* form = window->Held()) {
+            form->LoadTexts();
+        }
     }
 }
 

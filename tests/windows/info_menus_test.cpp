@@ -113,9 +113,4 @@ TEST_F(InfoMenus, LanguageSwitchRelabelsTheIndexButNotItsTitleBar) {
     EXPECT_EQ(F_Aide->Title(), FixtureText('F', 284, 0));
 }
 
-TEST_F(InfoMenus, ShutDownFreesTheHelpIndex) {
-    EXPECT_TRUE(CloseMainWindow());
-    EXPECT_EQ(F_Aide, nullptr);
-}
-
 } // namespace

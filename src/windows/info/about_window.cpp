@@ -36,7 +36,7 @@ Label* CentredLine(QWidget* parent, const char* name, const Bounds& b, const cha
                    const std::string& text) {
     auto* label = new Label(parent, name);
     label->SetFontDesc(font);
-    label->SetBounds(b.x, b.y, b.w, b.h);
+    label->SetBounds(b);
     label->SetAlignment(Align::Centre);
     label->SetText(text);
     return label;

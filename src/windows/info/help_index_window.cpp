@@ -43,13 +43,3 @@ void TF_Aide::LoadTexts() {
 void TF_Aide::TopicClick(const Label* sender) {
     ShowHelpPage(sender->Tag());
 }
-
-void CreateHelpIndex() {
-    FreeHelpIndex();
-    F_Aide = new TF_Aide();
-}
-
-void FreeHelpIndex() {
-    delete F_Aide;
-    F_Aide = nullptr;
-}

@@ -12,7 +12,7 @@ public:
 
     // Re-applies the title label and the topic labels after a language switch; the window
     // title keeps the language of construction.
-    void LoadTexts();
+    void LoadTexts() override;
 
     // Topic t (1 to 11) is TopicLabels[t - 1], with Tag t.
     std::array<Label*, 11> TopicLabels{};
@@ -23,7 +23,3 @@ private:
 
 // The resident help index from start-up to shut-down; nullptr otherwise.
 extern TF_Aide* F_Aide;
-
-// Frees any help index in F_Aide, then makes the new resident one and stores it there.
-void CreateHelpIndex();
-void FreeHelpIndex();

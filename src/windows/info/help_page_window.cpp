@@ -23,7 +23,7 @@ constexpr int LastTopic = 11;
 TF_PageAide::TF_PageAide() : HelpWindow("F_PageAide", WindowHeight) {
     TitleLabel->SetText(" ");
     TextLabel = new Label(this, "TextLabel");
-    TextLabel->SetBounds(TextLabelBounds.x, TextLabelBounds.y, TextLabelBounds.w, TextLabelBounds.h);
+    TextLabel->SetBounds(TextLabelBounds);
     TextLabel->SetAlignment(Align::Left);
     TextLabel->SetLayout(Layout::Top);
     TextLabel->SetWrapText(true);

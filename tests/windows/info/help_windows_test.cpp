@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,13 +71,28 @@ void ReadAndClosePage(PageSeen* seen) {
     });
 }
 
+// The resident index as the start-up makes it, freed at the end of the test.
+class HeldHelpIndex {
+public:
+    HeldHelpIndex() { F_Aide = new TF_Aide(); }
+    ~HeldHelpIndex() {
+        delete F_Aide;
+        F_Aide = nullptr;
+    }
+    HeldHelpIndex(const HeldHelpIndex&) = delete;
+    HeldHelpIndex& operator=(const HeldHelpIndex&) = delete;
+};
+
 class HelpWindows : public RealLanguageTest {
 protected:
     void SetUp() override {
         RealLanguageTest::SetUp();
-        CreateHelpIndex();
+        index_.emplace();
     }
-    void TearDown() override { FreeHelpIndex(); }
+    void TearDown() override { index_.reset(); }
+
+private:
+    std::optional<HeldHelpIndex> index_;
 };
 
 TEST_P(HelpWindows, IndexListsTheElevenTopicsInItsLanguage) {
@@ -173,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, HelpWindows, testing::ValuesIn(Languages
 
 TEST(HelpLanguageSwitch, IndexTakesTheNewTopicsButKeepsItsWindowTitle) {
     LoadRealLanguage(French);
-    CreateHelpIndex();
+    const HeldHelpIndex index;
     const std::string frenchTitle = F_Aide->Title();
     LoadRealLanguage(English);
     ASSERT_NE(TextItem(HelpList, 0), frenchTitle);
@@ -184,7 +200,6 @@ TEST(HelpLanguageSwitch, IndexTakesTheNewTopicsButKeepsItsWindowTitle) {
         EXPECT_EQ(F_Aide->TopicLabels[static_cast<std::size_t>(t - 1)]->Text(), TextItem(HelpList, t));
         EXPECT_EQ(F_Aide->TopicLabels[static_cast<std::size_t>(t - 1)]->Tag(), t);
     }
-    FreeHelpIndex();
 }
 
 TEST(HelpLanguageSwitch, PageShownAgainReadsTheNewLanguage) {
