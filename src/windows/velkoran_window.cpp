@@ -6,9 +6,12 @@
 #include "toolkit/hints.h"
 #include "toolkit/seams.h"
 #include "windows/calculator/calcul_window.h"
+#include "windows/info/about_window.h"
+#include "windows/info/help_index_window.h"
 #include "windows/language_files.h"
 #include "windows/notice_window.h"
 #include "windows/openers.h"
+#include "windows/resident_windows.h"
 #include "windows/settings_file.h"
 #include "windows/theme.h"
 
@@ -160,13 +163,16 @@ bool TF_Velkoran::SaveSettings() {
     return false;
 }
 
-// In the order the shut-down frees them; each later window adds itself here.
 void TF_Velkoran::CreateResidentWindows() {
-    CreateCalculator();
+    for (const ResidentWindow& window : ResidentWindows()) {
+        window.Create();
+    }
 }
 
 void TF_Velkoran::FreeResidentWindows() {
-    FreeCalculator();
+    for (const ResidentWindow& window : ResidentWindows()) {
+        window.Free();
+    }
 }
 
 void TF_Velkoran::FormClose() {
@@ -209,7 +215,7 @@ void TF_Velkoran::BuildMenus() {
     SpareMenu->setObjectName("SpareMenu");
     FileMenu->AddSubMenu(TextItem(1, 0), LanguageMenu);
     FileMenu->AddSubMenu(TextItem(1, 1), SpareMenu);
-    FileMenu->AddItem(TextItem(1, 2));
+    FileMenu->AddItem(TextItem(1, 2), [this] { ShowAbout(); });
     FileMenu->AddItem(TextItem(1, 3));
     FileMenu->AddItem(TextItem(1, 4), [this] { ToggleHints(); });
     FileMenu->AddItem(TextItem(1, 3));
@@ -248,7 +254,8 @@ void TF_Velkoran::BuildMenus() {
 
     HelpMenu = new PopupMenu(this);
     HelpMenu->setObjectName("HelpMenu");
-    for (int i = 0; i < 3; ++i) {
+    HelpMenu->AddItem(TextItem(6, 0), [this] { ShowHelp(); });
+    for (int i = 1; i < 3; ++i) {
         HelpMenu->AddItem(TextItem(6, i));
     }
 
@@ -286,6 +293,14 @@ void TF_Velkoran::ToggleHints() {
     ApplyHints();
 }
 
+void TF_Velkoran::ShowAbout() {
+    ShowAboutBox();
+}
+
+void TF_Velkoran::ShowHelp() {
+    F_Aide->ShowModal();
+}
+
 void TF_Velkoran::SelectFrench() {
     SelectLanguage('F');
 }
@@ -305,8 +320,10 @@ void TF_Velkoran::SelectLanguage(char letter) {
     LanguageLetter = letter;
     ShowLanguageChecks();
     LoadMenuTexts();
-    if (F_Calcul != nullptr) {
-        F_Calcul->LoadTexts();
+    for (const ResidentWindow* window : WindowsReloadedBySwitch()) {
+        if (Form* form = window->Held()) {
+            form->LoadTexts();
+        }
     }
 }
 

@@ -30,6 +30,8 @@ public:
     // Gives every menu the texts of the current store.
     void LoadMenuTexts();
     void ToggleHints();
+    void ShowAbout();
+    void ShowHelp();
     void ClientClick();
     void Quit();
 

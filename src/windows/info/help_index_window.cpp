@@ -1,0 +1,45 @@
+#include "windows/info/help_index_window.h"
+
+#include "quantities/text_store.h"
+#include "toolkit/widgets.h"
+#include "windows/info/help_page_window.h"
+
+TF_Aide* F_Aide = nullptr;
+
+namespace {
+
+constexpr int WindowHeight = 400;
+// Topic t stands at (TopicLeft, TopicTopStep * (t + 1)): the first one 60 px down, clear of the bar.
+constexpr int TopicLeft = 50;
+constexpr int TopicTopStep = 30;
+constexpr int TopicWidth = 300;
+
+constexpr std::uint32_t TopicColour = 0x008000;
+
+constexpr int HelpList = 284;
+
+} // namespace
+
+TF_Aide::TF_Aide() : HelpWindow("F_Aide", WindowHeight) {
+    SetTitle(TextItem(HelpList, 0));
+    for (int t = 1; t <= static_cast<int>(TopicLabels.size()); ++t) {
+        auto* label = new Label(this, "TopicLabel" + std::to_string(t));
+        label->SetBounds(TopicLeft, TopicTopStep * (t + 1), TopicWidth, 0);
+        label->SetTextColour(TopicColour);
+        label->SetTag(t);
+        label->OnClick([this, label] { TopicClick(label); });
+        TopicLabels[static_cast<std::size_t>(t - 1)] = label;
+    }
+    LoadTexts();
+}
+
+void TF_Aide::LoadTexts() {
+    TitleLabel->SetText(TextItem(HelpList, 0));
+    for (Label* label : TopicLabels) {
+        label->SetText(TextItem(HelpList, label->Tag()));
+    }
+}
+
+void TF_Aide::TopicClick(const Label* sender) {
+    ShowHelpPage(sender->Tag());
+}

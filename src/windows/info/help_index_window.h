@@ -1,0 +1,25 @@
+#pragma once
+
+#include "windows/info/help_window.h"
+
+#include <array>
+
+// The help index: resident, shown modally from the help menu. A click on one of its eleven
+// topics opens that topic's page, modally inside the index's own loop.
+class TF_Aide : public HelpWindow {
+public:
+    TF_Aide();
+
+    // Re-applies the title label and the topic labels after a language switch; the window
+    // title keeps the language of construction.
+    void LoadTexts() override;
+
+    // Topic t (1 to 11) is TopicLabels[t - 1], with Tag t.
+    std::array<Label*, 11> TopicLabels{};
+
+private:
+    void TopicClick(const Label* sender);
+};
+
+// The resident help index from start-up to shut-down; nullptr otherwise.
+extern TF_Aide* F_Aide;
