@@ -1,6 +1,7 @@
 #include "report/pdf_values.h"
 
 #include "base/errors.h"
+#include "base/font_descriptor.h"
 
 #include <charconv>
 #include <cmath>
@@ -219,15 +220,18 @@ std::string PdfDate(const PdfMoment& m) {
 }
 
 std::string BaseFontName(std::string_view descriptor) {
-    const std::string family = UpperFirst(descriptor.substr(0, descriptor.find('-')));
-    const std::size_t colon = descriptor.find(':');
-    if (colon == std::string_view::npos) {
+    const FontDescriptor d = ParseFontDescriptor(descriptor);
+    const std::string family = UpperFirst(d.Family);
+    if (d.Attributes.empty()) {
         return family;
     }
-    const std::string_view rest = descriptor.substr(colon + 1);
-    const std::size_t second = rest.find(':');
-    std::string first = UpperFirst(rest.substr(0, second));
-    std::string next = second == std::string_view::npos ? std::string() : UpperFirst(rest.substr(second + 1));
+    std::string first = UpperFirst(d.Attributes[0]);
+    // The second attribute runs to the end, colons and all.
+    std::string rest;
+    for (std::size_t i = 1; i < d.Attributes.size(); ++i) {
+        rest += (i > 1 ? ":" : "") + d.Attributes[i];
+    }
+    std::string next = UpperFirst(rest);
     if (family == "Helvetica" || family == "Courier") {
         if (first == "Italic") {
             first = "Oblique";

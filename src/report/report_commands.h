@@ -178,5 +178,6 @@ struct T_Section {
     void AddSurface(std::int32_t colour, const T_Points& points);
 };
 
-// The size part of a font descriptor: after the first '-', up to the first ':'.
+// The size part of a font descriptor: after the first '-', up to the first ':'; without a '-', the
+// text before the first ':'.
 std::string FontSizeText(std::string_view descriptor);

@@ -3,6 +3,7 @@
 #include "report/qt_font_metrics.h"
 #include "report/results_report.h"
 #include "temp_dir.h"
+#include "toolkit/qt_font_of.h"
 
 #include <QFontInfo>
 #include <clocale>
@@ -13,14 +14,14 @@ namespace {
 
 TEST(QtReport, HelveticaAndArialAreDrawnFromLiberationSans) {
     for (const char* descriptor : {"helvetica-9", "helvetica-10:bold:italic", "arial-16:bold"}) {
-        const QFont font = QtFontMetrics::FontOf(descriptor);
+        const QFont font = ReportFont(descriptor);
         EXPECT_EQ(QFontInfo(font).family().toStdString(), "Liberation Sans") << descriptor;
         EXPECT_FALSE(font.kerning());
     }
-    EXPECT_EQ(QtFontMetrics::FontOf("helvetica-9").pixelSize(), 12);
-    EXPECT_EQ(QtFontMetrics::FontOf("helvetica-16:bold").pixelSize(), 21);
-    EXPECT_TRUE(QtFontMetrics::FontOf("helvetica-10:bold:italic").bold());
-    EXPECT_TRUE(QtFontMetrics::FontOf("helvetica-8:italic").italic());
+    EXPECT_EQ(ReportFont("helvetica-9").pixelSize(), 12);
+    EXPECT_EQ(ReportFont("helvetica-16:bold").pixelSize(), 21);
+    EXPECT_TRUE(ReportFont("helvetica-10:bold:italic").bold());
+    EXPECT_TRUE(ReportFont("helvetica-8:italic").italic());
     QtFontMetrics metrics;
     EXPECT_GT(metrics.TextWidth("helvetica-9", "VELKORAN"), metrics.TextWidth("helvetica-9", "VELK"));
     EXPECT_GT(metrics.Height("helvetica-9"), metrics.Ascent("helvetica-9"));
