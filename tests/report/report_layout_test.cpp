@@ -1,5 +1,5 @@
-#include "fake_metrics.h"
 #include "base/errors.h"
+#include "fake_metrics.h"
 #include "report/pdf_values.h"
 #include "report/report.h"
 #include "report/results_report.h"
@@ -293,7 +293,7 @@ TEST(ReportLayout, PreviewOpensOnThePageOneAndPaintsItsLines) {
     T_Report report(metrics);
     std::vector<std::string> seen;
     report.SetPreviewHandler([&](T_Report& r) {
-        EXPECT_EQ(r.RenderMode(), 1);
+        EXPECT_TRUE(r.Finished());
         EXPECT_EQ(r.CurrentPage(), 1);
         RecordingCanvas canvas;
         r.PaintPage(canvas);
