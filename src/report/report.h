@@ -50,7 +50,8 @@ public:
     std::int32_t AddBorder(std::int32_t sides, std::int32_t lineStyle);
 
     // Writing. Horizontal: > 0 a position, -2 left, -3 centred, -4 right. Vertical: > 0 a position,
-    // -1 stay on the line, -2 close the line and go below.
+    // -1 stay on the line, -2 close the line and go below. Each text is kept, measured, previewed
+    // and printed in its printable form (PrintableText, win_ansi.h).
     void WriteHeaderText(float horizontal, float vertical, const std::string& text, std::int32_t column,
                          std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
                          std::int32_t border);

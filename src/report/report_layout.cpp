@@ -2,6 +2,7 @@
 // groups, recorded as commands while the document is written.
 #include "report/report.h"
 #include "report/report_internal.h"
+#include "report/win_ansi.h"
 
 #include <algorithm>
 
@@ -24,16 +25,18 @@ T_WriteText T_Report::TextCommand(float horizontal, const std::string& text, std
     return cmd;
 }
 
-void T_Report::WriteHeaderText(float horizontal, float vertical, const std::string& text, std::int32_t column,
-                               std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
-                               std::int32_t border) {
-    ProcessText(TextCommand(horizontal, text, column, font, lineSpacing, backColour, border),
-                vertical > 0 ? ToPoints(vertical) : vertical, ZoneHeader);
+void T_Report::WriteHeaderText(float horizontal, float vertical, const std::string& written,
+                               std::int32_t column, std::int32_t font, std::int32_t lineSpacing,
+                               std::int32_t backColour, std::int32_t border) {
+    ProcessText(
+        TextCommand(horizontal, PrintableText(written), column, font, lineSpacing, backColour, border),
+        vertical > 0 ? ToPoints(vertical) : vertical, ZoneHeader);
 }
 
-float T_Report::WritePageText(float horizontal, float vertical, const std::string& text, std::int32_t column,
-                              std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
-                              std::int32_t border) {
+float T_Report::WritePageText(float horizontal, float vertical, const std::string& written,
+                              std::int32_t column, std::int32_t font, std::int32_t lineSpacing,
+                              std::int32_t backColour, std::int32_t border) {
+    const std::string text = PrintableText(written);
     // A text taller than an empty page is laid out as several texts of whole lines, so that it
     // continues on the next pages instead of running off the paper.
     if (!finished_ && vertical == -2 && column >= 0 && currentLine_.Commands.empty() && !sections_.empty() &&
@@ -103,8 +106,8 @@ void T_Report::WriteFooterPageNumber(float horizontal, float vertical, const std
                 : horizontal == -4 ? FlagRight
                                    : 0;
     cmd.Column = column;
-    cmd.CaptionIndex = TextIndexOf(caption);
-    cmd.OfWordIndex = TextIndexOf(ofWord);
+    cmd.CaptionIndex = TextIndexOf(PrintableText(caption));
+    cmd.OfWordIndex = TextIndexOf(PrintableText(ofWord));
     cmd.Font = font;
     cmd.BackColour = backColour;
     cmd.Border = border;
