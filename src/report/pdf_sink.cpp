@@ -51,14 +51,13 @@ void PdfSink::TextLine(const SinkTextLine& line) {
     t.Page = page_;
     t.FontIndex = line.FontIndex;
     t.Size = line.Font.Size;
-    // Right-aligned ends at the column's inner edge; centred is offset by the margin, as the
-    // PDF has always placed it.
+    // Aligned between the column's inner edges, so that no line passes them.
     t.X = c.TextLeft();
     if (line.Flags & FlagRight) {
         t.X = Single(double(c.Left) + c.Width - c.Margin - line.Width);
     }
     if (line.Flags & FlagCentre) {
-        t.X = Single(double(c.TextLeft()) + (double(c.Width) - line.Width) / 2);
+        t.X = Single(double(c.TextLeft()) + (double(c.TextWidth()) - line.Width) / 2);
     }
     t.Y = Single(paperHeight_ - line.Top - line.Font.Ascent - line.Offset);
     t.Width = c.Width;

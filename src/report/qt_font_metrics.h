@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-class QFontMetrics;
-
 // Measures with the report's Qt fonts (ReportFont, toolkit/qt_font_of.h), which the preview also
 // draws with. Needs a QGuiApplication. "helvetica" and "arial" are drawn from Liberation Sans,
 // which has their widths.
@@ -20,6 +18,7 @@ public:
     int TextWidth(const std::string& descriptor, std::string_view text) override;
 
 private:
-    const QFontMetrics& MetricsOf(const std::string& descriptor);
-    std::map<std::string, std::unique_ptr<QFontMetrics>> metrics_;
+    struct Measures;
+    const Measures& MeasuresOf(const std::string& descriptor);
+    std::map<std::string, std::unique_ptr<Measures>> measures_;
 };

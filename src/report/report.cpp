@@ -212,9 +212,12 @@ std::int32_t T_Report::TextIndexOf(const std::string& text) {
     return it->second;
 }
 
-std::string T_Report::WrapText(std::string_view text, std::int32_t width, std::int32_t font) {
+std::string T_Report::WrapText(std::string_view text, double width, std::int32_t font) {
     std::string result;
     result.reserve(text.size() + 8);
+    // The line being filled, measured whole: the sum of its tokens' widths, each rounded up, can
+    // only exceed its width, so below the limit the sum decides and near it the line is measured.
+    std::size_t lineStart = 0;
     std::int64_t lineWidth = 0;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -227,14 +230,21 @@ std::string T_Report::WrapText(std::string_view text, std::int32_t width, std::i
         }
         const std::string_view token = text.substr(i, end - i);
         const std::int32_t w = TokenWidth(font, token);
-        if (lineWidth + w > width && lineWidth > 0) {
+        std::int64_t candidate = lineWidth + w;
+        if (lineWidth > 0 && (straightforward_ || candidate > width)) {
+            std::string line(result, lineStart);
+            line += token;
+            candidate = Width(font, line);
+        }
+        if (lineWidth > 0 && candidate > width) {
             while (!result.empty() && static_cast<unsigned char>(result.back()) < 33) {
                 result.pop_back();
             }
             result += "\r\n";
+            lineStart = result.size();
             lineWidth = w;
         } else {
-            lineWidth += w;
+            lineWidth = candidate;
         }
         result += token;
         i = end;
@@ -242,7 +252,7 @@ std::string T_Report::WrapText(std::string_view text, std::int32_t width, std::i
     return result;
 }
 
-std::vector<std::string> T_Report::TextLines(std::int32_t width, std::string_view text, std::int32_t font) {
+std::vector<std::string> T_Report::TextLines(double width, std::string_view text, std::int32_t font) {
     std::vector<std::string> lines;
     if (text.empty()) {
         return lines;
@@ -258,7 +268,7 @@ std::vector<std::string> T_Report::TextLines(std::int32_t width, std::string_vie
     return lines;
 }
 
-std::int32_t T_Report::TextHeight(std::int32_t width, std::string_view text, std::int32_t font,
+std::int32_t T_Report::TextHeight(double width, std::string_view text, std::int32_t font,
                                   std::int32_t interline) {
     const auto n = static_cast<std::int32_t>(TextLines(width, text, font).size());
     return n * At(fonts_, font).Height + interline * (n - 1);

@@ -82,13 +82,13 @@ public:
     // Throws ListIndexError for a page the document does not have.
     void SelectPage(std::int32_t page);
 
-    // Wraps one line of text to width: breaks become CR LF; a word wider than width stays whole.
-    std::string WrapText(std::string_view text, std::int32_t width, std::int32_t font);
+    // Wraps one line of text to width (points): breaks become CR LF; each line, measured whole, is
+    // at most width wide, but a word wider than width stays whole.
+    std::string WrapText(std::string_view text, double width, std::int32_t font);
     // n lines of the text wrapped to width: n × height + interline × (n − 1).
-    std::int32_t TextHeight(std::int32_t width, std::string_view text, std::int32_t font,
-                            std::int32_t interline);
+    std::int32_t TextHeight(double width, std::string_view text, std::int32_t font, std::int32_t interline);
     // The lines of a text as TextHeight counts them.
-    std::vector<std::string> TextLines(std::int32_t width, std::string_view text, std::int32_t font);
+    std::vector<std::string> TextLines(double width, std::string_view text, std::int32_t font);
     std::string PageNumberText(const T_Number& number) const;
 
     // The plain algorithms (linear pool search, no width cache, page search from the first

@@ -52,7 +52,7 @@ float T_Report::WritePageText(float horizontal, float vertical, const std::strin
         auto height = [&](std::size_t n) {
             return double(n) * h + double(between) * (double(n) - 1) + extra;
         };
-        std::vector<std::string> lines = TextLines(RoundEven(c.TextWidth()), text, font);
+        std::vector<std::string> lines = TextLines(c.TextWidth(), text, font);
         if (lines.size() > 1 && height(lines.size()) + 1 > capacity) {
             std::size_t done = 0;
             bool first = true;
@@ -220,7 +220,7 @@ float T_Report::ProcessText(const T_WriteText& in, float vertical, std::int32_t 
         NewPage();
     }
     const T_Column c = ColumnFor(cmd.Column, cmd.X);
-    const std::int32_t t = TextHeight(RoundEven(c.TextWidth()), text, cmd.Font, RoundEven(sp.Between));
+    const std::int32_t t = TextHeight(c.TextWidth(), text, cmd.Font, RoundEven(sp.Between));
     const std::int32_t layoutHeight = t + RoundEven(double(sp.Below) + sp.Above);
     const std::int32_t b = HalfBorder(cmd.Column, cmd.Border);
     const std::int32_t height = std::max(currentLine_.MaxHeight, layoutHeight);
@@ -238,7 +238,7 @@ float T_Report::ProcessText(const T_WriteText& in, float vertical, std::int32_t 
             cmd.X = Single(double(c.TextLeft()) + c.Width - c.Margin - w);
         }
         if (cmd.Flags & FlagCentre) {
-            cmd.X = Single(double(c.TextLeft()) + (double(c.Width) - w) / 2);
+            cmd.X = Single(double(c.TextLeft()) + (double(c.TextWidth()) - w) / 2);
         }
     }
     currentLine_.AddText(cmd, height);
@@ -262,9 +262,8 @@ float T_Report::ProcessPageNumber(const T_Number& in, float vertical, std::int32
     }
     const T_Column c = ColumnFor(cmd.Column, cmd.X);
     const std::string tmpl = caption + " 0 " + ofWord + " 0";
-    const std::int32_t layoutHeight =
-        TextHeight(RoundEven(c.TextWidth()), tmpl, cmd.Font, RoundEven(sp.Between)) +
-        RoundEven(double(sp.Below) + sp.Above);
+    const std::int32_t layoutHeight = TextHeight(c.TextWidth(), tmpl, cmd.Font, RoundEven(sp.Between)) +
+                                      RoundEven(double(sp.Below) + sp.Above);
     const std::int32_t b = HalfBorder(cmd.Column, cmd.Border);
     const std::int32_t height = std::max(currentLine_.MaxHeight, layoutHeight);
     cmd.Y = PlaceLine(zone, vertical, height, layoutHeight, sp, cmd.Border, b, false);

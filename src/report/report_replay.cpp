@@ -55,9 +55,8 @@ void T_Report::ReplayText(ReportSink& sink, const T_WriteText& cmd) {
     const T_Font& font = At(fonts_, cmd.Font);
     const T_LineSpace sp = SpacingFor(cmd.LineSpacing);
     const T_Column c = ColumnFor(cmd.Column, cmd.X);
-    const std::int32_t layoutHeight =
-        TextHeight(RoundEven(c.TextWidth()), text, cmd.Font, RoundEven(sp.Between)) +
-        RoundEven(double(sp.Below) + sp.Above);
+    const std::int32_t layoutHeight = TextHeight(c.TextWidth(), text, cmd.Font, RoundEven(sp.Between)) +
+                                      RoundEven(double(sp.Below) + sp.Above);
     ReplayBox(sink, c, Single(double(cmd.Y) - sp.Above), layoutHeight, cmd.BackColour, cmd.Border);
 
     const auto emit = [&](std::string_view line, std::size_t i, std::int32_t w) {
@@ -72,7 +71,7 @@ void T_Report::ReplayText(ReportSink& sink, const T_WriteText& cmd) {
         return;
     }
     const std::vector<std::string> lines =
-        (cmd.Flags & FlagWrap) ? TextLines(RoundEven(c.TextWidth()), text, cmd.Font) : [&] {
+        (cmd.Flags & FlagWrap) ? TextLines(c.TextWidth(), text, cmd.Font) : [&] {
             std::vector<std::string> plain;
             for (std::string_view l : SplitBreaks(text)) {
                 plain.emplace_back(l);
@@ -90,9 +89,9 @@ void T_Report::ReplayPageNumber(ReportSink& sink, const T_Number& cmd) {
     const T_Column c = ColumnFor(cmd.Column, cmd.X);
     const std::string& caption = textPool_.at(static_cast<std::size_t>(cmd.CaptionIndex));
     const std::string& ofWord = textPool_.at(static_cast<std::size_t>(cmd.OfWordIndex));
-    const std::int32_t layoutHeight = TextHeight(RoundEven(c.TextWidth()), caption + " 0 " + ofWord + " 0",
-                                                 cmd.Font, RoundEven(sp.Between)) +
-                                      RoundEven(double(sp.Below) + sp.Above);
+    const std::int32_t layoutHeight =
+        TextHeight(c.TextWidth(), caption + " 0 " + ofWord + " 0", cmd.Font, RoundEven(sp.Between)) +
+        RoundEven(double(sp.Below) + sp.Above);
     ReplayBox(sink, c, Single(double(cmd.Y) - sp.Above), layoutHeight, cmd.BackColour, cmd.Border);
     const std::string text = PageNumberText(cmd);
     sink.TextLine(SinkTextLine{font, cmd.Font, c, cmd.Flags, cmd.Y, 0, text, Width(cmd.Font, text)});

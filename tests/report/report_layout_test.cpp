@@ -135,6 +135,62 @@ TEST(ReportLayout, WrappingAndTextHeight) {
     }
 }
 
+// Every character 10/3 points wide, a text's width rounded up: a line of words is narrower than
+// the sum of its words' widths.
+class ThirdsMetrics : public FakeMetrics {
+public:
+    int TextWidth(const std::string& d, std::string_view text) override {
+        return (FakeMetrics::TextWidth(d, text) / 5 * 10 + 2) / 3;
+    }
+};
+
+TEST(ReportLayout, ALineIsMeasuredWholeNotAsTheSumOfItsWords) {
+    for (const bool straightforward : {false, true}) {
+        SCOPED_TRACE(straightforward ? "straightforward" : "fast");
+        ThirdsMetrics metrics;
+        T_Report report(metrics);
+        report.SetStraightforward(straightforward);
+        report.StartDocument(0, 0, 0, 'F', false);
+        report.AddFont("helvetica-9", 0);
+        // Nine characters are 30 wide; their nine tokens would sum to 36.
+        EXPECT_EQ(report.WrapText("a a a a a", 30, 0), "a a a a a");
+        EXPECT_EQ(report.WrapText("a a a a a", 29.9, 0), "a a a a\r\na");
+        EXPECT_EQ(report.WrapText("aa aa aa aa aa aa", 47, 0), "aa aa aa aa aa\r\n aa");
+        // The limit is the column's text width itself, not rounded up: a line 420 wide does not
+        // fit 419.53.
+        EXPECT_EQ(report.TextLines(420, std::string(124, 'a') + " b", 0).size(), 1u);
+        EXPECT_EQ(report.TextLines(419.53, std::string(124, 'a') + " b", 0).size(), 2u);
+    }
+}
+
+// A centred or right-aligned line sits between its column's inner edges, margins and all.
+TEST(ReportLayout, AlignedLinesStayBetweenTheInnerEdges) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    StartPlainDocument(report);
+    const std::int32_t column = report.AddColumn(30, 100, 5, 0xFFFFFF);
+    const std::string text = "centred words that wrap over several lines of the narrow column";
+    report.WritePageText(-3, -2, text, column, 0, 0, -1, -1);
+    report.WritePageText(-4, -2, text, column, 0, 0, -1, -1);
+    report.FinishDocument();
+    const T_Column& c = report.Sections()[0].Columns[std::size_t(column)];
+    const double left = c.TextLeft();
+    const double right = double(c.TextLeft()) + c.TextWidth();
+    const auto texts = Texts(report);
+    ASSERT_EQ(texts.size(), 4u); // two lines each
+    for (const TPdfTexte& t : texts) {
+        SCOPED_TRACE(t.Text);
+        const double w = metrics.TextWidth("", t.Text);
+        EXPECT_GE(t.X, left - 0.01);
+        EXPECT_LE(t.X + w, right + 0.01);
+        if (&t - texts.data() < 2) {
+            EXPECT_NEAR(t.X - left, right - (t.X + w), 0.01); // centred
+        } else {
+            EXPECT_NEAR(t.X + w, right, 0.01); // right-aligned
+        }
+    }
+}
+
 TEST(ReportLayout, HeaderAndFooterGeometry) {
     FakeMetrics metrics;
     T_Report report(metrics);
