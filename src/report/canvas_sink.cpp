@@ -32,17 +32,13 @@ void CanvasSink::Borders(const T_Column& c, float top, std::int32_t layoutHeight
     }
 }
 
+// The replay has broken the lines where the PDF breaks them; the canvas only aligns each in the
+// column's text width, as the PDF does.
 void CanvasSink::TextLine(const SinkTextLine& line) {
     const T_Column& c = line.Column;
-    double x = c.TextLeft();
-    if (line.Flags & FlagRight) {
-        x = Single(double(c.TextLeft()) + c.TextWidth() - line.Width);
-    }
-    if (line.Flags & FlagCentre) {
-        x = Single(double(c.TextLeft()) + (double(c.TextWidth()) - line.Width) / 2);
-    }
     canvas_.SetFont(line.Font.Descriptor, line.Font.Colour);
-    canvas_.DrawText(x, double(line.Top) + line.Offset, std::string(line.Text));
+    canvas_.DrawText(c.TextLeft(), double(line.Top) + line.Offset, c.TextWidth(), 0, std::string(line.Text),
+                     line.Flags & (FlagLeft | FlagCentre | FlagRight), 0);
 }
 
 void CanvasSink::Line(const T_Line& cmd, const LineStyleEntry& style) {

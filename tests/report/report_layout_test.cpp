@@ -333,10 +333,20 @@ public:
     void FillRect(int, int, int, int, int) override { ++rects; }
     void SetLineStyle(float, int, int) override {}
     void DrawLine(int, int, int, int) override { ++lines; }
-    void DrawText(double x, double top, const std::string& text) override {
-        texts.push_back(text + "@" + At2(float(x)) + "," + At2(float(top)));
+    void DrawRect(int, int, int, int) override { ++lines; }
+    // Where a canvas puts the line, by the fake metrics' widths; the replay has already wrapped.
+    void DrawText(double x, double top, double width, double height, const std::string& text, int flags,
+                  int) override {
+        EXPECT_EQ(flags & FlagWrap, 0) << text;
+        EXPECT_EQ(height, 0) << text;
+        const double w = FakeMetrics().TextWidth("", text);
+        const double at = (flags & FlagCentre)  ? x + (width - w) / 2
+                          : (flags & FlagRight) ? x + width - w
+                                                : x;
+        texts.push_back(text + "@" + At2(float(at)) + "," + At2(float(top)));
     }
     void FillPolygon(const std::vector<std::pair<int, int>>&, int) override { ++polygons; }
+    void DrawImage(int, int, const std::string&) override {}
     std::string font;
     std::vector<std::string> texts;
     int rects = 0;
@@ -369,6 +379,31 @@ TEST(ReportLayout, PreviewOpensOnThePageOneAndPaintsItsLines) {
     report.AddSection(0, 0, 0, 0, 0, 0);
     EXPECT_EQ(report.PageTotal(), 2); // a finished document takes no more pages or sections
     EXPECT_EQ(report.Sections().size(), 1u);
+}
+
+TEST(ReportLayout, ThePreviewShowsThePrintableFormsThatPrint) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    std::vector<std::string> painted;
+    report.SetPreviewHandler([&](T_Report& r) {
+        RecordingCanvas canvas;
+        r.PaintPage(canvas);
+        painted = canvas.texts;
+    });
+    std::vector<ResultRecord> records = Records(1);
+    records[0].ResultLine = "  1 kΩ  =  1000 Ω";
+    records[0].AuxLines = {{" ρ₁", " 1 kg/L"}};
+    BuildResultsReport(report, records, true);
+    std::vector<std::string> printed;
+    for (const TPdfTexte& t : Texts(report)) {
+        printed.push_back(t.Text);
+    }
+    ASSERT_EQ(painted.size(), printed.size());
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        EXPECT_EQ(painted[i].substr(0, painted[i].rfind('@')), printed[i]);
+    }
+    EXPECT_NE(std::find(printed.begin(), printed.end(), "  1 kOhm  =  1000 Ohm"), printed.end());
+    EXPECT_NE(std::find(printed.begin(), printed.end(), " rho1 =  1 kg/L"), printed.end());
 }
 
 TEST(ReportLayout, BordersBackColoursLinesSurfacesAndFrames) {
