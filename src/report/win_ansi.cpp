@@ -151,6 +151,10 @@ std::string Utf8ToWinAnsi(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            out += text[i++];
+            continue;
+        }
         const auto [code, length] = DecodeAt(text, i);
         out += code == Invalid ? '?' : WinAnsiOf(code);
         i += length;
@@ -159,13 +163,16 @@ std::string Utf8ToWinAnsi(std::string_view text) {
 }
 
 std::string PrintableText(std::string_view text) {
-    if (std::none_of(text.begin(), text.end(),
-                     [](char c) { return c == '\t' || static_cast<unsigned char>(c) >= 0x80; })) {
+    std::size_t asIs = 0;
+    while (asIs < text.size() && text[asIs] != '\t' && static_cast<unsigned char>(text[asIs]) < 0x80) {
+        ++asIs;
+    }
+    if (asIs == text.size()) {
         return std::string(text);
     }
-    std::string out;
+    std::string out(text.substr(0, asIs));
     out.reserve(text.size() + 8);
-    for (std::size_t i = 0; i < text.size();) {
+    for (std::size_t i = asIs; i < text.size();) {
         const auto [code, length] = DecodeAt(text, i);
         if (code != Invalid && IsSuperscript(code)) {
             // "m²" stays as it is, "min⁻¹" and "10¹⁵" come down to the line whole: a run half
