@@ -91,8 +91,9 @@ public:
     std::vector<std::string> TextLines(double width, std::string_view text, std::int32_t font);
     std::string PageNumberText(const T_Number& number) const;
 
-    // The plain algorithms (linear pool search, no width cache, page search from the first
-    // section): slow, and the yardstick that the fast paths must match byte for byte.
+    // The plain algorithms (linear pool search, no width cache, every line measured whole at each
+    // word, page search from the first section): slow, and the yardstick that the fast paths must
+    // match byte for byte.
     void SetStraightforward(bool on) { straightforward_ = on; }
 
     // True from FinishDocument on: the layout takes no more pages, sections or commands.
