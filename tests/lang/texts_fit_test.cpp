@@ -100,7 +100,7 @@ const std::vector<LineCase>& LineCases() {
         {"calculator digits radio buttons", 15, 5, 8, IndicatorRoom(140), Label},
         {"calculator value captions", 15, 9, 11, 500, Label},
         {"calculator pressure and temperature captions over their lists", 15, 12, 13, 200, Label},
-        {"calculator pressure value caption", 15, 12, 12, 420, Label},
+        {"calculator pressure value caption, 4 px before the pressure box", 15, 12, 12, 416, Label},
         {"calculator pressure box, before the edit at x 760", 15, 15, 15, IndicatorRoom(90), Label},
         {"calculator gas value captions", 15, 16, 18, 500, Label},
         {"calculator SI-status panel", 15, 19, 25, PanelRoom(299, 2), Label},
@@ -314,10 +314,9 @@ TEST_P(TextFitTest, GasConditionTextsFitTheCalculator) {
 // them whole: the rows of the units-of-one-quantity window and the calculator's bottom bar, and
 // for the density, pressure and temperature units the symbol label beside an auxiliary value.
 TEST_P(TextFitTest, UnitNamesAndSymbolsFitTheirLabels) {
-    constexpr int Pressure = 27, Density = 31, Temperature = 7;
-    for (int q = 0; q < 55; ++q) {
+    for (int q = 0; q < QuantityTotal; ++q) {
         const int first = QuantityFirstList(q);
-        const bool auxiliary = q == Pressure || q == Density || q == Temperature;
+        const bool auxiliary = q == PressureQuantity || q == DensityQuantity || q == TemperatureQuantity;
         for (int unit = 0; unit < TextCount(first + 3); ++unit) {
             ExpectLineFits("unit window name rows", first + 3, unit, 510, Label);
             ExpectLineFits("calculator unit-name panel", first + 3, unit, PanelRoom(724, 2), Label);
