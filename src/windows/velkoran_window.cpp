@@ -5,6 +5,11 @@
 #include "toolkit/handler.h"
 #include "toolkit/hints.h"
 #include "toolkit/seams.h"
+#include "windows/browsers/categories_window.h"
+#include "windows/browsers/category_window.h"
+#include "windows/browsers/definition_window.h"
+#include "windows/browsers/quantity_units_window.h"
+#include "windows/browsers/unit_details_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/language_files.h"
 #include "windows/notice_window.h"
@@ -135,10 +140,20 @@ bool TF_Velkoran::SaveSettings() {
 // In the order the shut-down frees them; each later window adds itself here.
 void TF_Velkoran::CreateResidentWindows() {
     CreateCalculator();
+    CreateCategoriesWindow();
+    CreateCategoryWindow();
+    CreateQuantityUnitsWindow();
+    CreateUnitWindow();
+    CreateDefinitionWindow();
 }
 
 void TF_Velkoran::FreeResidentWindows() {
     FreeCalculator();
+    FreeCategoriesWindow();
+    FreeCategoryWindow();
+    FreeQuantityUnitsWindow();
+    FreeUnitWindow();
+    FreeDefinitionWindow();
 }
 
 void TF_Velkoran::FormClose() {
@@ -166,6 +181,12 @@ void TF_Velkoran::mouseReleaseEvent(QMouseEvent* event) {
 
 void TF_Velkoran::ClientClick() {
     PreselectedUnit = -1;
+}
+
+void TF_Velkoran::ShowCategories() {
+    if (F_Categories != nullptr) {
+        F_Categories->Show();
+    }
 }
 
 void TF_Velkoran::Quit() {
@@ -220,9 +241,9 @@ void TF_Velkoran::BuildMenus() {
 
     HelpMenu = new PopupMenu(this);
     HelpMenu->setObjectName("HelpMenu");
-    for (int i = 0; i < 3; ++i) {
-        HelpMenu->AddItem(TextItem(6, i));
-    }
+    HelpMenu->AddItem(TextItem(6, 0));
+    HelpMenu->AddItem(TextItem(6, 1));
+    HelpMenu->AddItem(TextItem(6, 2), [this] { ShowCategories(); });
 
     for (PopupMenu* menu : {FileMenu, LanguageMenu, TablesMenu, SIMenu, HelpMenu}) {
         menu->SetBackgroundColour(MenuBackground);
@@ -279,6 +300,9 @@ void TF_Velkoran::SelectLanguage(char letter) {
     LoadMenuTexts();
     if (F_Calcul != nullptr) {
         F_Calcul->LoadTexts();
+    }
+    if (F_Categories != nullptr) {
+        F_Categories->LoadTexts();
     }
 }
 

@@ -1,6 +1,13 @@
 #include "browser_fixture.h"
 
+#include "quantities/unite.h"
 #include "toolkit/program_dir.h"
+#include "toolkit/widgets.h"
+#include "windows/browsers/categories_window.h"
+#include "windows/browsers/category_window.h"
+#include "windows/browsers/definition_window.h"
+#include "windows/browsers/quantity_units_window.h"
+#include "windows/browsers/unit_details_window.h"
 
 #include <cstring>
 
@@ -13,4 +20,54 @@ void RealLanguage::Load(const char* fileName) {
 
 const char* RealLanguage::OtherLanguage() const {
     return std::strcmp(GetParam(), "TolvTextE") == 0 ? "TolvTextF" : "TolvTextE";
+}
+
+BrowserWindows::BrowserWindows() {
+    CreateCategoriesWindow();
+    CreateCategoryWindow();
+    CreateQuantityUnitsWindow();
+    CreateUnitWindow();
+    CreateDefinitionWindow();
+}
+
+BrowserWindows::~BrowserWindows() {
+    FreeCategoriesWindow();
+    FreeCategoryWindow();
+    FreeQuantityUnitsWindow();
+    FreeUnitWindow();
+    FreeDefinitionWindow();
+}
+
+int FirstList(int category, int quantity) {
+    return QuantityFirstList(QuantityMenuIndex(category, quantity));
+}
+
+std::vector<std::pair<int, int>> AllQuantities() {
+    std::vector<std::pair<int, int>> all;
+    for (int c = 0; c < 6; ++c) {
+        for (int q = 0; q < QuantityCount(c); ++q) {
+            all.emplace_back(c, q);
+        }
+    }
+    return all;
+}
+
+void ClickListRow(ListBox* list, int row, bool doubleClick) {
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_LT(row, list->count());
+    list->scrollToItem(list->item(row));
+    const QPoint centre = list->visualItemRect(list->item(row)).center();
+    if (doubleClick) {
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    } else {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    }
+}
+
+void ResetQuantityObjects() {
+    CurrentQuantity.reset();
+    for (auto& aux : AuxQuantities) {
+        aux.reset();
+    }
 }
