@@ -6,14 +6,11 @@
 #include "toolkit/hints.h"
 #include "toolkit/seams.h"
 #include "windows/browsers/categories_window.h"
-#include "windows/browsers/category_window.h"
-#include "windows/browsers/definition_window.h"
-#include "windows/browsers/quantity_units_window.h"
-#include "windows/browsers/unit_details_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/language_files.h"
 #include "windows/notice_window.h"
 #include "windows/openers.h"
+#include "windows/resident_windows.h"
 #include "windows/settings_file.h"
 #include "windows/theme.h"
 
@@ -137,23 +134,16 @@ bool TF_Velkoran::SaveSettings() {
     return false;
 }
 
-// In the order the shut-down frees them; each later window adds itself here.
 void TF_Velkoran::CreateResidentWindows() {
-    CreateCalculator();
-    CreateCategoriesWindow();
-    CreateCategoryWindow();
-    CreateQuantityUnitsWindow();
-    CreateUnitWindow();
-    CreateDefinitionWindow();
+    for (const ResidentWindow& window : ResidentWindows()) {
+        window.Create();
+    }
 }
 
 void TF_Velkoran::FreeResidentWindows() {
-    FreeCalculator();
-    FreeCategoriesWindow();
-    FreeCategoryWindow();
-    FreeQuantityUnitsWindow();
-    FreeUnitWindow();
-    FreeDefinitionWindow();
+    for (const ResidentWindow& window : ResidentWindows()) {
+        window.Free();
+    }
 }
 
 void TF_Velkoran::FormClose() {
@@ -298,11 +288,10 @@ void TF_Velkoran::SelectLanguage(char letter) {
     LanguageLetter = letter;
     ShowLanguageChecks();
     LoadMenuTexts();
-    if (F_Calcul != nullptr) {
-        F_Calcul->LoadTexts();
-    }
-    if (F_Categories != nullptr) {
-        F_Categories->LoadTexts();
+    for (const ResidentWindow* window : WindowsReloadedBySwitch()) {
+        if (Form* form = window->Held()) {
+            form->LoadTexts();
+        }
     }
 }
 

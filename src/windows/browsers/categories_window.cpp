@@ -46,13 +46,3 @@ void TF_Categories::LoadTexts() {
 void TF_Categories::CategoryClick(int category) {
     ShowCategoryWindow(category);
 }
-
-void CreateCategoriesWindow() {
-    FreeCategoriesWindow();
-    F_Categories = new TF_Categories();
-}
-
-void FreeCategoriesWindow() {
-    delete F_Categories;
-    F_Categories = nullptr;
-}

@@ -17,13 +17,10 @@ public:
 
     // Applies the title label and the category names of the store again; the title bar keeps the
     // language of construction.
-    void LoadTexts();
+    void LoadTexts() override;
     void CategoryClick(int category);
 
     std::array<Label*, Count> CategoryLabels{};
 };
 
 extern TF_Categories* F_Categories;
-
-void CreateCategoriesWindow();
-void FreeCategoriesWindow();

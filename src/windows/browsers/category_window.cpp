@@ -59,16 +59,6 @@ void TF_Categorie::QuantityClick(int row) {
     ShowQuantityUnits(Category, row, QuantityUnitsHeight(Category, row, UnitsWindowMargin, UnitsWindowCap));
 }
 
-void CreateCategoryWindow() {
-    FreeCategoryWindow();
-    F_Categorie = new TF_Categorie();
-}
-
-void FreeCategoryWindow() {
-    delete F_Categorie;
-    F_Categorie = nullptr;
-}
-
 void ShowCategoryWindow(int category) {
     if (F_Categorie == nullptr || QuantityCount(category) == 0) {
         return;

@@ -29,9 +29,6 @@ extern TF_Categorie* F_Categorie;
 // The height the last opener gave the window.
 extern int CategoryFormHeight;
 
-void CreateCategoryWindow();
-void FreeCategoryWindow();
-
 // Closes F_Categorie if visible, sets it to the category, gives it 400 x (quantities * 25 + 70),
 // centred, and shows it, not modally.
 void ShowCategoryWindow(int category);

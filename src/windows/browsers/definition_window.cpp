@@ -38,7 +38,7 @@ constexpr std::array<Definition, 7> Definitions = {{
     {6, 0, 7, 7, NoItem},
 }};
 
-QPointer<TF_Definition>& ResidentWindow() {
+QPointer<TF_Definition>& ResidentInstance() {
     static QPointer<TF_Definition> window;
     return window;
 }
@@ -82,17 +82,17 @@ void TF_Definition::FormShow() {
 
 void CreateDefinitionWindow() {
     FreeDefinitionWindow();
-    ResidentWindow() = new TF_Definition();
-    F_Definition = ResidentWindow();
+    ResidentInstance() = new TF_Definition();
+    F_Definition = ResidentInstance();
 }
 
 void FreeDefinitionWindow() {
-    delete ResidentWindow().data();
+    delete ResidentInstance().data();
     F_Definition = nullptr;
 }
 
 void ShowDefinitionModal(int category, int quantity) {
-    if (TF_Definition* resident = ResidentWindow()) {
+    if (TF_Definition* resident = ResidentInstance()) {
         resident->SetPair(category, quantity);
     }
     QPointer<TF_Definition> window = new TF_Definition();
@@ -100,7 +100,7 @@ void ShowDefinitionModal(int category, int quantity) {
         QPointer<TF_Definition>& window;
         ~Finish() {
             delete window.data();
-            F_Definition = ResidentWindow();
+            F_Definition = ResidentInstance();
         }
     } finish{window};
     window->SetPair(category, quantity);

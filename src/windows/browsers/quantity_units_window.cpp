@@ -140,16 +140,6 @@ void TF_Grandeur::RowClick(int row) {
     ShowUnitDetails(Category, Quantity, unit);
 }
 
-void CreateQuantityUnitsWindow() {
-    FreeQuantityUnitsWindow();
-    F_Grandeur = new TF_Grandeur();
-}
-
-void FreeQuantityUnitsWindow() {
-    delete F_Grandeur;
-    F_Grandeur = nullptr;
-}
-
 int QuantityUnitsHeight(int category, int quantity, int margin, int cap) {
     const int count = static_cast<int>(Names(category, quantity).size());
     return std::min(count * RowPitch + margin, cap);

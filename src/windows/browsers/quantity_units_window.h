@@ -46,9 +46,6 @@ extern TF_Grandeur* F_Grandeur;
 // The height the last opener gave the window.
 extern int QuantityFormHeight;
 
-void CreateQuantityUnitsWindow();
-void FreeQuantityUnitsWindow();
-
 // Closes F_Grandeur if visible, sets it to the quantity, gives it 700 x height, centred, and
 // shows it, not modally.
 void ShowQuantityUnits(int category, int quantity, int height);

@@ -182,16 +182,6 @@ void TF_Unite::ShowDefinition() {
     F_Definition->Show();
 }
 
-void CreateUnitWindow() {
-    FreeUnitWindow();
-    F_Unite = new TF_Unite();
-}
-
-void FreeUnitWindow() {
-    delete F_Unite;
-    F_Unite = nullptr;
-}
-
 void ShowUnitDetails(int category, int quantity, int unit) {
     if (F_Unite == nullptr) {
         return;

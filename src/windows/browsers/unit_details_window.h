@@ -48,9 +48,5 @@ protected:
 
 extern TF_Unite* F_Unite;
 
-// Makes the resident window (freeing any before it) and stores it in F_Unite.
-void CreateUnitWindow();
-void FreeUnitWindow();
-
 // Sets F_Unite to the unit and shows it, not modally; it refills when already visible.
 void ShowUnitDetails(int category, int quantity, int unit);

@@ -3,11 +3,7 @@
 #include "quantities/unite.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/widgets.h"
-#include "windows/browsers/categories_window.h"
-#include "windows/browsers/category_window.h"
-#include "windows/browsers/definition_window.h"
-#include "windows/browsers/quantity_units_window.h"
-#include "windows/browsers/unit_details_window.h"
+#include "windows/resident_windows.h"
 
 #include <cstring>
 
@@ -22,20 +18,36 @@ const char* RealLanguage::OtherLanguage() const {
     return std::strcmp(GetParam(), "TolvTextE") == 0 ? "TolvTextF" : "TolvTextE";
 }
 
+namespace {
+
+// The browsers as the program registers them, in the start-up's order.
+std::vector<const ResidentWindow*> Browsers() {
+    std::vector<const ResidentWindow*> browsers;
+    for (const ResidentWindow& window : ResidentWindows()) {
+        for (std::string_view name :
+             {"F_Categories", "F_Categorie", "F_Grandeur", "F_Unite", "F_Definition"}) {
+            if (window.Name == name) {
+                browsers.push_back(&window);
+            }
+        }
+    }
+    return browsers;
+}
+
+} // namespace
+
 BrowserWindows::BrowserWindows() {
-    CreateCategoriesWindow();
-    CreateCategoryWindow();
-    CreateQuantityUnitsWindow();
-    CreateUnitWindow();
-    CreateDefinitionWindow();
+    const auto browsers = Browsers();
+    EXPECT_EQ(browsers.size(), 5u);
+    for (const ResidentWindow* window : browsers) {
+        window->Create();
+    }
 }
 
 BrowserWindows::~BrowserWindows() {
-    FreeCategoriesWindow();
-    FreeCategoryWindow();
-    FreeQuantityUnitsWindow();
-    FreeUnitWindow();
-    FreeDefinitionWindow();
+    for (const ResidentWindow* window : Browsers()) {
+        window->Free();
+    }
 }
 
 int FirstList(int category, int quantity) {
