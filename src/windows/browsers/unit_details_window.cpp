@@ -1,5 +1,6 @@
 #include "windows/browsers/unit_details_window.h"
 
+#include "base/language_layout.h"
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
 #include "toolkit/widgets.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <utility>
 
 TF_Unite* F_Unite = nullptr;
 
@@ -42,14 +42,14 @@ constexpr int StatusCodeZeroItem = 25, StatusTextBase = 18;
 // The units window opened from here: rows of 25 pixels below 65 for the bar and margins.
 constexpr int UnitsWindowMargin = 65, UnitsWindowCap = 590;
 
-constexpr std::pair<int, int> Temperature = {1, 1};
 // The scale of each temperature unit as a formula in kelvins; Réaumur degrees are 1.25 K.
 constexpr std::array<const char*, 5> TemperatureFormulas = {"1 K", "+273.15 K", "((-32)*5/9)+273.15 K",
                                                             "(*5/9) K", "(*1.25)+273.15 K"};
 
 // Unit 0 of these quantities is an SI base unit with a definition of its own.
-constexpr std::array<std::pair<int, int>, 6> BaseQuantities = {
-    {{0, 0}, {1, 0}, {1, 1}, {1, 2}, {3, 10}, {4, 0}}};
+constexpr std::array<int, 6> BaseQuantities = {QuantityOfClass("TUnitLong"), QuantityOfClass("TUnitMass"),
+                                               QuantityOfClass("TUnitTemp"), QuantityOfClass("TUnitTime"),
+                                               QuantityOfClass("TUnitCour"), QuantityOfClass("TUnitLumi")};
 
 Label* MakeLine(QWidget* parent, const char* name, const Bounds& bounds, std::uint32_t colour = 0) {
     auto* label = new Label(parent, name);
@@ -72,7 +72,7 @@ struct Details {
 };
 
 std::string ValueLine(int category, int quantity, int first, int unit) {
-    if (std::pair{category, quantity} == Temperature) {
+    if (QuantityMenuIndex(category, quantity) == TemperatureQuantity) {
         const auto index = static_cast<std::size_t>(unit);
         return index < TemperatureFormulas.size() ? TemperatureFormulas[index] : "";
     }
@@ -140,8 +140,9 @@ void TF_Unite::FormShow() {
     d.value = ValueLine(Category, Quantity, first, UnitIndex);
     d.symbol = TextItem(first, UnitIndex);
     d.quantity = TextItem(9 + Category, Quantity);
-    const bool base = UnitIndex == 0 && std::find(BaseQuantities.begin(), BaseQuantities.end(),
-                                                  std::pair{Category, Quantity}) != BaseQuantities.end();
+    const bool base =
+        UnitIndex == 0 && std::find(BaseQuantities.begin(), BaseQuantities.end(),
+                                    QuantityMenuIndex(Category, Quantity)) != BaseQuantities.end();
     d.marker = base ? TextItem(BaseUnitList, BaseUnitItem) : "";
     d.status = StatusText(d.statusCode);
 
