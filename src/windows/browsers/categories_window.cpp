@@ -1,5 +1,6 @@
 #include "windows/browsers/categories_window.h"
 
+#include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "toolkit/widgets.h"
 #include "windows/browsers/browser_form.h"
@@ -13,12 +14,12 @@ constexpr Bounds WindowBounds = {0, 0, 400, 300};
 constexpr int TitleWidth = 350;
 constexpr int CategoryLeft = 50, CategoryTop = 70, CategoryPitch = 35, CategoryWidth = 300;
 
-constexpr int TitleList = 22, TitleItem = 2, CategoryNames = 8;
+constexpr int TitleItem = 2;
 
 } // namespace
 
 TF_Categories::TF_Categories() : BrowserForm("F_Categories", WindowBounds, TitleWidth) {
-    SetTitle(TextItem(TitleList, TitleItem));
+    SetTitle(TextItem(CategoriesTextsList, TitleItem));
     for (int i = 0; i < Count; ++i) {
         auto* label = new Label(this, "CategoryLabel" + std::to_string(i));
         label->SetBounds(CategoryLeft, CategoryTop + CategoryPitch * i, CategoryWidth, 0);
@@ -37,9 +38,9 @@ TF_Categories::~TF_Categories() {
 }
 
 void TF_Categories::LoadTexts() {
-    TitleLabel->SetText(TextItem(TitleList, TitleItem));
+    TitleLabel->SetText(TextItem(CategoriesTextsList, TitleItem));
     for (int i = 0; i < Count; ++i) {
-        CategoryLabels[static_cast<std::size_t>(i)]->SetText(TextItem(CategoryNames, i));
+        CategoryLabels[static_cast<std::size_t>(i)]->SetText(TextItem(CategoryNamesList, i));
     }
 }
 

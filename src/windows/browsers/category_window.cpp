@@ -1,5 +1,6 @@
 #include "windows/browsers/category_window.h"
 
+#include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "toolkit/widgets.h"
@@ -19,8 +20,6 @@ constexpr int HeightMargin = 70;
 
 // The units window opened from here: rows of 25 pixels below 60 for the bar and margins.
 constexpr int UnitsWindowMargin = 60, UnitsWindowCap = 560;
-
-constexpr int CategoryNames = 8, QuantityNames = 9;
 
 } // namespace
 
@@ -42,8 +41,8 @@ TF_Categorie::~TF_Categorie() {
 }
 
 void TF_Categorie::FormShow() {
-    const std::string& title = TextItem(CategoryNames, Category);
-    const std::vector<std::string>& names = TextListItems(QuantityNames + Category);
+    const std::string& title = TextItem(CategoryNamesList, Category);
+    const std::vector<std::string>& names = TextListItems(QuantityNamesFirstList + Category);
     SetTitle(title);
     TitleLabel->SetText(title);
     for (std::size_t i = 0; i < QuantityLabels.size(); ++i) {
@@ -53,7 +52,7 @@ void TF_Categorie::FormShow() {
 
 // A row past the category's quantities is empty: its click does nothing.
 void TF_Categorie::QuantityClick(int row) {
-    if (row >= TextCount(QuantityNames + Category)) {
+    if (row >= TextCount(QuantityNamesFirstList + Category)) {
         return;
     }
     ShowQuantityUnits(Category, row, QuantityUnitsHeight(Category, row, UnitsWindowMargin, UnitsWindowCap));
@@ -63,7 +62,7 @@ void ShowCategoryWindow(int category) {
     if (F_Categorie == nullptr || QuantityCount(category) == 0) {
         return;
     }
-    CategoryFormHeight = TextCount(QuantityNames + category) * RowPitch + HeightMargin;
+    CategoryFormHeight = TextCount(QuantityNamesFirstList + category) * RowPitch + HeightMargin;
     if (F_Categorie->isVisible()) {
         F_Categorie->Close();
     }

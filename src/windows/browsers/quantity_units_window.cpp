@@ -1,5 +1,6 @@
 #include "windows/browsers/quantity_units_window.h"
 
+#include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "toolkit/handler.h"
 #include "toolkit/widgets.h"
@@ -24,8 +25,6 @@ constexpr int NameLeft = 20, NameWidth = 510;
 constexpr int SymbolLeft = 540, SymbolWidth = 140;
 // The list area shows 20 rows whole; the 21st runs into its lower edge.
 constexpr int VisibleRows = 20;
-
-constexpr int QuantityNames = 9;
 
 const std::vector<std::string> NoUnits;
 
@@ -86,7 +85,7 @@ void TF_Grandeur::FormShow() {
     if (Category < 0 || Category > 5) {
         return;
     }
-    const std::string& title = TextItem(QuantityNames + Category, Quantity);
+    const std::string& title = TextItem(QuantityNamesFirstList + Category, Quantity);
     SetTitle(title);
     TitleLabel->SetText(title);
     if (FirstListOf(Category, Quantity) < 0) {

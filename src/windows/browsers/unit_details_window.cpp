@@ -36,7 +36,7 @@ constexpr std::uint32_t StatusColour = 0xFF00FF;
 constexpr std::uint32_t SymbolColour = 0x9400D3;
 constexpr std::uint32_t ValueColour = 0xFF0000;
 
-constexpr int CaptionList = 23, CategoryNames = 8, StatusList = 15, BaseUnitList = 253, BaseUnitItem = 2;
+constexpr int BaseUnitItem = 2;
 constexpr int StatusCodeZeroItem = 25, StatusTextBase = 18;
 
 // The units window opened from here: rows of 25 pixels below 65 for the bar and margins.
@@ -83,10 +83,10 @@ std::string ValueLine(int category, int quantity, int first, int unit) {
 
 std::optional<std::string> StatusText(int code) {
     if (code == 0) {
-        return TextItem(StatusList, StatusCodeZeroItem);
+        return TextItem(CalculatorTextsList, StatusCodeZeroItem);
     }
     if (code >= 1 && code <= 6) {
-        return TextItem(StatusList, StatusTextBase + code);
+        return TextItem(CalculatorTextsList, StatusTextBase + code);
     }
     return std::nullopt;
 }
@@ -94,20 +94,20 @@ std::optional<std::string> StatusText(int code) {
 } // namespace
 
 TF_Unite::TF_Unite() : BrowserForm("F_Unite", WindowBounds, TitleWidth) {
-    SetTitle(TextItem(CaptionList, 0));
+    SetTitle(TextItem(UnitDetailsTextsList, 0));
     StatusLabel = MakeLine(this, "StatusLabel", StatusBounds, StatusColour);
     BaseUnitLabel = MakeLine(this, "BaseUnitLabel", BaseUnitBounds, LinkColour);
     SymbolCaption = MakeLine(this, "SymbolCaption", SymbolCaptionBounds);
-    SymbolCaption->SetText(TextItem(CaptionList, 1));
+    SymbolCaption->SetText(TextItem(UnitDetailsTextsList, 1));
     SymbolLabel = MakeLine(this, "SymbolLabel", SymbolBounds, SymbolColour);
     ValueCaption = MakeLine(this, "ValueCaption", ValueCaptionBounds);
-    ValueCaption->SetText(TextItem(CaptionList, 2));
+    ValueCaption->SetText(TextItem(UnitDetailsTextsList, 2));
     ValueLabel = MakeLine(this, "ValueLabel", ValueBounds, ValueColour);
     QuantityCaption = MakeLine(this, "QuantityCaption", QuantityCaptionBounds);
-    QuantityCaption->SetText(TextItem(CaptionList, 3));
+    QuantityCaption->SetText(TextItem(UnitDetailsTextsList, 3));
     QuantityLabel = MakeLine(this, "QuantityLabel", QuantityBounds, LinkColour);
     CategoryCaption = MakeLine(this, "CategoryCaption", CategoryCaptionBounds);
-    CategoryCaption->SetText(TextItem(CaptionList, 4));
+    CategoryCaption->SetText(TextItem(UnitDetailsTextsList, 4));
     CategoryLabel = MakeLine(this, "CategoryLabel", CategoryBounds, LinkColour);
 
     BaseUnitLabel->OnClick([this] { ShowDefinition(); });
@@ -128,7 +128,7 @@ void TF_Unite::SetUnit(int category, int quantity, int unitIndex) {
 }
 
 void TF_Unite::FormShow() {
-    const std::string category = TextItem(CategoryNames, Category);
+    const std::string category = TextItem(CategoryNamesList, Category);
     const int first = FirstListOf(Category, Quantity);
     if (first < 0) {
         CategoryLabel->SetText(category);
@@ -139,11 +139,11 @@ void TF_Unite::FormShow() {
     d.statusCode = StrToIntStrict(TextItem(first + 2, UnitIndex));
     d.value = ValueLine(Category, Quantity, first, UnitIndex);
     d.symbol = TextItem(first, UnitIndex);
-    d.quantity = TextItem(9 + Category, Quantity);
+    d.quantity = TextItem(QuantityNamesFirstList + Category, Quantity);
     const bool base =
         UnitIndex == 0 && std::find(BaseQuantities.begin(), BaseQuantities.end(),
                                     QuantityMenuIndex(Category, Quantity)) != BaseQuantities.end();
-    d.marker = base ? TextItem(BaseUnitList, BaseUnitItem) : "";
+    d.marker = base ? TextItem(SIBaseTextsList, BaseUnitItem) : "";
     d.status = StatusText(d.statusCode);
 
     CategoryLabel->SetText(category);
