@@ -2,13 +2,12 @@
 
 #include "base/language_layout.h"
 #include "quantities/text_store.h"
-#include "toolkit/handler.h"
+#include "toolkit/scroll_bar.h"
 #include "toolkit/widgets.h"
 #include "windows/browsers/browser_form.h"
 #include "windows/browsers/quantity_facts.h"
 #include "windows/browsers/unit_details_window.h"
 
-#include <QScrollBar>
 #include <algorithm>
 
 TF_Grandeur* F_Grandeur = nullptr;
@@ -45,13 +44,11 @@ TF_Grandeur::TF_Grandeur() : BrowserForm("F_Grandeur", WindowBounds, TitleWidth)
     Place(ListBevel, ListBevelBounds);
     ListBevel->SetShape(BevelShape::Box);
     ListBevel->SetStyle(BevelStyle::Lowered);
-    UnitScrollBar = new QScrollBar(Qt::Vertical, ListBevel);
-    UnitScrollBar->setObjectName("UnitScrollBar");
-    const int barWidth = UnitScrollBar->sizeHint().width();
-    UnitScrollBar->setGeometry(ListBevelBounds.w - barWidth, 0, barWidth, ListBevelBounds.h);
-    UnitScrollBar->setValue(0);
-    QObject::connect(UnitScrollBar, &QScrollBar::valueChanged,
-                     Guarded([this](int position) { ScrollUnits(position); }));
+    UnitScrollBar = new ScrollBar(ListBevel, "UnitScrollBar");
+    const int barWidth = UnitScrollBar->DefaultBarWidth();
+    UnitScrollBar->SetBounds(ListBevelBounds.w - barWidth, 0, barWidth, ListBevelBounds.h);
+    UnitScrollBar->SetPosition(0);
+    UnitScrollBar->OnScroll([this](int position) { ScrollUnits(position); });
     for (int i = 0; i < Rows; ++i) {
         const std::string row = std::to_string(i);
         auto* name = new Label(ListBevel, "NameLabel" + row);
@@ -94,12 +91,11 @@ void TF_Grandeur::FormShow() {
     const int count = static_cast<int>(Names(Category, Quantity).size());
     // Back to the top for every quantity: a position left from a long list would shift the units
     // the rows of the next one open.
-    UnitScrollBar->setValue(0);
+    UnitScrollBar->SetPosition(0);
     if (Scrolls()) {
-        // The slider covers pageStep / (range + pageStep) of the track: 20 rows of count.
-        UnitScrollBar->setRange(0, count - VisibleRows);
-        UnitScrollBar->setPageStep(VisibleRows);
-        UnitScrollBar->setValue(0);
+        UnitScrollBar->SetSliderSize(static_cast<double>(VisibleRows) / count);
+        UnitScrollBar->SetPageSize(VisibleRows);
+        UnitScrollBar->SetMax(count - VisibleRows);
         UnitScrollBar->show();
     } else {
         UnitScrollBar->hide();
@@ -126,7 +122,7 @@ void TF_Grandeur::ScrollUnits(int position) {
 
 // An empty row, past the quantity's last unit, opens nothing.
 void TF_Grandeur::RowClick(int row) {
-    const int unit = (Scrolls() ? UnitScrollBar->value() : 0) + row;
+    const int unit = (Scrolls() ? UnitScrollBar->Position() : 0) + row;
     if (unit < 0 || unit >= static_cast<int>(Names(Category, Quantity).size())) {
         return;
     }

@@ -6,7 +6,7 @@
 
 class Bevel;
 class Label;
-class QScrollBar;
+class ScrollBar;
 
 // The units of one quantity, one row each: the name and, to its right, the symbol. 21 rows; the
 // quantities with long unit lists scroll them with a scroll bar. A click on a row opens the
@@ -27,7 +27,7 @@ public:
     void ScrollUnits(int position);
 
     Bevel* ListBevel = nullptr;
-    QScrollBar* UnitScrollBar = nullptr;
+    ScrollBar* UnitScrollBar = nullptr;
     int Category = 0;
     int Quantity = 0;
     std::array<Label*, Rows> NameLabels{};

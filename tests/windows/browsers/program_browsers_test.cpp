@@ -4,6 +4,7 @@
 #include "quantities/unite.h"
 #include "temp_dir.h"
 #include "toolkit/program_dir.h"
+#include "toolkit/scroll_bar.h"
 #include "toolkit/widgets.h"
 #include "windows/browsers/categories_window.h"
 #include "windows/browsers/category_window.h"
@@ -13,7 +14,6 @@
 #include "windows/calculator/calcul_window.h"
 #include "windows/velkoran_window.h"
 
-#include <QScrollBar>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -97,7 +97,7 @@ TEST_P(ProgramBrowsers, FromTheCalculatorThroughEveryLink) {
 
     ClickOn(Child(F_Unite, "QuantityLabel"));
     ASSERT_TRUE(F_Grandeur->isVisible());
-    auto* bar = Child<QScrollBar>(F_Grandeur, "UnitScrollBar");
+    auto* bar = Child<ScrollBar>(F_Grandeur, "UnitScrollBar");
     EXPECT_TRUE(bar->isVisible());
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     ClickOn(Child(F_Grandeur, "NameLabel5"));

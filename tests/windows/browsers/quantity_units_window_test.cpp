@@ -1,17 +1,17 @@
 #include "browser_fixture.h"
 #include "synthetic_language.h"
+#include "toolkit/scroll_bar.h"
 #include "windows/browsers/category_window.h"
 #include "windows/browsers/quantity_units_window.h"
 #include "windows/browsers/unit_details_window.h"
 
-#include <QScrollBar>
 #include <optional>
 #include <tuple>
 
 namespace {
 
-QScrollBar* Bar() {
-    return Child<QScrollBar>(F_Grandeur, "UnitScrollBar");
+ScrollBar* Bar() {
+    return Child<ScrollBar>(F_Grandeur, "UnitScrollBar");
 }
 
 std::string Row(const char* kind, int row) {
@@ -124,7 +124,7 @@ TEST_F(QuantityUnits, ScrolledRowOpensThePositionPlusTheRow) {
     OpenFromCategory(Length.category, Length.quantity);
     ASSERT_TRUE(Bar()->isVisible());
     for (const auto& [position, row, kind] : {std::tuple{7, 3, "Name"}, {12, 0, "Symbol"}, {0, 19, "Name"}}) {
-        Bar()->setValue(0);
+        Bar()->triggerAction(QAbstractSlider::SliderToMinimum);
         ScrollDown(position);
         EXPECT_EQ(Row("Name", 0), "unit " + std::to_string(position));
         ClickOn(RowLabel(kind, row));
@@ -139,10 +139,10 @@ TEST_F(QuantityUnits, ScrolledRowOpensThePositionPlusTheRow) {
 // The rows show 20 units whole; the scroll goes far enough to bring the last one into them.
 TEST_F(QuantityUnits, ScrollReachesTheLastUnit) {
     OpenFromCategory(Length.category, Length.quantity);
-    EXPECT_EQ(Bar()->maximum(), 40 - 20);
-    EXPECT_EQ(Bar()->pageStep(), 20);
+    EXPECT_EQ(Bar()->Max(), 40 - 20);
+    EXPECT_DOUBLE_EQ(Bar()->SliderSize(), 20.0 / 40);
     ScrollDown(100);
-    EXPECT_EQ(Bar()->value(), 20);
+    EXPECT_EQ(Bar()->Position(), 20);
     EXPECT_EQ(Row("Name", 19), "unit 39");
     EXPECT_EQ(Row("Name", 20), "");
     ClickOn(RowLabel("Name", 19));
@@ -163,7 +163,7 @@ TEST_F(QuantityUnits, EveryShowStartsAtTheTop) {
     OpenFromCategory(Length.category, Length.quantity);
     ScrollDown(5);
     OpenFromDetails(Length.category, Length.quantity);
-    EXPECT_EQ(Bar()->value(), 0);
+    EXPECT_EQ(Bar()->Position(), 0);
     EXPECT_EQ(Row("Name", 0), "unit 0");
     ScrollDown(5);
     OpenFromCategory(Time.category, Time.quantity);
@@ -206,7 +206,7 @@ TEST_P(QuantityUnitsOfTheRealFiles, EveryUnitCanBeReachedAndOpened) {
         if (scrolls) {
             ScrollDown(count);
         }
-        const int position = Bar()->value();
+        const int position = Bar()->Position();
         const int lastRow = count - 1 - position;
         ASSERT_LT(lastRow, 20);
         EXPECT_EQ(Row("Name", lastRow), TextItem(first + 3, count - 1));
