@@ -2,8 +2,6 @@
 
 #include "base/language_layout.h"
 
-#include <algorithm>
-
 namespace {
 
 const QuantityLayout* RowOf(int category, int quantity) {
@@ -16,20 +14,6 @@ const QuantityLayout* RowOf(int category, int quantity) {
 int FirstListOf(int category, int quantity) {
     const QuantityLayout* row = RowOf(category, quantity);
     return row == nullptr ? -1 : row->firstList;
-}
-
-int ReferenceUnitOf(int category, int quantity, int unit) {
-    const QuantityLayout* row = RowOf(category, quantity);
-    int reference = 0;
-    if (row != nullptr) {
-        const auto starts = row->kinds.starts.begin();
-        for (auto start = starts; start != starts + row->kinds.count; ++start) {
-            if (*start <= unit) {
-                reference = std::max(reference, *start);
-            }
-        }
-    }
-    return reference;
 }
 
 bool UnitListScrolls(int category, int quantity) {

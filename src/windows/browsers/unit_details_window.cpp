@@ -3,6 +3,7 @@
 #include "base/language_layout.h"
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
+#include "quantities/unite.h"
 #include "toolkit/widgets.h"
 #include "windows/browsers/browser_form.h"
 #include "windows/browsers/category_window.h"
@@ -71,13 +72,14 @@ struct Details {
     std::optional<std::string> status;
 };
 
-std::string ValueLine(int category, int quantity, int first, int unit) {
-    if (QuantityMenuIndex(category, quantity) == TemperatureQuantity) {
+// A factor that is not a number shows as 0 rather than keeping the details from showing.
+std::string ValueLine(int menuIndex, int first, int unit) {
+    if (menuIndex == TemperatureQuantity) {
         const auto index = static_cast<std::size_t>(unit);
         return index < TemperatureFormulas.size() ? TemperatureFormulas[index] : "";
     }
     const long double factor = ParseNumber(TextItem(first + 1, unit));
-    const int reference = ReferenceUnitOf(category, quantity, unit);
+    const int reference = CreateQuantity(menuIndex)->ReferenceUnit(unit);
     return FormatNumber(6, true, factor) + " " + TextItem(first, reference);
 }
 
@@ -137,7 +139,7 @@ void TF_Unite::FormShow() {
     Details d;
     d.name = TextItem(first + 3, UnitIndex);
     d.statusCode = StrToIntStrict(TextItem(first + 2, UnitIndex));
-    d.value = ValueLine(Category, Quantity, first, UnitIndex);
+    d.value = ValueLine(QuantityMenuIndex(Category, Quantity), first, UnitIndex);
     d.symbol = TextItem(first, UnitIndex);
     d.quantity = TextItem(QuantityNamesFirstList + Category, Quantity);
     const bool base =
