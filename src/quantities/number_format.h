@@ -20,7 +20,7 @@ long double ParseShownNumber(std::string_view text);
 // The run time's strict conversion: optional blanks around, sign, digits with '.', exponent;
 // throws InvalidFloatError carrying the text otherwise.
 long double StrToFloatStrict(std::string_view text);
-// The run time's strict integer conversion: optional sign and digits, nothing else, within the
+// The strict integer conversion: an optional minus and decimal digits, nothing else, within the
 // int range; throws InvalidIntegerError carrying the text otherwise.
 int StrToIntStrict(std::string_view text);
 

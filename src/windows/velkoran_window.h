@@ -33,6 +33,8 @@ public:
     void ShowAbout();
     void ShowHelp();
     void ClientClick();
+    // Help > Categories: the categories window, not modally.
+    void ShowCategories();
     void Quit();
 
     MainMenuBar* MenuBar = nullptr;

@@ -5,7 +5,9 @@
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "toolkit/bounds.h"
+#include "toolkit/keys.h"
 #include "toolkit/widgets.h"
+#include "windows/browsers/unit_details_window.h"
 
 #include <QApplication>
 #include <QListWidgetItem>
@@ -342,10 +344,32 @@ void TF_Calcul::ConnectHandlers() {
         aux_[n].list->OnSelect([this, n] { AuxListSelect(n); });
     }
     GasConditionList->OnSelect([this] { GasConditionSelect(); });
+    for (auto [list, n] : {std::pair{FromList, 0},
+                           {ToList, 0},
+                           {AuxList1, 1},
+                           {AuxList2, 2},
+                           {AuxList3, 3},
+                           {AuxList4, 4},
+                           {AuxList5, 5}}) {
+        list->OnKeyPress([this, list, n](int key, bool&) {
+            if (key == KeyF1) {
+                UnitListDetails(list, n);
+            }
+        });
+        list->OnDoubleClick([this, list, n] { UnitListDetails(list, n); });
+    }
     PressureBox->OnChange([this] { PressureBoxChange(); });
     for (int i = 0; i < 4; ++i) {
         RadioButton* radio = digitRadios_[static_cast<std::size_t>(i)];
         radio->OnChange([this, radio, i] { SelectDigits(radio, i + 3); });
+    }
+}
+
+void TF_Calcul::UnitListDetails(ListBox* list, int n) {
+    const TUnite* quantity =
+        n == 0 ? CurrentQuantity.get() : AuxQuantities[static_cast<std::size_t>(n)].get();
+    if (quantity != nullptr && list->FocusItem() >= 0) {
+        ShowUnitDetails(quantity->Category, quantity->Quantity, list->FocusItem());
     }
 }
 
