@@ -1,5 +1,6 @@
 #include "windows/resident_windows.h"
 
+#include "windows/browsers/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 std::vector<ResidentWindow> Registered() {
     return {
         Resident<TF_Calcul, F_Calcul>("F_Calcul"),
+        Resident<TF_ListeUnites, F_ListeUnites>("F_ListeUnites"),
     };
 }
 

@@ -5,6 +5,7 @@
 #include "toolkit/handler.h"
 #include "toolkit/hints.h"
 #include "toolkit/seams.h"
+#include "windows/browsers/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/language_files.h"
 #include "windows/notice_window.h"
@@ -168,8 +169,15 @@ void TF_Velkoran::mouseReleaseEvent(QMouseEvent* event) {
     Form::mouseReleaseEvent(event);
 }
 
+void TF_Velkoran::ShowUnitList() {
+    if (F_ListeUnites != nullptr) {
+        F_ListeUnites->Show();
+    }
+}
+
 void TF_Velkoran::ClientClick() {
     PreselectedUnit = -1;
+    ShowUnitList();
 }
 
 void TF_Velkoran::Quit() {
@@ -224,9 +232,9 @@ void TF_Velkoran::BuildMenus() {
 
     HelpMenu = new PopupMenu(this);
     HelpMenu->setObjectName("HelpMenu");
-    for (int i = 0; i < 3; ++i) {
-        HelpMenu->AddItem(TextItem(6, i));
-    }
+    HelpMenu->AddItem(TextItem(6, 0));
+    HelpMenu->AddItem(TextItem(6, 1), [this] { ShowUnitList(); });
+    HelpMenu->AddItem(TextItem(6, 2));
 
     for (PopupMenu* menu : {FileMenu, LanguageMenu, TablesMenu, SIMenu, HelpMenu}) {
         menu->SetBackgroundColour(MenuBackground);
