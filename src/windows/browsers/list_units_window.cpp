@@ -10,6 +10,7 @@
 #include "windows/openers.h"
 
 #include <array>
+#include <functional>
 
 TF_ListeUnites* F_ListeUnites = nullptr;
 
