@@ -5,6 +5,7 @@
 #include "windows/browsers/definition_window.h"
 #include "windows/browsers/quantity_units_window.h"
 #include "windows/browsers/unit_details_window.h"
+#include "windows/browsers/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/info/help_index_window.h"
 
@@ -26,6 +27,7 @@ std::vector<ResidentWindow> Registered() {
         // The SI base table lends F_Definition a window of its own while its modal one runs.
         {"F_Definition", []() -> Form* { return F_Definition; }, CreateDefinitionWindow,
          FreeDefinitionWindow},
+        Resident<TF_ListeUnites, F_ListeUnites>("F_ListeUnites"),
     };
 }
 

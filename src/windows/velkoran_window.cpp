@@ -6,6 +6,7 @@
 #include "toolkit/hints.h"
 #include "toolkit/seams.h"
 #include "windows/browsers/categories_window.h"
+#include "windows/browsers/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/info/about_window.h"
 #include "windows/info/help_index_window.h"
@@ -199,8 +200,15 @@ void TF_Velkoran::mouseReleaseEvent(QMouseEvent* event) {
     Form::mouseReleaseEvent(event);
 }
 
+void TF_Velkoran::ShowUnitList() {
+    if (F_ListeUnites != nullptr) {
+        F_ListeUnites->Show();
+    }
+}
+
 void TF_Velkoran::ClientClick() {
     PreselectedUnit = -1;
+    ShowUnitList();
 }
 
 void TF_Velkoran::ShowCategories() {
@@ -262,7 +270,7 @@ void TF_Velkoran::BuildMenus() {
     HelpMenu = new PopupMenu(this);
     HelpMenu->setObjectName("HelpMenu");
     HelpMenu->AddItem(TextItem(6, 0), [this] { ShowHelp(); });
-    HelpMenu->AddItem(TextItem(6, 1));
+    HelpMenu->AddItem(TextItem(6, 1), [this] { ShowUnitList(); });
     HelpMenu->AddItem(TextItem(6, 2), [this] { ShowCategories(); });
 
     for (PopupMenu* menu : {FileMenu, LanguageMenu, TablesMenu, SIMenu, HelpMenu}) {

@@ -29,6 +29,8 @@ public:
     void SelectEnglish();
     // Gives every menu the texts of the current store.
     void LoadMenuTexts();
+    // Help > List of all units: the list, not modally.
+    void ShowUnitList();
     void ToggleHints();
     void ShowAbout();
     void ShowHelp();
