@@ -9,6 +9,7 @@
 #include "windows/language_files.h"
 #include "windows/notice_window.h"
 #include "windows/openers.h"
+#include "windows/resident_windows.h"
 #include "windows/settings_file.h"
 #include "windows/theme.h"
 
@@ -160,13 +161,16 @@ bool TF_Velkoran::SaveSettings() {
     return false;
 }
 
-// In the order the shut-down frees them; each later window adds itself here.
 void TF_Velkoran::CreateResidentWindows() {
-    CreateCalculator();
+    for (const ResidentWindow& window : ResidentWindows()) {
+        window.Create();
+    }
 }
 
 void TF_Velkoran::FreeResidentWindows() {
-    FreeCalculator();
+    for (const ResidentWindow& window : ResidentWindows()) {
+        window.Free();
+    }
 }
 
 void TF_Velkoran::FormClose() {
@@ -305,8 +309,10 @@ void TF_Velkoran::SelectLanguage(char letter) {
     LanguageLetter = letter;
     ShowLanguageChecks();
     LoadMenuTexts();
-    if (F_Calcul != nullptr) {
-        F_Calcul->LoadTexts();
+    for (const ResidentWindow* window : WindowsReloadedBySwitch()) {
+        if (Form* form = window->Held()) {
+            form->LoadTexts();
+        }
     }
 }
 
