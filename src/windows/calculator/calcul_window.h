@@ -1,8 +1,8 @@
 #pragma once
 
-#include "windows/calculator/gas_layouts.h"
 #include "quantities/gas_conditions.h"
 #include "toolkit/form.h"
+#include "windows/calculator/gas_layouts.h"
 
 #include <array>
 #include <cstdint>
@@ -124,6 +124,8 @@ private:
     void SelectDigits(RadioButton* radio, int digits);
     void GasConditionSelect();
     void PressureBoxChange();
+    void OpenResultSheet();
+    void CloseClick();
 
     void ClearResult();
     void ShowResult(const std::string& text);
