@@ -13,11 +13,10 @@
 namespace {
 
 constexpr int Length = QuantityOfClass("TUnitLong");
-constexpr int GasKinds = QuantityTable[GasFlowQuantity].kindsList;
 
 int FirstUnitOfKind(int kind) {
-    for (int i = 0; i < TextCount(GasKinds); ++i) {
-        if (TextItem(GasKinds, i) == std::to_string(kind)) {
+    for (int i = 0; i < CurrentQuantity->UnitCount(); ++i) {
+        if (CurrentQuantity->Kind(i) == kind) {
             return i;
         }
     }
@@ -26,12 +25,8 @@ int FirstUnitOfKind(int kind) {
 
 void Open(int q) {
     CurrentQuantity = CreateQuantity(q);
-    if (q == GasFlowQuantity) {
-        for (int n = 1; n <= 3; ++n) {
-            AuxQuantities[static_cast<std::size_t>(n)] = CreateQuantity(DensityQuantity);
-        }
-        AuxQuantities[4] = CreateQuantity(PressureQuantity);
-        AuxQuantities[5] = CreateQuantity(TemperatureQuantity);
+    for (int slot = 1; slot <= CurrentQuantity->AuxQuantityCount(); ++slot) {
+        AuxQuantities[static_cast<std::size_t>(slot)] = CreateAuxQuantity(slot);
     }
     F_Calcul->SetupForQuantity();
     QCoreApplication::processEvents();
@@ -87,7 +82,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     CreateTextLists();
     LanguageFilePath = ExecutableDir() + "TolvTextE";
-    if (!LoadLanguageFile() || TextCount(15) == 0) {
+    if (!LoadLanguageFile() || TextCount(CalculatorTextsList) == 0) {
         return EXIT_FAILURE;
     }
     CreateCalculator();

@@ -9,7 +9,7 @@
 // kinds the gas case chosen in the calculator decides which data are used. Convert takes kind codes.
 class TUnitDebG : public TUnite {
 public:
-    static constexpr int MenuIndex = GasFlowQuantity;
+    static constexpr int TableRow = GasFlowQuantity;
 
     float ActualDensity = 0;
     float StandardDensity = 0;
@@ -32,4 +32,17 @@ public:
     void SetGasFactor(std::string_view text);
     std::string Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
                         float factorTo) override;
+
+    int AuxQuantityCount() const override { return 5; }
+    bool TakesGasCase() const override { return true; }
+    GasCaseOffer GasCasesFor(int fromUnit, int toUnit) const override;
+    // Exactly the data the formula of the pair and the case reads.
+    AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
+    // The pressure must leave an absolute pressure Pb that is not 0, read with the pressure box.
+    bool AuxValueUsable(AuxInput input, std::string_view text) const override;
+    void SetAuxValue(AuxInput input, std::string_view text) override;
 };
+
+// True when a pair of gas-flow kinds converts without gas data: equal kinds, or normal to
+// standard volume.
+bool GasPairNeedsNoData(int fromKind, int toKind);

@@ -2,7 +2,9 @@
 
 #include "quantities/number_format.h"
 
-TUnitDebL::TUnitDebL() : TUnite(MenuIndex) {}
+#include <algorithm>
+
+TUnitDebL::TUnitDebL() : TUnite(TableRow) {}
 
 void TUnitDebL::SetDensity1(std::string_view text) {
     Density1 = CheckedSingle(ParseShownNumber(text) / 1000);
@@ -36,7 +38,38 @@ std::string TUnitDebL::Convert(int fromKind, int toKind, int digits, float value
     return FormatResult(digits);
 }
 
-TUnitVisc::TUnitVisc() : TUnite(MenuIndex) {}
+AuxInputs TUnitDebL::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
+    (void)gasCase;
+    using enum AuxInput;
+    const int k1 = Kind(fromUnit);
+    const int k2 = Kind(toUnit);
+    if (k1 < 1 || k1 > 3 || k2 < 1 || k2 > 3) {
+        return {.converts = false};
+    }
+    const auto [a, b] = std::minmax(k1, k2);
+    if (a == b) {
+        return {};
+    }
+    if (a == 1) {
+        return {.count = 1, .inputs = {b == 2 ? Aux2 : Aux1}};
+    }
+    return {.count = 2, .inputs = {Aux1, Aux2}};
+}
+
+bool TUnitDebL::AuxValueUsable(AuxInput input, std::string_view text) const {
+    (void)input;
+    return static_cast<float>(ParseShownNumber(text) / 1000) != 0.0f;
+}
+
+void TUnitDebL::SetAuxValue(AuxInput input, std::string_view text) {
+    if (input == AuxInput::Aux1) {
+        SetDensity1(text);
+    } else if (input == AuxInput::Aux2) {
+        SetDensity2(text);
+    }
+}
+
+TUnitVisc::TUnitVisc() : TUnite(TableRow) {}
 
 void TUnitVisc::SetDensity(std::string_view text) {
     Density = CheckedSingle(ParseShownNumber(text));
@@ -59,4 +92,18 @@ std::string TUnitVisc::Convert(int fromKind, int toKind, int digits, float value
         StoreResult(r);
     }
     return FormatResult(digits);
+}
+
+AuxInputs TUnitVisc::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
+    (void)gasCase;
+    if (KindText(fromUnit) == KindText(toUnit)) {
+        return {};
+    }
+    return {.count = 1, .inputs = {AuxInput::Aux1}};
+}
+
+void TUnitVisc::SetAuxValue(AuxInput input, std::string_view text) {
+    if (input == AuxInput::Aux1) {
+        SetDensity(text);
+    }
 }

@@ -8,7 +8,7 @@
 // Convert takes kind codes in place of unit indexes.
 class TUnitDebL : public TUnite {
 public:
-    static constexpr int MenuIndex = LiquidFlowQuantity;
+    static constexpr int TableRow = LiquidFlowQuantity;
 
     float Density1 = 0;
     float Density2 = 0;
@@ -19,12 +19,18 @@ public:
     void SetDensity2(std::string_view text);
     std::string Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
                         float factorTo) override;
+
+    int AuxQuantityCount() const override { return 2; }
+    // Aux1 (the first density) between kinds 1 and 3, Aux2 between 1 and 2, both between 2 and 3.
+    AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
+    bool AuxValueUsable(AuxInput input, std::string_view text) const override;
+    void SetAuxValue(AuxInput input, std::string_view text) override;
 };
 
 // Viscosity: kinds 1 and 2, joined through Density. Convert takes kind codes.
 class TUnitVisc : public TUnite {
 public:
-    static constexpr int MenuIndex = ViscosityQuantity;
+    static constexpr int TableRow = ViscosityQuantity;
 
     float Density = 0;
 
@@ -33,4 +39,10 @@ public:
     void SetDensity(std::string_view text);
     std::string Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
                         float factorTo) override;
+
+    int AuxQuantityCount() const override { return 1; }
+    // Aux1, the density, between units whose kind texts differ: the texts are compared, not
+    // their values.
+    AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
+    void SetAuxValue(AuxInput input, std::string_view text) override;
 };

@@ -54,7 +54,7 @@ long double ConvertTemperature(int from, int to, long double x) {
 
 } // namespace
 
-TUnitTemp::TUnitTemp() : TUnite(MenuIndex) {}
+TUnitTemp::TUnitTemp() : TUnite(TableRow) {}
 
 std::string TUnitTemp::Convert(int fromIndex, int toIndex, int digits, float value, float factorFrom,
                                float factorTo) {

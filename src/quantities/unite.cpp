@@ -25,14 +25,98 @@ float CheckedSingle(long double r) {
     return static_cast<float>(r);
 }
 
-TUnite::TUnite(int menuIndex) : TUnite(QuantityAt(menuIndex)) {}
+namespace {
 
-TUnite::TUnite(const QuantityLayout& row)
+const std::string& ItemOf(const std::vector<std::string>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        throw ListIndexError(index);
+    }
+    return list[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+TUnite::TUnite(int menuIndex) : TUnite(menuIndex, QuantityAt(menuIndex)) {}
+
+TUnite::TUnite(int menuIndex, const QuantityLayout& row)
     : Category(row.category), Quantity(row.position), Symbols(TextListItems(row.firstList)),
       Factors(TextListItems(row.firstList + 1)), StatusCodes(TextListItems(row.firstList + 2)),
-      Names(TextListItems(row.firstList + 3)) {}
+      Names(TextListItems(row.firstList + 3)),
+      Kinds(row.kindsList == NoKindsList ? std::vector<std::string>() : TextListItems(row.kindsList)),
+      menuIndex_(menuIndex) {}
 
 TUnite::~TUnite() = default;
+
+long double TUnite::Factor(int unit) const {
+    return StrToFloatStrict(ItemOf(Factors, unit));
+}
+
+int TUnite::StatusCode(int unit) const {
+    return StrToIntStrict(ItemOf(StatusCodes, unit));
+}
+
+int TUnite::KindCount() const {
+    return QuantityTable[static_cast<std::size_t>(menuIndex_)].kinds.count;
+}
+
+const std::string& TUnite::KindText(int unit) const {
+    return ItemOf(Kinds, unit);
+}
+
+int TUnite::Kind(int unit) const {
+    return StrToIntStrict(KindText(unit));
+}
+
+int TUnite::ReferenceUnit(int unit) const {
+    if (unit < 0 || unit >= UnitCount()) {
+        throw ListIndexError(unit);
+    }
+    const KindGroups& groups = QuantityTable[static_cast<std::size_t>(menuIndex_)].kinds;
+    int reference = 0;
+    for (int g = 0; g < groups.count; ++g) {
+        const int start = groups.starts[static_cast<std::size_t>(g)];
+        if (unit >= start) {
+            reference = start;
+        }
+    }
+    return reference;
+}
+
+GasCaseOffer TUnite::GasCasesFor(int fromUnit, int toUnit) const {
+    (void)fromUnit;
+    (void)toUnit;
+    return {};
+}
+
+AuxInputs TUnite::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
+    (void)fromUnit;
+    (void)toUnit;
+    (void)gasCase;
+    return {};
+}
+
+bool TUnite::AuxValueUsable(AuxInput input, std::string_view text) const {
+    (void)input;
+    // What the setters store: a value that single precision holds only as 0 would divide by zero.
+    return static_cast<float>(ParseShownNumber(text)) != 0.0f;
+}
+
+void TUnite::SetAuxValue(AuxInput input, std::string_view text) {
+    (void)input;
+    (void)text;
+}
+
+std::string TUnite::ConvertUnits(int fromUnit, int toUnit, int digits, long double value) {
+    const float v = CheckedSingle(value);
+    const float factorFrom = CheckedSingle(Factor(fromUnit));
+    const float factorTo = CheckedSingle(Factor(toUnit));
+    if (KindCount() == 0) {
+        return Convert(fromUnit, toUnit, digits, v, factorFrom, factorTo);
+    }
+    const int fromKind = Kind(fromUnit);
+    const int toKind = Kind(toUnit);
+    return Convert(fromKind, toKind, digits, v, factorFrom, factorTo);
+}
 
 void TUnite::StoreResult(long double r) {
     Result = CheckedSingle(r);
@@ -65,12 +149,12 @@ struct ClassList {
     // Each class at the menu position of its row of the quantity table.
     static constexpr std::array<Maker, QuantityTotal> Makers() {
         std::array<Maker, QuantityTotal> makers{};
-        ((makers[static_cast<std::size_t>(Classes::MenuIndex)] = &Make<Classes>), ...);
+        ((makers[static_cast<std::size_t>(Classes::TableRow)] = &Make<Classes>), ...);
         return makers;
     }
     static constexpr bool OneClassPerRow() {
         std::array<bool, QuantityTotal> taken{};
-        ((taken[static_cast<std::size_t>(Classes::MenuIndex)] = true), ...);
+        ((taken[static_cast<std::size_t>(Classes::TableRow)] = true), ...);
         for (bool t : taken) {
             if (!t) {
                 return false;
@@ -103,4 +187,11 @@ std::unique_ptr<TUnite> CreateQuantity(int category, int quantity) {
         throw ListIndexError(quantity);
     }
     return CreateQuantity(index);
+}
+
+std::unique_ptr<TUnite> CreateAuxQuantity(int slot) {
+    if (slot < 1 || slot > 5) {
+        throw ListIndexError(slot);
+    }
+    return CreateQuantity(slot <= 3 ? DensityQuantity : slot == 4 ? PressureQuantity : TemperatureQuantity);
 }

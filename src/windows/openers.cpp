@@ -31,25 +31,13 @@ const std::array<QuantityOpener, QuantityTotal> QuantityOpeners = [] {
 
 void CreateQuantityObjects(int category, int index) {
     // Built before anything is replaced, so a failing constructor leaves the old set whole.
-    const int q = QuantityMenuIndex(category, index);
     auto quantity = CreateQuantity(category, index);
-    if (q == LiquidFlowQuantity) {
-        auto density1 = std::make_unique<TUnitMVol>();
-        auto density2 = std::make_unique<TUnitMVol>();
-        AuxQuantities[1] = std::move(density1);
-        AuxQuantities[2] = std::move(density2);
-    } else if (q == GasFlowQuantity) {
-        std::array<std::unique_ptr<TUnite>, 6> aux;
-        aux[1] = std::make_unique<TUnitMVol>();
-        aux[2] = std::make_unique<TUnitMVol>();
-        aux[3] = std::make_unique<TUnitMVol>();
-        aux[4] = std::make_unique<TUnitPres>();
-        aux[5] = std::make_unique<TUnitTemp>();
-        for (std::size_t slot = 1; slot < aux.size(); ++slot) {
-            AuxQuantities[slot] = std::move(aux[slot]);
-        }
-    } else if (q == ViscosityQuantity) {
-        AuxQuantities[1] = std::make_unique<TUnitMVol>();
+    std::array<std::unique_ptr<TUnite>, 6> aux;
+    for (int slot = 1; slot <= quantity->AuxQuantityCount(); ++slot) {
+        aux[static_cast<std::size_t>(slot)] = CreateAuxQuantity(slot);
+    }
+    for (int slot = 1; slot <= quantity->AuxQuantityCount(); ++slot) {
+        AuxQuantities[static_cast<std::size_t>(slot)] = std::move(aux[static_cast<std::size_t>(slot)]);
     }
     CurrentQuantity = std::move(quantity);
 }

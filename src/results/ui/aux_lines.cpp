@@ -1,16 +1,15 @@
 #include "results/ui/aux_lines.h"
 
+#include "quantities/unite.h"
+
 #include <algorithm>
 
 namespace {
 
 using namespace AuxLineLists;
 
-bool InRange(int kind, int kinds) {
-    return kind >= 1 && kind <= kinds;
-}
-
-// Gas flow by kind pair (lower kind first) and gas case 0 to 5.
+// Gas flow by kind pair (lower kind first) and gas case 0 to 5; a pair of kinds outside 1 to 4
+// is in no row.
 struct GasPairLines {
     int low;
     int high;
@@ -28,9 +27,6 @@ const GasPairLines GasFlowTable[] = {
 } // namespace
 
 AuxLineList LiquidFlowLineList(int fromKind, int toKind) {
-    if (!InRange(fromKind, LiquidFlowKinds) || !InRange(toKind, LiquidFlowKinds)) {
-        return None;
-    }
     const auto [low, high] = std::minmax(fromKind, toKind);
     if (low == 1 && high == 2) {
         return LiquidLines2;
@@ -45,7 +41,7 @@ AuxLineList LiquidFlowLineList(int fromKind, int toKind) {
 }
 
 AuxLineList GasFlowLineList(int fromKind, int toKind, int gasCase) {
-    if (!InRange(fromKind, GasFlowKinds) || !InRange(toKind, GasFlowKinds) || gasCase < 0 || gasCase > 5) {
+    if (gasCase < 0 || gasCase > 5) {
         return None;
     }
     const auto [low, high] = std::minmax(fromKind, toKind);
@@ -55,4 +51,37 @@ AuxLineList GasFlowLineList(int fromKind, int toKind, int gasCase) {
         }
     }
     return None;
+}
+
+AuxLineList AuxLinesFor(const TUnite& q, int fromUnit, int toUnit, int gasCase) {
+    switch (q.MenuIndex()) {
+    case ViscosityQuantity:
+        return ViscosityLines(q, fromUnit, toUnit);
+    case LiquidFlowQuantity:
+        return LiquidFlowLines(q, fromUnit, toUnit);
+    case GasFlowQuantity:
+        return GasFlowLines(q, fromUnit, toUnit, gasCase);
+    default:
+        return None;
+    }
+}
+
+AuxLineList ViscosityLines(const TUnite& q, int fromUnit, int toUnit) {
+    return q.KindText(fromUnit) != q.KindText(toUnit) ? LiquidLines1 : None;
+}
+
+AuxLineList LiquidFlowLines(const TUnite& q, int fromUnit, int toUnit) {
+    const int fromKind = q.Kind(fromUnit);
+    if (fromKind < 1 || fromKind > q.KindCount()) {
+        return None;
+    }
+    return LiquidFlowLineList(fromKind, q.Kind(toUnit));
+}
+
+AuxLineList GasFlowLines(const TUnite& q, int fromUnit, int toUnit, int gasCase) {
+    const int fromKind = q.Kind(fromUnit);
+    if (fromKind < 1 || fromKind > q.KindCount()) {
+        return None;
+    }
+    return GasFlowLineList(fromKind, q.Kind(toUnit), gasCase);
 }

@@ -1,28 +1,28 @@
 #pragma once
 
+#include "quantities/aux_inputs.h"
+
 #include <array>
 
-// Which auxiliary inputs the result sheet lists under the result line, in which order, for a
-// pair of unit kinds: the inputs the calculator asked for when it converted between them.
+class TUnite;
 
-// One line of the sheet, named and numbered after the calculator's input it shows: Aux1 to Aux5
-// the inputs with a unit (1 to 3 densities, 4 the pressure, 5 the temperature), then the three
-// values without one.
-enum class AuxLine { Aux1 = 1, Aux2, Aux3, Aux4, Aux5, MolarMass, GasFactor, RelativeDensity };
+// Which auxiliary inputs the result sheet lists under the result line, one a line, and in which
+// order, for a pair of unit kinds: the inputs the calculator asked for when it converted.
 
 // The lines of rows 1 to count, row 1 first.
 struct AuxLineList {
     int count = 0;
-    std::array<AuxLine, 4> lines{};
+    std::array<AuxInput, 4> lines{};
 
-    const AuxLine* begin() const { return lines.data(); }
-    const AuxLine* end() const { return lines.data() + count; }
+    const AuxInput* begin() const { return lines.data(); }
+    const AuxInput* end() const { return lines.data() + count; }
     bool operator==(const AuxLineList&) const = default;
 };
 
-// The sixteen line lists the dispatch chooses from (P T Z: pressure, temperature, gas factor).
+// The sixteen line lists the dispatch chooses from (4 the pressure, 5 the temperature, Z the gas
+// factor, M the molar mass, D the relative density).
 namespace AuxLineLists {
-using enum AuxLine;
+using enum AuxInput;
 inline constexpr AuxLineList None{};
 inline constexpr AuxLineList LiquidLines1{1, {Aux1}};
 inline constexpr AuxLineList LiquidLines2{1, {Aux2}};
@@ -42,9 +42,15 @@ inline constexpr AuxLineList GasLines45ZM{4, {MolarMass, Aux4, Aux5, GasFactor}}
 inline constexpr AuxLineList GasLines45ZD{4, {RelativeDensity, Aux4, Aux5, GasFactor}};
 } // namespace AuxLineLists
 
-// The kinds the units of liquid flow and gas flow carry: 1 to these.
-inline constexpr int LiquidFlowKinds = 3;
-inline constexpr int GasFlowKinds = 4;
+// The lines of a conversion of q from fromUnit to toUnit with gas case gasCase: by the quantity,
+// ViscosityLines, LiquidFlowLines or GasFlowLines; none for any other quantity. Throws
+// InvalidIntegerError for a kind that is no integer, ListIndexError for a unit q does not have.
+AuxLineList AuxLinesFor(const TUnite& q, int fromUnit, int toUnit, int gasCase);
+// One density where the units' kind texts differ, as texts: " 1" is not "1".
+AuxLineList ViscosityLines(const TUnite& q, int fromUnit, int toUnit);
+// A from-unit of a kind outside the quantity's ends the choice before the to-unit's kind is read.
+AuxLineList LiquidFlowLines(const TUnite& q, int fromUnit, int toUnit);
+AuxLineList GasFlowLines(const TUnite& q, int fromUnit, int toUnit, int gasCase);
 
 // Liquid flow between kinds 1 to 3, in either order; none for equal kinds or a kind outside.
 AuxLineList LiquidFlowLineList(int fromKind, int toKind);

@@ -7,7 +7,6 @@
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
 
-#include <charconv>
 #include <memory>
 
 TF_Format* F_Format = nullptr;
@@ -103,26 +102,6 @@ const TUnite& QuantityIn(const std::unique_ptr<TUnite>& slot, int n) {
         throw ListIndexError(n);
     }
     return *slot;
-}
-
-int MenuIndexOf(const TUnite& q) {
-    return QuantityMenuIndex(q.Category, q.Quantity);
-}
-
-// The kind code of a unit as the language file writes it: the one place the sheet reads kinds.
-const std::string& KindText(const TUnite& q, int unit) {
-    return TextItem(QuantityAt(MenuIndexOf(q)).kindsList, unit);
-}
-
-int Kind(const TUnite& q, int unit) {
-    const std::string& text = KindText(q, unit);
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || ptr != end) {
-        throw InvalidIntegerError(text);
-    }
-    return value;
 }
 
 } // namespace
@@ -240,46 +219,13 @@ void TF_Format::FormShow() {
         CaptionPanels[static_cast<std::size_t>(row)]->hide();
         ValuePanels[static_cast<std::size_t>(row)]->hide();
     }
-    const int menuIndex = MenuIndexOf(q);
-    if (menuIndex == ViscosityQuantity) {
-        ViscosityLines();
-    } else if (menuIndex == LiquidFlowQuantity) {
-        LiquidFlowLines();
-    } else if (menuIndex == GasFlowQuantity) {
-        GasFlowLines();
-    }
+    FillAuxLines(AuxLinesFor(q, FromUnit, ToUnit, GasCase));
     HideFileControls();
-}
-
-void TF_Format::ViscosityLines() {
-    const TUnite& q = *CurrentQuantity;
-    // Compared as texts: kinds that read the same number but are written apart still differ.
-    if (KindText(q, FromUnit) != KindText(q, ToUnit)) {
-        FillAuxLines(AuxLineLists::LiquidLines1);
-    }
-}
-
-void TF_Format::LiquidFlowLines() {
-    const TUnite& q = *CurrentQuantity;
-    const int fromKind = Kind(q, FromUnit);
-    if (fromKind < 1 || fromKind > LiquidFlowKinds) {
-        return;
-    }
-    FillAuxLines(LiquidFlowLineList(fromKind, Kind(q, ToUnit)));
-}
-
-void TF_Format::GasFlowLines() {
-    const TUnite& q = *CurrentQuantity;
-    const int fromKind = Kind(q, FromUnit);
-    if (fromKind < 1 || fromKind > GasFlowKinds) {
-        return;
-    }
-    FillAuxLines(GasFlowLineList(fromKind, Kind(q, ToUnit), GasCase));
 }
 
 void TF_Format::FillAuxLines(const AuxLineList& lines) {
     int row = 0;
-    for (AuxLine line : lines) {
+    for (AuxInput line : lines) {
         CaptionPanels[static_cast<std::size_t>(row)]->SetText(CaptionOf(line));
         ValuePanels[static_cast<std::size_t>(row)]->SetText(ValueOf(line));
         ++row;
@@ -290,21 +236,21 @@ void TF_Format::FillAuxLines(const AuxLineList& lines) {
     }
 }
 
-std::string TF_Format::CaptionOf(AuxLine line) const {
+std::string TF_Format::CaptionOf(AuxInput line) const {
     // By line from Aux1: the item of list 15 that captions the same input in the calculator.
     static constexpr int captions[] = {9, 11, 10, 12, 13, 16, 17, 18};
     std::string caption = " " + T15(captions[static_cast<int>(line) - 1]);
-    if (line == AuxLine::Aux4) {
+    if (line == AuxInput::Aux4) {
         caption += " " + T15(PressureFlag ? 14 : 15);
     }
     return caption;
 }
 
-std::string TF_Format::ValueOf(AuxLine line) const {
+std::string TF_Format::ValueOf(AuxInput line) const {
     const int n = static_cast<int>(line);
-    if (line >= AuxLine::MolarMass) {
+    if (line >= AuxInput::MolarMass) {
         const std::string* bare[] = {&MolarMassText, &GasFactorText, &RelativeDensityText};
-        return " " + *bare[n - static_cast<int>(AuxLine::MolarMass)];
+        return " " + *bare[n - static_cast<int>(AuxInput::MolarMass)];
     }
     const int units[] = {AuxUnit1, AuxUnit2, AuxUnit3, AuxUnit4, AuxUnit5};
     const std::string* texts[] = {&AuxText1, &AuxText2, &AuxText3, &AuxText4, &AuxText5};

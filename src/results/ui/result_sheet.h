@@ -85,13 +85,10 @@ private:
     void ChooseResultsFile();
     void CloseClick();
 
-    void ViscosityLines();
-    void LiquidFlowLines();
-    void GasFlowLines();
     // Writes the lines into rows 1..n and shows exactly those rows.
     void FillAuxLines(const AuxLineList& lines);
-    std::string CaptionOf(AuxLine line) const;
-    std::string ValueOf(AuxLine line) const;
+    std::string CaptionOf(AuxInput line) const;
+    std::string ValueOf(AuxInput line) const;
     ResultRecord Record() const;
 };
 

@@ -12,7 +12,6 @@
 #include <QListWidgetItem>
 #include <QPalette>
 #include <algorithm>
-#include <charconv>
 
 TF_Calcul* F_Calcul = nullptr;
 int SignificantDigits = 4;
@@ -76,11 +75,23 @@ constexpr std::uint32_t PanelWhite = 0xFFFBF0;
 constexpr std::uint32_t PrintColour = 0x40E0D0;
 constexpr std::uint32_t ExitColour = 0xFF4500;
 
-constexpr int ViscosityKinds = QuantityTable[ViscosityQuantity].kindsList;
-constexpr int LiquidKinds = QuantityTable[LiquidFlowQuantity].kindsList;
-constexpr int GasKinds = QuantityTable[GasFlowQuantity].kindsList;
-// In place of a kind list: the quantity converts between the unit indexes themselves.
-constexpr int FactorRule = -1;
+// List heights that the set-up gives the quantities with auxiliary inputs, in rows: the unit
+// lists (0: as many rows as units, at most 25) and the auxiliary lists by slot.
+constexpr int AllItems = -1;
+struct AuxSetup {
+    int quantity;
+    int unitListRows;
+    std::array<int, 6> auxListRows;
+    bool sixDigits;
+};
+constexpr AuxSetup AuxSetups[] = {
+    {ViscosityQuantity, 0, {0, 15}, true},
+    {LiquidFlowQuantity, 22, {0, 11, 11}, true},
+    {GasFlowQuantity,
+     13,
+     {0, KeepListHeight, KeepListHeight, KeepListHeight, KeepListHeight, AllItems},
+     false},
+};
 
 const std::string& T15(int i) {
     return TextItem(CalculatorTextsList, i);
@@ -100,29 +111,9 @@ const std::string& ItemOf(const std::vector<std::string>& list, int index) {
     return list[static_cast<std::size_t>(index)];
 }
 
-int StrToIntStrict(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        throw InvalidIntegerError(text);
-    }
-    return value;
-}
-
-float FactorOf(const TUnite& q, int unit) {
-    return CheckedSingle(StrToFloatStrict(ItemOf(q.Factors, unit)));
-}
-
 // The edits let through "-", "." and "-." on the way to a number; only a digit makes one.
 bool IsNumberText(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The value a setter stores from a text, as single precision: the check that keeps a zero
-// divisor away from the formulas.
-bool StoresZero(const std::string& text, long double scale = 1) {
-    return static_cast<float>(ParseShownNumber(text) / scale) == 0.0f;
 }
 
 std::uint32_t StatusColour(int code) {
@@ -456,31 +447,29 @@ void TF_Calcul::SetupForQuantity() {
     // The last quantity's result would stand beside units it does not belong to.
     ResultPanel->SetText("");
 
+    const int auxCount = q ? q->AuxQuantityCount() : 0;
+    for (int n = 1; n <= auxCount; ++n) {
+        if (AuxQuantities[static_cast<std::size_t>(n)]) {
+            ReplaceItems(aux_[n].list, AuxQuantities[static_cast<std::size_t>(n)]->Symbols);
+        }
+    }
     int rows = std::min(count, 25);
-    bool isGas = dynamic_cast<TUnitDebG*>(q) != nullptr;
-    if (dynamic_cast<TUnitVisc*>(q) && AuxQuantities[1]) {
-        ReplaceItems(AuxList1, AuxQuantities[1]->Symbols);
-        SetListRows(AuxList1, 15);
-    } else if (dynamic_cast<TUnitDebL*>(q)) {
-        for (int n = 1; n <= 2; ++n) {
-            if (AuxQuantities[static_cast<std::size_t>(n)]) {
-                ReplaceItems(aux_[n].list, AuxQuantities[static_cast<std::size_t>(n)]->Symbols);
+    bool sixDigits = true;
+    for (const AuxSetup& setup : AuxSetups) {
+        if (q && q->MenuIndex() == setup.quantity) {
+            rows = setup.unitListRows > 0 ? setup.unitListRows : rows;
+            for (int n = 1; n <= 5; ++n) {
+                const int auxRows = setup.auxListRows[static_cast<std::size_t>(n)];
+                if (auxRows != KeepListHeight) {
+                    SetListRows(aux_[n].list, auxRows == AllItems ? aux_[n].list->ItemCount() : auxRows);
+                }
             }
-            SetListRows(aux_[n].list, 11);
+            sixDigits = setup.sixDigits;
         }
-        rows = 22;
-    } else if (isGas) {
-        for (int n = 1; n <= 5; ++n) {
-            if (AuxQuantities[static_cast<std::size_t>(n)]) {
-                ReplaceItems(aux_[n].list, AuxQuantities[static_cast<std::size_t>(n)]->Symbols);
-            }
-        }
-        SetListRows(AuxList5, AuxList5->ItemCount());
-        rows = 13;
     }
     SetListRows(FromList, rows);
     SetListRows(ToList, rows);
-    DigitsRadio6->setEnabled(!isGas);
+    DigitsRadio6->setEnabled(sixDigits);
 
     int focus = FromList->FocusItem();
     if (focus >= 0) {
@@ -512,7 +501,7 @@ void TF_Calcul::ShowUnitStatus(ListBox* list) {
     if (!q || focus < 0) {
         return;
     }
-    int code = StrToIntStrict(ItemOf(q->StatusCodes, focus));
+    int code = q->StatusCode(focus);
     if (code < 0 || code > 6) {
         return;
     }
@@ -543,7 +532,7 @@ bool TF_Calcul::MainValueUsable() const {
     if (!IsNumberText(text)) {
         return false;
     }
-    return ParseNumber(text) != 0 || dynamic_cast<TUnitTemp*>(CurrentQuantity.get()) != nullptr;
+    return ParseNumber(text) != 0 || (CurrentQuantity && CurrentQuantity->ConvertsZero());
 }
 
 void TF_Calcul::InputChange(FloatEdit* edit) {
@@ -564,15 +553,20 @@ void TF_Calcul::Compute() {
             ClearResult();
             return;
         }
-        if (dynamic_cast<TUnitVisc*>(q)) {
-            ComputeViscosity(from, to);
-        } else if (dynamic_cast<TUnitDebL*>(q)) {
-            ComputeLiquidFlow(from, to);
-        } else if (dynamic_cast<TUnitDebG*>(q)) {
-            ComputeGasFlow(from, to);
-        } else {
-            ConvertByKinds(FactorRule, from, to);
+        const AuxInputs needs = q->AuxInputsFor(from, to, SelectedGasCondition());
+        const InputLayout* layout = !needs.converts     ? nullptr
+                                    : q->TakesGasCase() ? GasLayoutShowing(needs)
+                                                        : DensityLayoutShowing(needs);
+        if (!layout) {
+            ClearResult();
+            return;
         }
+        ShowAuxInputs(*q, *layout);
+        if (!HandOverAuxValues(*q, needs)) {
+            ClearResult();
+            return;
+        }
+        ConvertShown(from, to);
     } catch (...) {
         // A result left on screen would no longer match the inputs.
         ClearResult();
@@ -580,147 +574,47 @@ void TF_Calcul::Compute() {
     }
 }
 
-int TF_Calcul::KindOf(int kindList, int unit) const {
-    return StrToIntStrict(TextItem(kindList, unit));
-}
-
-void TF_Calcul::ConvertByKinds(int kindList, int from, int to) {
+void TF_Calcul::ConvertShown(int from, int to) {
     if (!MainValueUsable()) {
         ClearResult();
         return;
     }
-    TUnite& q = *CurrentQuantity;
-    float value = CheckedSingle(ParseNumber(InputEdit->Text()));
-    float factorFrom = FactorOf(q, from);
-    float factorTo = FactorOf(q, to);
-    if (kindList == FactorRule) {
-        ShowResult(q.Convert(from, to, SignificantDigits, value, factorFrom, factorTo));
-        return;
-    }
-    int fromKind = KindOf(kindList, from);
-    int toKind = KindOf(kindList, to);
-    ShowResult(q.Convert(fromKind, toKind, SignificantDigits, value, factorFrom, factorTo));
+    ShowResult(CurrentQuantity->ConvertUnits(from, to, SignificantDigits, ParseNumber(InputEdit->Text())));
 }
 
-void TF_Calcul::ComputeViscosity(int from, int to) {
-    auto& visc = static_cast<TUnitVisc&>(*CurrentQuantity);
-    if (TextItem(ViscosityKinds, from) == TextItem(ViscosityKinds, to)) {
-        HideAuxGroup(1);
-        ConvertByKinds(ViscosityKinds, from, to);
-        return;
-    }
-    PlaceAuxGroup(1, 56, 96, 680);
-    ShowAuxGroup(1);
-    if (!AuxComplete(1)) {
-        ClearResult();
-        return;
-    }
-    std::string density = AuxValueText(1);
-    if (StoresZero(density)) {
-        ClearResult();
-        return;
-    }
-    visc.SetDensity(density);
-    ConvertByKinds(ViscosityKinds, from, to);
-}
-
-void TF_Calcul::ComputeLiquidFlow(int from, int to) {
-    auto& liquid = static_cast<TUnitDebL&>(*CurrentQuantity);
-    int k1 = KindOf(LiquidKinds, from);
-    int k2 = KindOf(LiquidKinds, to);
-    if (k1 < 1 || k1 > 3 || k2 < 1 || k2 > 3) {
-        ClearResult();
-        return;
-    }
-    auto [a, b] = std::minmax(k1, k2);
-    bool needs1 = false, needs2 = false;
-    if (a == b) {
-        HideAuxGroup(1);
-        HideAuxGroup(2);
-    } else if (a == 1 && b == 2) {
-        PlaceAuxGroup(2, 56, 96, 680);
-        HideAuxGroup(1);
-        ShowAuxGroup(2);
-        needs2 = true;
-    } else if (a == 1 && b == 3) {
-        PlaceAuxGroup(1, 56, 96, 680);
-        HideAuxGroup(2);
-        ShowAuxGroup(1);
-        needs1 = true;
-    } else {
-        PlaceAuxGroup(1, 56, 96, 648);
-        PlaceAuxGroup(2, 386, 426, 680);
-        ShowAuxGroup(1);
-        ShowAuxGroup(2);
-        needs1 = needs2 = true;
-    }
-    if ((needs1 && !AuxComplete(1)) || (needs2 && !AuxComplete(2))) {
-        ClearResult();
-        return;
-    }
-    std::string density1 = needs1 ? AuxValueText(1) : std::string();
-    std::string density2 = needs2 ? AuxValueText(2) : std::string();
-    if ((needs1 && StoresZero(density1, 1000)) || (needs2 && StoresZero(density2, 1000))) {
-        ClearResult();
-        return;
-    }
-    if (needs1) {
-        liquid.SetDensity1(density1);
-    }
-    if (needs2) {
-        liquid.SetDensity2(density2);
-    }
-    ConvertByKinds(LiquidKinds, from, to);
-}
-
-void TF_Calcul::ComputeGasFlow(int from, int to) {
-    int k1 = KindOf(GasKinds, from);
-    int k2 = KindOf(GasKinds, to);
-    if (k1 < 1 || k1 > 4 || k2 < 1 || k2 > 4) {
-        ClearResult();
-        return;
-    }
-    if (GasPairNeedsNoData(k1, k2)) {
-        GasConditionList->hide();
-        ConvertByKinds(GasKinds, from, to);
-        return;
-    }
-    int selected = SelectedGasCase();
-    if (selected < 0 || selected >= static_cast<int>(GasConditionMap.size())) {
-        ClearResult();
-        return;
-    }
-    const GasLayout* layout = GasLayoutFor(GasConditionMap[static_cast<std::size_t>(selected)], k1, k2);
-    if (!layout) {
-        ClearResult();
-        return;
-    }
-    RunGasLayout(*layout, from, to);
-}
-
-void TF_Calcul::RunGasLayout(const GasLayout& layout, int from, int to) {
-    auto bareOf = [this](GasInput input) -> const BareInput& {
-        return input == GasInput::MolarMass   ? molarMass_
-               : input == GasInput::GasFactor ? gasFactor_
-                                              : relativeDensity_;
+void TF_Calcul::ShowAuxInputs(const TUnite& q, const InputLayout& layout) {
+    auto shown = [&layout](AuxInput input) {
+        return std::any_of(layout.shown.begin(), layout.shown.begin() + layout.count,
+                           [input](const InputPlacement& p) { return p.input == input; });
     };
-    auto isAux = [](GasInput input) { return input <= GasInput::Aux5; };
+    for (int n = 1; n <= q.AuxQuantityCount(); ++n) {
+        if (!shown(static_cast<AuxInput>(n))) {
+            HideAuxGroup(n);
+        }
+    }
+    if (q.TakesGasCase()) {
+        for (AuxInput bare : {AuxInput::GasFactor, AuxInput::MolarMass, AuxInput::RelativeDensity}) {
+            if (!shown(bare)) {
+                HideBareInput(BareOf(bare));
+            }
+        }
+    }
 
     for (int i = 0; i < layout.count; ++i) {
-        const GasPlacement& p = layout.shown[static_cast<std::size_t>(i)];
-        if (!isAux(p.input)) {
-            const BareInput& bare = bareOf(p.input);
+        const InputPlacement& p = layout.shown[static_cast<std::size_t>(i)];
+        if (!HasUnitList(p.input)) {
+            const BareInput& bare = BareOf(p.input);
             bare.caption->move(bare.caption->x(), p.captionTop);
             bare.edit->move(bare.edit->x(), p.rowTop);
             ShowBareInput(bare);
             continue;
         }
-        int n = static_cast<int>(p.input);
+        int n = AuxSlot(p.input);
         PlaceAuxGroup(n, p.captionTop, p.listTop, p.rowTop);
         // A list must end above the next input of the left column, or above the bottom bar.
         int limit = BottomBarTop;
         for (int j = i + 1; j < layout.count; ++j) {
-            if (isAux(layout.shown[static_cast<std::size_t>(j)].input)) {
+            if (HasUnitList(layout.shown[static_cast<std::size_t>(j)].input)) {
                 limit = layout.shown[static_cast<std::size_t>(j)].captionTop;
                 break;
             }
@@ -732,47 +626,36 @@ void TF_Calcul::RunGasLayout(const GasLayout& layout, int from, int to) {
         SetListRows(aux_[n].list, std::min(rows, fitRows));
         ShowAuxGroup(n);
     }
+}
 
-    auto& gas = static_cast<TUnitDebG&>(*CurrentQuantity);
+bool TF_Calcul::HandOverAuxValues(TUnite& q, const AuxInputs& needs) {
+    for (AuxInput input : needs) {
+        if (HasUnitList(input) ? !AuxComplete(AuxSlot(input)) : !IsNumberText(BareOf(input).edit->Text())) {
+            return false;
+        }
+    }
     std::array<std::string, 4> texts;
-    for (int i = 0; i < layout.count; ++i) {
-        GasInput input = layout.handOver[static_cast<std::size_t>(i)];
-        if (isAux(input) ? !AuxComplete(static_cast<int>(input))
-                         : !IsNumberText(bareOf(input).edit->Text())) {
-            ClearResult();
-            return;
+    for (int i = 0; i < needs.count; ++i) {
+        const AuxInput input = needs.inputs[static_cast<std::size_t>(i)];
+        texts[static_cast<std::size_t>(i)] =
+            HasUnitList(input) ? AuxValueText(AuxSlot(input)) : BareOf(input).edit->Text();
+    }
+    for (int i = 0; i < needs.count; ++i) {
+        if (!q.AuxValueUsable(needs.inputs[static_cast<std::size_t>(i)],
+                              texts[static_cast<std::size_t>(i)])) {
+            return false;
         }
     }
-    for (int i = 0; i < layout.count; ++i) {
-        GasInput input = layout.handOver[static_cast<std::size_t>(i)];
-        std::string& text = texts[static_cast<std::size_t>(i)];
-        text = isAux(input) ? AuxValueText(static_cast<int>(input)) : bareOf(input).edit->Text();
-        bool zero = false;
-        if (input == GasInput::Aux4) {
-            // Pb, the absolute pressure in bar, divides several formulas.
-            long double pascals = CheckedSingle(ParseShownNumber(text));
-            long double bar = pascals / 100000 + (PressureBoxChecked() ? 0.0L : 1.01325L);
-            zero = bar == 0;
-        } else {
-            zero = isAux(input) ? StoresZero(text) : static_cast<float>(ParseNumber(text)) == 0.0f;
-        }
-        if (zero) {
-            ClearResult();
-            return;
-        }
+    for (int i = 0; i < needs.count; ++i) {
+        q.SetAuxValue(needs.inputs[static_cast<std::size_t>(i)], texts[static_cast<std::size_t>(i)]);
     }
-    for (int i = 0; i < layout.count; ++i) {
-        const std::string& text = texts[static_cast<std::size_t>(i)];
-        using Setter = void (TUnitDebG::*)(std::string_view);
-        // By GasInput, from Aux1.
-        static constexpr Setter setters[] = {
-            &TUnitDebG::SetActualDensity, &TUnitDebG::SetStandardDensity, &TUnitDebG::SetNormalDensity,
-            &TUnitDebG::SetPressure,      &TUnitDebG::SetTemperature,     &TUnitDebG::SetMolarMass,
-            &TUnitDebG::SetGasFactor,     &TUnitDebG::SetRelativeDensity,
-        };
-        (gas.*setters[static_cast<int>(layout.handOver[static_cast<std::size_t>(i)]) - 1])(text);
-    }
-    ConvertByKinds(GasKinds, from, to);
+    return true;
+}
+
+const TF_Calcul::BareInput& TF_Calcul::BareOf(AuxInput input) const {
+    return input == AuxInput::MolarMass   ? molarMass_
+           : input == AuxInput::GasFactor ? gasFactor_
+                                          : relativeDensity_;
 }
 
 bool TF_Calcul::AuxComplete(int n) const {
@@ -784,9 +667,7 @@ std::string TF_Calcul::AuxValueText(int n) const {
     if (!q) {
         throw ListIndexError(n);
     }
-    int unit = aux_[n].list->FocusItem();
-    float value = CheckedSingle(ParseNumber(aux_[n].edit->Text()));
-    return q->Convert(unit, 0, 5, value, FactorOf(*q, unit), FactorOf(*q, 0));
+    return q->ConvertUnits(aux_[n].list->FocusItem(), 0, 5, ParseNumber(aux_[n].edit->Text()));
 }
 
 void TF_Calcul::HideAuxGroup(int n) {
@@ -851,9 +732,7 @@ void TF_Calcul::PrepareGasConditions() {
     HideAllAuxInputs();
     GasConditionList->Clear();
     GasConditionList->hide();
-    int k1 = KindOf(GasKinds, FromList->FocusItem());
-    int k2 = KindOf(GasKinds, ToList->FocusItem());
-    GasConditionOffer offer = GasConditionsFor(k1, k2);
+    GasCaseOffer offer = CurrentQuantity->GasCasesFor(FromList->FocusItem(), ToList->FocusItem());
     if (offer.count == 0) {
         return;
     }
@@ -879,7 +758,7 @@ void TF_Calcul::UnitListSelect(ListBox* list) {
     ListBox* other = list == FromList ? ToList : FromList;
     symbolPanel->SetText(ItemOf(q->Symbols, focus));
     UnitNamePanel->SetText(ItemOf(q->Names, focus));
-    if (dynamic_cast<TUnitDebG*>(q) && other->FocusItem() >= 0) {
+    if (q->TakesGasCase() && other->FocusItem() >= 0) {
         PrepareGasConditions();
     }
     ShowUnitStatus(list);
@@ -953,16 +832,12 @@ void TF_Calcul::OpenResultSheet() {
 }
 
 void TF_Calcul::CloseClick() {
-    const int q =
-        CurrentQuantity ? QuantityMenuIndex(CurrentQuantity->Category, CurrentQuantity->Quantity) : -1;
-    const int auxCount = q == GasFlowQuantity      ? 5
-                         : q == LiquidFlowQuantity ? 2
-                         : q == ViscosityQuantity  ? 1
-                                                   : 0;
-    for (int n = 1; n <= auxCount; ++n) {
+    const TUnite* q = CurrentQuantity.get();
+    for (int n = 1; q && n <= q->AuxQuantityCount(); ++n) {
         AuxQuantities[static_cast<std::size_t>(n)].reset();
     }
-    if (q == ViscosityQuantity) {
+    // Viscosity alone empties its density on the way out; every other input keeps its value.
+    if (q && q->MenuIndex() == ViscosityQuantity) {
         HideAuxGroup(1);
     }
     CurrentQuantity.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quantities/aux_inputs.h"
 #include "quantities/gas_conditions.h"
 #include "toolkit/form.h"
 #include "windows/calculator/gas_layouts.h"
@@ -23,7 +24,7 @@ class TUnite;
 // the quantity objects (CurrentQuantity, AuxQuantities) but never owns them.
 //
 // Opening a quantity (a menu, the list of all units):
-//   CurrentQuantity = CreateQuantity(...);  AuxQuantities[1..5] as the quantity needs;
+//   CurrentQuantity = CreateQuantity(...);  AuxQuantities[1..AuxQuantityCount()];
 //   F_Calcul->SetTitle(name);  F_Calcul->SetupForQuantity();
 // Never make a second calculator beside F_Calcul: reuse it (or CreateCalculator replaces it).
 class TF_Calcul : public Form, public GasConditionSource {
@@ -131,12 +132,14 @@ private:
     void ShowResult(const std::string& text);
     bool MainValueUsable() const;
 
-    void ComputeViscosity(int from, int to);
-    void ComputeLiquidFlow(int from, int to);
-    void ComputeGasFlow(int from, int to);
-    // Converts InputEdit's value and shows the result; with a kind list, between the units' kinds.
-    void ConvertByKinds(int kindList, int from, int to);
-    int KindOf(int kindList, int unit) const;
+    // Converts InputEdit's value between the two units and shows the result.
+    void ConvertShown(int from, int to);
+    // Hides the quantity's inputs that the layout does not show, then places and shows the rest.
+    void ShowAuxInputs(const TUnite& q, const InputLayout& layout);
+    // Hands the values of the inputs over to the quantity; false, setting nothing, while one is
+    // missing or is a value the quantity cannot use.
+    bool HandOverAuxValues(TUnite& q, const AuxInputs& needs);
+    const BareInput& BareOf(AuxInput input) const;
 
     void HideAuxGroup(int n);
     void ShowAuxGroup(int n);
@@ -151,7 +154,6 @@ private:
     void ShowBareInput(const BareInput& input);
     void HideAllAuxInputs();
     void PrepareGasConditions();
-    void RunGasLayout(const GasLayout& layout, int from, int to);
 
     AuxGroup aux_[6]{};
     BareInput molarMass_{};

@@ -1,5 +1,7 @@
+#include "base/errors.h"
+#include "quantities/unite.h"
 #include "results/ui/aux_lines.h"
-#include "windows/calculator/gas_layouts.h"
+#include "sheet_fixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -8,10 +10,10 @@
 
 namespace {
 
-std::vector<int> SortedNumbers(const AuxLineList& list) {
+std::vector<int> SortedNumbers(const AuxInput* begin, const AuxInput* end) {
     std::vector<int> numbers;
-    for (AuxLine line : list) {
-        numbers.push_back(static_cast<int>(line));
+    for (const AuxInput* input = begin; input != end; ++input) {
+        numbers.push_back(static_cast<int>(*input));
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
@@ -54,24 +56,39 @@ TEST(AuxLineLists, KindsAndCasesOutsideTheQuantitysGiveNoLine) {
     }
 }
 
-// The sheet lists what the calculator asked for: the same inputs for every pair and case, in the
-// sheet's own order.
-TEST(AuxLineLists, GasFlowListsTheInputsTheCalculatorAskedFor) {
-    for (int from = 1; from <= 4; ++from) {
-        for (int to = 1; to <= 4; ++to) {
-            for (int gasCase = 0; gasCase <= 5; ++gasCase) {
-                std::vector<int> asked;
-                const GasLayout* layout =
-                    GasPairNeedsNoData(from, to) ? nullptr : GasLayoutFor(gasCase, from, to);
-                for (int i = 0; layout != nullptr && i < layout->count; ++i) {
-                    asked.push_back(static_cast<int>(layout->handOver[static_cast<std::size_t>(i)]));
+class AuxLinesOfAQuantity : public SheetTest {};
+
+// The sheet lists what the calculator asked for, which is the quantity's answer: the same inputs
+// for every pair of units and every case, in the sheet's own order.
+TEST_F(AuxLinesOfAQuantity, AreTheInputsTheQuantityUsesForThePair) {
+    for (int quantity : {ViscosityQuantity, LiquidFlowQuantity, GasFlowQuantity}) {
+        MakeQuantities(quantity);
+        const TUnite& q = *CurrentQuantity;
+        for (int from = 0; from < q.UnitCount(); ++from) {
+            for (int to = 0; to < q.UnitCount(); ++to) {
+                for (int gasCase = -1; gasCase <= 5; ++gasCase) {
+                    const std::string where = std::string(q.Names[static_cast<std::size_t>(from)]) + " -> " +
+                                              q.Names[static_cast<std::size_t>(to)] + " case " +
+                                              std::to_string(gasCase);
+                    AuxInputs uses;
+                    try {
+                        uses = q.AuxInputsFor(from, to, gasCase);
+                    } catch (const InvalidIntegerError&) {
+                        continue; // the fixture's kinds that are no number
+                    }
+                    const AuxLineList lines = AuxLinesFor(q, from, to, gasCase);
+                    EXPECT_EQ(SortedNumbers(lines.begin(), lines.end()),
+                              uses.converts ? SortedNumbers(uses.begin(), uses.end()) : std::vector<int>{})
+                        << where;
                 }
-                std::sort(asked.begin(), asked.end());
-                EXPECT_EQ(SortedNumbers(GasFlowLineList(from, to, gasCase)), asked)
-                    << Pair(from, to, gasCase);
             }
         }
     }
+}
+
+TEST_F(AuxLinesOfAQuantity, OtherQuantitiesHaveNone) {
+    MakeQuantities(Length);
+    EXPECT_EQ(AuxLinesFor(*CurrentQuantity, 0, 1, 0).count, 0);
 }
 
 } // namespace

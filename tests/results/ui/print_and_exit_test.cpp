@@ -152,6 +152,10 @@ struct CopyCase {
     std::vector<ResultAuxLine> lines;
 };
 
+void PrintTo(const CopyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 std::string Caption(int item) {
     return " " + SheetText(CalculatorTextsList, item);
 }
@@ -288,6 +292,10 @@ struct ExitCase {
     std::vector<Step> steps;
     int freedAux; // AuxQuantities 1 to this are freed, the others stay
 };
+
+void PrintTo(const ExitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const ExitCase ExitCases[] = {
     {"LengthKeepsTheAuxiliaries", Length, {}, 0},

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -132,6 +133,10 @@ struct SaveCase {
     // Every file of the program directory afterwards.
     std::vector<std::pair<std::string, Bytes>> after;
 };
+
+void PrintTo(const SaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 using enum Act;
 
@@ -283,6 +288,10 @@ struct FailureCase {
     void (*prepare)(const TempDir& dir);
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const FailureCase FailureCases[] = {
     {"FileCutInsideAString", "cut",
      [](const TempDir& dir) {
@@ -359,6 +368,10 @@ struct AuxCase {
     bool pressureFlag;
     std::vector<ResultAuxLine> rows;
 };
+
+void PrintTo(const AuxCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Units of the fixture. Liquid flow: 0 and 1 kind 1, 2 kind 2, 3 kind 3. Gas flow: unit u has
 // kind u + 1. Viscosity: 0 "1", 1 "2", 2 "1", 3 " 1".

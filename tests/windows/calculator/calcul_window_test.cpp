@@ -151,16 +151,8 @@ void Open(int q) {
     for (auto& aux : AuxQuantities) {
         aux.reset();
     }
-    if (q == Viscosity || q == LiquidFlow || q == GasFlow) {
-        AuxQuantities[1] = CreateQuantity(Density);
-    }
-    if (q == LiquidFlow || q == GasFlow) {
-        AuxQuantities[2] = CreateQuantity(Density);
-    }
-    if (q == GasFlow) {
-        AuxQuantities[3] = CreateQuantity(Density);
-        AuxQuantities[4] = CreateQuantity(Pressure);
-        AuxQuantities[5] = CreateQuantity(Temperature);
+    for (int slot = 1; slot <= CurrentQuantity->AuxQuantityCount(); ++slot) {
+        AuxQuantities[static_cast<std::size_t>(slot)] = CreateAuxQuantity(slot);
     }
     F_Calcul->SetTitle("quantity " + std::to_string(q));
     F_Calcul->SetupForQuantity();
@@ -790,7 +782,7 @@ TEST_P(RealLanguage, EveryQuantityConvertsItsFirstUnitToEveryUnit) {
         ListBox* to = List("ToList");
         ASSERT_GT(to->ItemCount(), 0) << q;
         Type(EditOf("InputEdit"), "1");
-        bool special = q == Viscosity || q == LiquidFlow || q == GasFlow;
+        bool special = CurrentQuantity->AuxQuantityCount() > 0;
         for (int unit = 0; unit < to->ItemCount(); ++unit) {
             ClickItem(to, unit);
             if (!special) {
