@@ -69,7 +69,7 @@ void MillionFactorConversions(benchmark::State& state) {
     TUnitLong length;
     for (auto _ : state) {
         for (int i = 0; i < 1000000; ++i) {
-            benchmark::DoNotOptimize(length.Convert(0, 1, 4, static_cast<float>(i), 0.3048f, 1));
+            benchmark::DoNotOptimize(length.Convert(0, 1, 4, static_cast<long double>(i), 0.3048L, 1));
         }
     }
     FreeTextLists();

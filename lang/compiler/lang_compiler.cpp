@@ -147,8 +147,9 @@ private:
             Error(file, line, "factor \"" + factor + "\" is not a number");
             return;
         }
-        // The calculator turns factors into single precision: outside its normal range a
-        // factor would become 0 or infinity there.
+        // A conversion raises an overflow beyond the single-precision range, which its values,
+        // factors and results keep to: a factor outside the range's normal numbers leaves its
+        // unit no room to convert.
         if (!std::isfinite(value) || value <= 0) {
             Error(file, line, "factor \"" + factor + "\" must be positive and finite");
         } else if (value < std::numeric_limits<float>::min() || value > std::numeric_limits<float>::max()) {

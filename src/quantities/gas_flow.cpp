@@ -12,7 +12,8 @@ constexpr long double NormalTemperature = 273.15L;
 constexpr long double StandardTemperature = 288.71L;
 constexpr long double AtmosphereBar = 1.01325L;
 constexpr long double PascalPerBar = 100000;
-constexpr long double GasConstant = 0.0831441L;
+// The molar gas constant in bar·L/(mol·K), exact since the 2019 SI: 8.314462618 J/(mol·K).
+constexpr long double GasConstant = 0.08314462618L;
 constexpr long double AirMolarMass = 28.96L;
 
 struct GasData {
@@ -252,8 +253,9 @@ bool TUnitDebG::AuxValueUsable(AuxInput input, std::string_view text) const {
     if (input != AuxInput::Aux4) {
         return TUnite::AuxValueUsable(input, text);
     }
-    const long double pascals = CheckedSingle(ParseShownNumber(text));
-    return pascals / PascalPerBar + (PressureBoxTicked() ? 0.0L : AtmosphereBar) != 0;
+    // Pb, the absolute pressure in bar, which several formulas divide by.
+    const long double pascals = ParseShownNumber(text);
+    return pascals / PascalPerBar + (PressureBoxTicked() ? 0.0L : AtmosphereBar) > 0;
 }
 
 void TUnitDebG::SetAuxValue(AuxInput input, std::string_view text) {
@@ -288,33 +290,33 @@ void TUnitDebG::SetAuxValue(AuxInput input, std::string_view text) {
 TUnitDebG::TUnitDebG() : TUnite(TableRow) {}
 
 void TUnitDebG::SetActualDensity(std::string_view text) {
-    ActualDensity = CheckedSingle(ParseShownNumber(text));
+    ActualDensity = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetStandardDensity(std::string_view text) {
-    StandardDensity = CheckedSingle(ParseShownNumber(text));
+    StandardDensity = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetNormalDensity(std::string_view text) {
-    NormalDensity = CheckedSingle(ParseShownNumber(text));
+    NormalDensity = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetMolarMass(std::string_view text) {
-    MolarMass = CheckedSingle(ParseShownNumber(text));
+    MolarMass = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetPressure(std::string_view text) {
-    Pressure = CheckedSingle(ParseShownNumber(text));
+    Pressure = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetTemperature(std::string_view text) {
-    Temperature = CheckedSingle(ParseShownNumber(text));
+    Temperature = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetRelativeDensity(std::string_view text) {
-    RelativeDensity = CheckedSingle(ParseShownNumber(text));
+    RelativeDensity = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetGasFactor(std::string_view text) {
-    GasFactor = CheckedSingle(ParseShownNumber(text));
+    GasFactor = CheckedSingleRange(ParseShownNumber(text));
 }
 
-std::string TUnitDebG::Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
-                               float factorTo) {
-    const long double v = static_cast<long double>(factorFrom) * value;
+std::string TUnitDebG::Convert(int fromKind, int toKind, int digits, long double value,
+                               long double factorFrom, long double factorTo) {
+    const long double v = factorFrom * value;
     const long double f = factorTo;
     const bool knownKinds = fromKind >= 1 && fromKind <= 4 && toKind >= 1 && toKind <= 4;
     if (!knownKinds) {

@@ -11,14 +11,14 @@ class TUnitDebG : public TUnite {
 public:
     static constexpr int TableRow = GasFlowQuantity;
 
-    float ActualDensity = 0;
-    float StandardDensity = 0;
-    float NormalDensity = 0;
-    float MolarMass = 0;
-    float Pressure = 0;
-    float Temperature = 0;
-    float RelativeDensity = 0;
-    float GasFactor = 0;
+    long double ActualDensity = 0;
+    long double StandardDensity = 0;
+    long double NormalDensity = 0;
+    long double MolarMass = 0;
+    long double Pressure = 0;
+    long double Temperature = 0;
+    long double RelativeDensity = 0;
+    long double GasFactor = 0;
 
     TUnitDebG();
     // Each stores the value the text shows (plain or exponent form), unscaled.
@@ -30,15 +30,15 @@ public:
     void SetTemperature(std::string_view text);
     void SetRelativeDensity(std::string_view text);
     void SetGasFactor(std::string_view text);
-    std::string Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
-                        float factorTo) override;
+    std::string Convert(int fromKind, int toKind, int digits, long double value, long double factorFrom,
+                        long double factorTo) override;
 
     int AuxQuantityCount() const override { return 5; }
     bool TakesGasCase() const override { return true; }
     GasCaseOffer GasCasesFor(int fromUnit, int toUnit) const override;
     // Exactly the data the formula of the pair and the case reads.
     AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
-    // The pressure must leave an absolute pressure Pb that is not 0, read with the pressure box.
+    // As every input, above 0; for the pressure the absolute pressure Pb, read with the pressure box.
     bool AuxValueUsable(AuxInput input, std::string_view text) const override;
     void SetAuxValue(AuxInput input, std::string_view text) override;
 };

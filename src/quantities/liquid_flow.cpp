@@ -7,16 +7,16 @@
 TUnitDebL::TUnitDebL() : TUnite(TableRow) {}
 
 void TUnitDebL::SetDensity1(std::string_view text) {
-    Density1 = CheckedSingle(ParseShownNumber(text) / 1000);
+    Density1 = CheckedSingleRange(ParseShownNumber(text) / 1000);
 }
 
 void TUnitDebL::SetDensity2(std::string_view text) {
-    Density2 = CheckedSingle(ParseShownNumber(text) / 1000);
+    Density2 = CheckedSingleRange(ParseShownNumber(text) / 1000);
 }
 
-std::string TUnitDebL::Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
-                               float factorTo) {
-    const long double v = static_cast<long double>(factorFrom) * value;
+std::string TUnitDebL::Convert(int fromKind, int toKind, int digits, long double value,
+                               long double factorFrom, long double factorTo) {
+    const long double v = factorFrom * value;
     const long double f = factorTo;
     const long double rho1 = Density1;
     const long double rho2 = Density2;
@@ -56,11 +56,6 @@ AuxInputs TUnitDebL::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
     return {.count = 2, .inputs = {Aux1, Aux2}};
 }
 
-bool TUnitDebL::AuxValueUsable(AuxInput input, std::string_view text) const {
-    (void)input;
-    return static_cast<float>(ParseShownNumber(text) / 1000) != 0.0f;
-}
-
 void TUnitDebL::SetAuxValue(AuxInput input, std::string_view text) {
     if (input == AuxInput::Aux1) {
         SetDensity1(text);
@@ -72,12 +67,12 @@ void TUnitDebL::SetAuxValue(AuxInput input, std::string_view text) {
 TUnitVisc::TUnitVisc() : TUnite(TableRow) {}
 
 void TUnitVisc::SetDensity(std::string_view text) {
-    Density = CheckedSingle(ParseShownNumber(text));
+    Density = CheckedSingleRange(ParseShownNumber(text));
 }
 
-std::string TUnitVisc::Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
-                               float factorTo) {
-    const long double v = static_cast<long double>(factorFrom) * value;
+std::string TUnitVisc::Convert(int fromKind, int toKind, int digits, long double value,
+                               long double factorFrom, long double factorTo) {
+    const long double v = factorFrom * value;
     const long double f = factorTo;
     const long double rho = Density;
     if (fromKind >= 1 && fromKind <= 2 && toKind >= 1 && toKind <= 2) {

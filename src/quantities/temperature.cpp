@@ -56,8 +56,8 @@ long double ConvertTemperature(int from, int to, long double x) {
 
 TUnitTemp::TUnitTemp() : TUnite(TableRow) {}
 
-std::string TUnitTemp::Convert(int fromIndex, int toIndex, int digits, float value, float factorFrom,
-                               float factorTo) {
+std::string TUnitTemp::Convert(int fromIndex, int toIndex, int digits, long double value,
+                               long double factorFrom, long double factorTo) {
     (void)factorFrom;
     (void)factorTo;
     if (fromIndex >= Kelvin && fromIndex <= Reaumur && toIndex >= Kelvin && toIndex <= Reaumur) {

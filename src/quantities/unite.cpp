@@ -17,12 +17,12 @@ long double CheckedDivide(long double a, long double b) {
     return a / b;
 }
 
-float CheckedSingle(long double r) {
+long double CheckedSingleRange(long double r) {
     // Written so that a NaN fails too: it only comes from an overflow further up.
     if (!(std::fabs(r) <= static_cast<long double>(FLT_MAX))) {
         throw FloatOverflowError();
     }
-    return static_cast<float>(r);
+    return r;
 }
 
 namespace {
@@ -97,8 +97,9 @@ AuxInputs TUnite::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
 
 bool TUnite::AuxValueUsable(AuxInput input, std::string_view text) const {
     (void)input;
-    // What the setters store: a value that single precision holds only as 0 would divide by zero.
-    return static_cast<float>(ParseShownNumber(text)) != 0.0f;
+    // No density, molar mass, gas factor, relative density or absolute temperature of a real
+    // state is 0 or below; the formulas divide by most of them.
+    return ParseShownNumber(text) > 0;
 }
 
 void TUnite::SetAuxValue(AuxInput input, std::string_view text) {
@@ -107,9 +108,9 @@ void TUnite::SetAuxValue(AuxInput input, std::string_view text) {
 }
 
 std::string TUnite::ConvertUnits(int fromUnit, int toUnit, int digits, long double value) {
-    const float v = CheckedSingle(value);
-    const float factorFrom = CheckedSingle(Factor(fromUnit));
-    const float factorTo = CheckedSingle(Factor(toUnit));
+    const long double v = CheckedSingleRange(value);
+    const long double factorFrom = CheckedSingleRange(Factor(fromUnit));
+    const long double factorTo = CheckedSingleRange(Factor(toUnit));
     if (KindCount() == 0) {
         return Convert(fromUnit, toUnit, digits, v, factorFrom, factorTo);
     }
@@ -119,15 +120,14 @@ std::string TUnite::ConvertUnits(int fromUnit, int toUnit, int digits, long doub
 }
 
 void TUnite::StoreResult(long double r) {
-    Result = CheckedSingle(r);
+    Result = CheckedSingleRange(r);
 }
 
-std::string TUnite::Convert(int fromIndex, int toIndex, int digits, float value, float factorFrom,
-                            float factorTo) {
+std::string TUnite::Convert(int fromIndex, int toIndex, int digits, long double value, long double factorFrom,
+                            long double factorTo) {
     (void)fromIndex;
     (void)toIndex;
-    const long double product = static_cast<long double>(factorFrom) * static_cast<long double>(value);
-    StoreResult(CheckedDivide(product, static_cast<long double>(factorTo)));
+    StoreResult(CheckedDivide(factorFrom * value, factorTo));
     return FormatResult(digits);
 }
 

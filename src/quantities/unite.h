@@ -15,7 +15,7 @@
 // of units needs; none of them reads a quantity's lists from the text store or tests its class.
 class TUnite {
 public:
-    float Result = 0;
+    long double Result = 0;
     int Category = 0;
     int Quantity = 0;
     // One item per unit; item i of each describes unit i.
@@ -29,11 +29,11 @@ public:
     virtual ~TUnite();
 
     // Converts `value` between two units and returns the result text with `digits` significant
-    // digits. The factor rule: value x factorFrom / factorTo. Throws DivisionByZeroError or
-    // FloatOverflowError, leaving Result as it was. Liquid flow, gas flow and viscosity take the
-    // units' kinds in place of their indexes.
-    virtual std::string Convert(int fromIndex, int toIndex, int digits, float value, float factorFrom,
-                                float factorTo);
+    // digits. The factor rule: value x factorFrom / factorTo. Throws DivisionByZeroError, or
+    // FloatOverflowError for a result beyond the single-precision range, leaving Result as it
+    // was. Liquid flow, gas flow and viscosity take the units' kinds in place of their indexes.
+    virtual std::string Convert(int fromIndex, int toIndex, int digits, long double value,
+                                long double factorFrom, long double factorTo);
     std::string FormatResult(int digits) const;
 
     // Converts `value` from fromUnit to toUnit with the units' own factors, handing Convert the
@@ -87,7 +87,7 @@ protected:
     // Copies the lists of quantity menuIndex from the text store.
     explicit TUnite(int menuIndex);
 
-    // Stores r as the single-precision result; throws FloatOverflowError when it does not fit.
+    // Stores r as the result; throws FloatOverflowError beyond the single-precision range.
     void StoreResult(long double r);
 
 private:
@@ -98,8 +98,9 @@ private:
 
 // a / b, throwing DivisionByZeroError for a zero divisor as the floating-point unit would.
 long double CheckedDivide(long double a, long double b);
-// r as single precision; throws FloatOverflowError beyond its range.
-float CheckedSingle(long double r);
+// r itself; throws FloatOverflowError beyond the single-precision range (±3.40282347e38), the
+// range every value, factor and result of a conversion must keep.
+long double CheckedSingleRange(long double r);
 
 // A quantity converted by its factors alone. Each class finds its row of the quantity table by
 // its own name.

@@ -256,12 +256,10 @@ const KnownValue KnownValueTable[] = {
 
 class KnownValues : public ::testing::TestWithParam<KnownValue> {};
 
-// Converts through the quantity's own Convert with the factors the calculator would hand it;
-// fromArg and toArg are the unit indexes, or the kinds for the quantities that convert by kind.
-float ConvertWithFactors(TUnite& quantity, int fromArg, int toArg, float value, int fromUnit, int toUnit) {
-    quantity.Convert(fromArg, toArg, 6, value,
-                     static_cast<float>(StrToFloatStrict(quantity.Factors[fromUnit])),
-                     static_cast<float>(StrToFloatStrict(quantity.Factors[toUnit])));
+// Converts as the calculator does, with the units' own factors and, for the quantities that
+// convert by kind, their kinds.
+long double ConvertUnits(TUnite& quantity, long double value, int fromUnit, int toUnit) {
+    quantity.ConvertUnits(fromUnit, toUnit, 6, value);
     return quantity.Result;
 }
 
@@ -276,8 +274,8 @@ TEST_P(KnownValues, ConvertThroughTheQuantityClass) {
     EXPECT_NEAR(static_cast<double>(exact / c.expected), 1.0, 1e-9)
         << "factors give " << static_cast<double>(exact);
     auto quantity = CreateQuantity(c.quantity);
-    const float result = ConvertWithFactors(*quantity, from, to, static_cast<float>(c.value), from, to);
-    EXPECT_NEAR(result / static_cast<double>(c.expected), 1.0, 1e-6);
+    const long double result = ConvertUnits(*quantity, c.value, from, to);
+    EXPECT_NEAR(static_cast<double>(result / c.expected), 1.0, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KnownValues, ::testing::ValuesIn(KnownValueTable),
@@ -372,8 +370,9 @@ INSTANTIATE_TEST_SUITE_P(Table, StatusCodes, ::testing::ValuesIn(StatusTable),
 TEST(KnownValuesSpecial, HundredCelsiusIsTwoHundredTwelveFahrenheit) {
     Load("TolvTextF");
     auto temperature = CreateQuantity(Temperature);
-    temperature->Convert(UnitIndex(Temperature, "°C"), UnitIndex(Temperature, "°F"), 6, 100, 1, 1);
-    EXPECT_NEAR(temperature->Result, 212.0, 1e-4);
+    EXPECT_EQ(temperature->ConvertUnits(UnitIndex(Temperature, "°C"), UnitIndex(Temperature, "°F"), 6, 100),
+              "212");
+    EXPECT_EQ(temperature->Result, 212);
 }
 
 // The references of the kinds must fit the densities the formulas take: a litre of water
@@ -385,7 +384,7 @@ TEST(KnownValuesSpecial, LiquidFlowKindsShareOneTimeBase) {
     liquid.SetDensity2("1000");
     const int from = UnitIndex(LiquidFlow, "t/h");
     const int to = UnitIndex(LiquidFlow, "m³/h [ρ2]");
-    EXPECT_NEAR(ConvertWithFactors(liquid, 1, 2, 3, from, to), 3.0, 1e-5);
+    EXPECT_NEAR(static_cast<double>(ConvertUnits(liquid, 3, from, to)), 3.0, 1e-12);
 }
 
 TEST(KnownValuesSpecial, ViscosityKindsMeetThroughKgPerCubicMetre) {
@@ -395,7 +394,7 @@ TEST(KnownValuesSpecial, ViscosityKindsMeetThroughKgPerCubicMetre) {
     viscosity.SetDensity("1000");
     const int from = UnitIndex(Viscosity, "cSt");
     const int to = UnitIndex(Viscosity, "mPa·s");
-    EXPECT_NEAR(ConvertWithFactors(viscosity, 1, 2, 1, from, to), 1.0, 1e-5);
+    EXPECT_NEAR(static_cast<double>(ConvertUnits(viscosity, 1, from, to)), 1.0, 1e-12);
 }
 
 // Normal and standard volumes meet through the two reference temperatures alone: the kind-2
@@ -405,7 +404,8 @@ TEST(KnownValuesSpecial, NormalToStandardGasVolume) {
     auto flow = CreateQuantity(GasFlow);
     const int from = UnitIndex(GasFlow, "Nm³/h");
     const int to = UnitIndex(GasFlow, "Sm³/d");
-    EXPECT_NEAR(ConvertWithFactors(*flow, 2, 4, 1, from, to), 24 * 288.71 / 273.15, 1e-4);
+    // 1/24, the factor of a day in hours, is written to 12 digits.
+    EXPECT_NEAR(static_cast<double>(ConvertUnits(*flow, 1, from, to)), 24 * 288.71 / 273.15, 1e-9);
 }
 
 } // namespace

@@ -100,7 +100,7 @@ const std::vector<LineCase>& LineCases() {
         {"calculator digits radio buttons", 15, 5, 8, IndicatorRoom(140), Label},
         {"calculator value captions", 15, 9, 11, 500, Label},
         {"calculator pressure and temperature captions over their lists", 15, 12, 13, 200, Label},
-        {"calculator pressure value caption", 15, 12, 12, 420, Label},
+        {"calculator pressure value caption, 4 px before the pressure box", 15, 12, 12, 416, Label},
         {"calculator pressure box, before the edit at x 760", 15, 15, 15, IndicatorRoom(90), Label},
         {"calculator gas value captions", 15, 16, 18, 500, Label},
         {"calculator SI-status panel", 15, 19, 25, PanelRoom(299, 2), Label},

@@ -156,7 +156,7 @@ TEST_F(AuxInputTest, GasInputListsAgreeWithTheFormulas) {
                 calculator.row = gasCase;
                 setAll(AuxInput{});
                 gas.Convert(from, to, 6, 10, 1, 1);
-                const float reference = gas.Result;
+                const long double reference = gas.Result;
                 for (int i = 1; i <= 8; ++i) {
                     const auto input = static_cast<AuxInput>(i);
                     setAll(input);
@@ -278,12 +278,57 @@ TEST_F(AuxInputTest, AuxiliaryQuantitiesAndValues) {
     liquid.SetAuxValue(Aux2, "3000");
     EXPECT_EQ(liquid.Density1, 2);
     EXPECT_EQ(liquid.Density2, 3);
-    const float* fields[] = {&gas.ActualDensity, &gas.StandardDensity, &gas.NormalDensity,
-                             &gas.Pressure,      &gas.Temperature,     &gas.MolarMass,
-                             &gas.GasFactor,     &gas.RelativeDensity};
+    const long double* fields[] = {&gas.ActualDensity, &gas.StandardDensity, &gas.NormalDensity,
+                                   &gas.Pressure,      &gas.Temperature,     &gas.MolarMass,
+                                   &gas.GasFactor,     &gas.RelativeDensity};
     for (int i = 1; i <= 8; ++i) {
         gas.SetAuxValue(static_cast<AuxInput>(i), std::to_string(i) + " E 2");
-        EXPECT_EQ(*fields[i - 1], i * 100.0f) << i;
+        EXPECT_EQ(*fields[i - 1], i * 100.0L) << i;
+    }
+}
+
+// A value no physical state has counts as missing, as 0 does: no result, and nothing to divide by.
+TEST_F(AuxInputTest, UnphysicalValuesAreNotUsable) {
+    class Box : public GasConditionSource {
+    public:
+        bool ticked = false;
+        int SelectedGasCase() const override { return -1; }
+        bool PressureBoxChecked() const override { return ticked; }
+    } box;
+    SetGasConditionSource(&box);
+    struct Case {
+        const char* shows;
+        TUnite* quantity;
+        AuxInput input;
+        const char* text;
+        bool absolute;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"a density", &viscosity, Aux1, "998.2", false, true},
+        {"a density of 0", &viscosity, Aux1, "0", false, false},
+        {"a negative density", &viscosity, Aux1, "-800", false, false},
+        {"a negative first density", &liquid, Aux1, "-800", false, false},
+        {"a tiny second density", &liquid, Aux2, "1 E-30", false, true},
+        {"a negative actual density", &gas, Aux1, "-1.2", false, false},
+        {"a negative normal density", &gas, Aux3, "-1.2", false, false},
+        {"a negative molar mass", &gas, MolarMass, "-28.96", false, false},
+        {"a gas factor of 0", &gas, GasFactor, "0", false, false},
+        {"a negative relative density", &gas, RelativeDensity, "-1", false, false},
+        {"absolute zero", &gas, Aux5, "0", false, false},
+        {"below absolute zero", &gas, Aux5, "-26.85", false, false},
+        {"just above absolute zero", &gas, Aux5, "0.001", false, true},
+        {"absolute pressure", &gas, Aux4, "100000", true, true},
+        {"absolute pressure 0", &gas, Aux4, "0", true, false},
+        {"negative absolute pressure", &gas, Aux4, "-5", true, false},
+        {"relative pressure 0 is one atmosphere", &gas, Aux4, "0", false, true},
+        {"relative pressure above vacuum", &gas, Aux4, "-50000", false, true},
+        {"relative pressure of vacuum", &gas, Aux4, "-101325", false, false},
+        {"relative pressure below vacuum", &gas, Aux4, "-200000", false, false},
+    };
+    for (const Case& c : cases) {
+        box.ticked = c.absolute;
+        EXPECT_EQ(c.quantity->AuxValueUsable(c.input, c.text), c.usable) << c.shows;
     }
 }
 

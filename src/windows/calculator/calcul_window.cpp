@@ -55,7 +55,10 @@ constexpr int WrappedCaptionHeight = 40;
 constexpr int AuxListTop[6] = {0, 90, 350, 220, 460, 570};
 constexpr int AuxListHeight[6] = {0, 80, 80, 80, 80, 100};
 constexpr int AuxCaptionText[6] = {0, 9, 11, 10, 12, 13};
-constexpr int ValueCaptionLeft = 250, ValueCaptionWidth = 500, PressureRowCaptionWidth = 420;
+constexpr int ValueCaptionLeft = 250, ValueCaptionWidth = 500;
+// The pressure caption ends 4 px before the pressure box at 670, which it would touch at 420.
+constexpr int PressureBoxGap = 4;
+constexpr int PressureRowCaptionWidth = 420 - PressureBoxGap;
 constexpr int AuxRowTop[6] = {0, 450, 510, 480, 540, 570};
 constexpr int AuxEditTop[6] = {0, 450, 507, 480, 540, 570};
 constexpr int ValueEditLeft = 760, ValueEditWidth = 80;
@@ -74,6 +77,10 @@ constexpr std::uint32_t Wheat = 0xF5DEB3;
 constexpr std::uint32_t PanelWhite = 0xFFFBF0;
 constexpr std::uint32_t PrintColour = 0x40E0D0;
 constexpr std::uint32_t ExitColour = 0xFF4500;
+
+// The significant digits of the texts that hand the auxiliary values over: all that a decimal
+// text keeps, so that the hand-over never rounds a result.
+constexpr int HandOverDigits = 15;
 
 // List heights that the set-up gives the quantities with auxiliary inputs, in rows: the unit
 // lists (0: as many rows as units, at most 25) and the auxiliary lists by slot.
@@ -413,10 +420,6 @@ void TF_Calcul::SetListRows(ListBox* list, int rows) {
     list->SetBounds(list->x(), list->y(), list->width(), rows * RowHeight() + 4);
 }
 
-int TF_Calcul::ListRows(const ListBox* list) const {
-    return std::max(0, (list->height() - 4) / RowHeight());
-}
-
 namespace {
 
 // Replacing the items keeps the focused unit, as far as the new list reaches.
@@ -439,6 +442,9 @@ void TF_Calcul::SetupForQuantity() {
     const std::vector<std::string>& symbols = q ? q->Symbols : none;
     FromList->SetItems(symbols);
     ToList->SetItems(symbols);
+    // New items keep the scroll position of the old ones.
+    FromList->scrollToTop();
+    ToList->scrollToTop();
     int count = FromList->ItemCount();
     FromList->SetFocusItem(std::clamp(PreselectedUnit, -1, count - 1));
     ToList->SetFocusItem(-1);
@@ -476,6 +482,10 @@ void TF_Calcul::SetupForQuantity() {
         FromSymbolPanel->SetText(ItemOf(q->Symbols, focus));
         UnitNamePanel->SetText(ItemOf(q->Names, focus));
         ShowUnitStatus(FromList);
+    } else {
+        // The bottom bar would speak of a unit of the last quantity.
+        UnitNamePanel->SetText("");
+        ClearUnitStatus();
     }
     Show();
     // Qt lays the items out only once the list is shown; it cannot scroll past count - rows, so
@@ -507,6 +517,11 @@ void TF_Calcul::ShowUnitStatus(ListBox* list) {
     }
     StatusPanel->SetBackgroundColour(StatusColour(code));
     StatusPanel->SetText(T15(code == 0 ? 25 : 18 + code));
+}
+
+void TF_Calcul::ClearUnitStatus() {
+    StatusPanel->SetBackgroundColour(Wheat);
+    StatusPanel->SetText("");
 }
 
 int TF_Calcul::SelectedGasCase() const {
@@ -619,11 +634,12 @@ void TF_Calcul::ShowAuxInputs(const TUnite& q, const InputLayout& layout) {
                 break;
             }
         }
-        int fitRows = std::max(0, (limit - p.listTop - 4) / RowHeight());
-        int rows = p.listRows > 0                ? p.listRows
-                   : p.listRows == FitListHeight ? fitRows
-                                                 : ListRows(aux_[n].list);
-        SetListRows(aux_[n].list, std::min(rows, fitRows));
+        const int fitRows = std::max(0, (limit - p.listTop - 4) / RowHeight());
+        if (p.listRows != KeepListHeight) {
+            SetListRows(aux_[n].list, std::min(p.listRows, fitRows));
+        } else if (aux_[n].list->height() > fitRows * RowHeight() + 4) {
+            SetListRows(aux_[n].list, fitRows);
+        }
         ShowAuxGroup(n);
     }
 }
@@ -667,7 +683,7 @@ std::string TF_Calcul::AuxValueText(int n) const {
     if (!q) {
         throw ListIndexError(n);
     }
-    return q->ConvertUnits(aux_[n].list->FocusItem(), 0, 5, ParseNumber(aux_[n].edit->Text()));
+    return q->ConvertUnits(aux_[n].list->FocusItem(), 0, HandOverDigits, ParseNumber(aux_[n].edit->Text()));
 }
 
 void TF_Calcul::HideAuxGroup(int n) {
@@ -686,6 +702,12 @@ void TF_Calcul::HideAuxGroup(int n) {
 
 void TF_Calcul::ShowAuxGroup(int n) {
     const AuxGroup& g = aux_[n];
+    // Hiding emptied the symbol; the unit chosen in the list is still the input's unit.
+    const TUnite* q = AuxQuantities[static_cast<std::size_t>(n)].get();
+    const int unit = g.list->FocusItem();
+    if (q && unit >= 0) {
+        g.symbol->SetText(ItemOf(q->Symbols, unit));
+    }
     g.caption->show();
     g.valueCaption->show();
     g.symbol->show();
@@ -796,6 +818,8 @@ void TF_Calcul::GasConditionSelect() {
     if (gasCase >= 0) {
         UnitNamePanel->SetText(TextItem(GasCaseTextsList, gasCase));
     }
+    // The status shown was that of a unit the new condition may hide.
+    ClearUnitStatus();
     HideAllAuxInputs();
     Compute();
 }

@@ -130,6 +130,8 @@ private:
 
     void ClearResult();
     void ShowResult(const std::string& text);
+    // StatusPanel as it is before any unit is chosen.
+    void ClearUnitStatus();
     bool MainValueUsable() const;
 
     // Converts InputEdit's value between the two units and shows the result.
@@ -145,7 +147,6 @@ private:
     void ShowAuxGroup(int n);
     void PlaceAuxGroup(int n, int captionTop, int listTop, int rowTop);
     void SetListRows(ListBox* list, int rows);
-    int ListRows(const ListBox* list) const;
     int RowHeight() const;
     bool AuxComplete(int n) const;
     // The value of input n in its quantity's unit 0, as the setters receive it.

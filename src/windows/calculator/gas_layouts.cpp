@@ -38,8 +38,8 @@ constexpr InputLayout Inputs45ZD = StateAndValue("GasInputs45ZD", RelativeDensit
 constexpr InputLayout DensityPressureTemperature(std::string_view name, AuxInput density) {
     return {name,
             4,
-            {{{density, 56, 96, 584, FitListHeight},
-              {Aux4, 318, 340, 616, FitListHeight},
+            {{{density, 56, 96, 584, KeepListHeight},
+              {Aux4, 318, 340, 616, KeepListHeight},
               {Aux5, 560, 582, 648, KeepListHeight},
               Bare(GasFactor, 680)}}};
 }

@@ -9,10 +9,9 @@
 // tables can be checked on their own. Which inputs a conversion uses is the quantity's answer
 // (TUnite::AuxInputsFor); a layout says where each input of that set stands.
 
-// List heights of a placement: a number of rows, or one of these.
+// The list height of a placement: a number of rows, or the height the list has. Either way a list
+// is shortened where it would run over the input placed below it, and never lengthened for it.
 inline constexpr int KeepListHeight = 0;
-// As many rows as fit above the caption of the input placed next, so that no list runs over it.
-inline constexpr int FitListHeight = -1;
 
 struct InputPlacement {
     AuxInput input;
