@@ -133,7 +133,7 @@ TEST(LanguageFilesAgree, SameUnitsInBothLanguages) {
 TEST_P(LanguageFiles, SymbolsFollowTheConventions) {
     Load(GetParam());
     const std::regex daySymbolJ(R"((^|[/ (0-9])j($|[ )\[]|\xE2\x81\xBB))");
-    for (int q = 0; q < 55; ++q) {
+    for (int q = 0; q < QuantityTotal; ++q) {
         for (const std::string& symbol : List(QuantityFirstList(q))) {
             EXPECT_EQ(symbol.find('_'), std::string::npos) << "quantity " << q << ": " << symbol;
             EXPECT_FALSE(std::regex_search(symbol, daySymbolJ)) << "quantity " << q << ": " << symbol;
@@ -171,7 +171,7 @@ std::string WordAt(const std::string& text, std::size_t start) {
 TEST(LanguageFilesFrench, TextsFollowFrenchTypography) {
     Load("TolvTextF");
     std::set<std::string> symbols;
-    for (int q = 0; q < 55; ++q) {
+    for (int q = 0; q < QuantityTotal; ++q) {
         for (const std::string& symbol : List(QuantityFirstList(q))) {
             symbols.insert(symbol);
         }

@@ -4,6 +4,7 @@
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
+#include "results/ui/result_sheet.h"
 #include "toolkit/bounds.h"
 #include "toolkit/keys.h"
 #include "toolkit/widgets.h"
@@ -359,6 +360,8 @@ void TF_Calcul::ConnectHandlers() {
         list->OnDoubleClick([this, list, n] { UnitListDetails(list, n); });
     }
     PressureBox->OnChange([this] { PressureBoxChange(); });
+    PrintButton->OnClick([this] { OpenResultSheet(); });
+    ExitButton->OnClick([this] { CloseClick(); });
     for (int i = 0; i < 4; ++i) {
         RadioButton* radio = digitRadios_[static_cast<std::size_t>(i)];
         radio->OnChange([this, radio, i] { SelectDigits(radio, i + 3); });
@@ -848,6 +851,46 @@ void TF_Calcul::GasConditionSelect() {
 void TF_Calcul::PressureBoxChange() {
     PressureBox->SetText(PressureBoxCaptions[PressureBox->Checked() ? 0 : 1]);
     Compute();
+}
+
+void TF_Calcul::OpenResultSheet() {
+    auto unitIfShown = [](const ListBox* list) { return list->isVisible() ? list->FocusItem() : -1; };
+    auto textIfShown = [](const FloatEdit* edit, const QWidget* shown) {
+        return shown->isVisible() ? edit->Text() : std::string();
+    };
+    ResultSheetData data;
+    data.InputText = InputEdit->Text();
+    data.ResultText = ResultPanel->Text();
+    data.FromUnit = FromList->FocusItem();
+    data.ToUnit = ToList->FocusItem();
+    const int condition = unitIfShown(GasConditionList);
+    data.GasCase = condition >= 0 && condition < static_cast<int>(GasConditionMap.size())
+                       ? GasConditionMap[static_cast<std::size_t>(condition)]
+                       : -1;
+    data.AuxUnit1 = unitIfShown(AuxList1), data.AuxText1 = textIfShown(AuxEdit1, AuxList1);
+    data.AuxUnit3 = unitIfShown(AuxList3), data.AuxText3 = textIfShown(AuxEdit3, AuxList3);
+    data.AuxUnit2 = unitIfShown(AuxList2), data.AuxText2 = textIfShown(AuxEdit2, AuxList2);
+    data.AuxUnit4 = unitIfShown(AuxList4), data.AuxText4 = textIfShown(AuxEdit4, AuxList4);
+    data.PressureFlag = AuxList4->isVisible() && PressureBox->Checked();
+    data.AuxUnit5 = unitIfShown(AuxList5), data.AuxText5 = textIfShown(AuxEdit5, AuxList5);
+    data.MolarMassText = textIfShown(MolarMassEdit, MolarMassEdit);
+    data.GasFactorText = textIfShown(GasFactorEdit, GasFactorEdit);
+    data.RelativeDensityText = textIfShown(RelativeDensityEdit, RelativeDensityEdit);
+    ShowResultSheet(data);
+}
+
+void TF_Calcul::CloseClick() {
+    const TUnite* q = CurrentQuantity.get();
+    for (int n = 1; q && n <= q->AuxQuantityCount(); ++n) {
+        AuxQuantities[static_cast<std::size_t>(n)].reset();
+    }
+    // Viscosity alone empties its density on the way out; every other input keeps its value.
+    if (q && q->MenuIndex() == ViscosityQuantity) {
+        HideAuxGroup(1);
+    }
+    CurrentQuantity.reset();
+    PreselectedUnit = -1;
+    Close();
 }
 
 void CreateCalculator() {

@@ -128,6 +128,8 @@ private:
     // (n = 0, the from- and to-lists) or of auxiliary quantity n.
     void UnitListDetails(ListBox* list, int n);
     void PressureBoxChange();
+    void OpenResultSheet();
+    void CloseClick();
 
     void ClearResult();
     void ShowResult(const std::string& text);
