@@ -1,0 +1,64 @@
+#include "windows/tables/si_table_data.h"
+
+namespace {
+
+constexpr const char* ExitImage = "stdimg.exit";
+
+// clang-format off
+constexpr std::array<SITableSpec, SITableCount> Specs = {{
+    // table            component       L    colour    shown total top step narrow defs   close image
+    {SITable::Base,    "F_SIBase",     253, 0x32CD32,  7,  7,   50, 70,  true,  true,  ExitImage},
+    {SITable::Derive,  "F_SIDerive",   257, 0x40E0D0, 17, 46,   20, 30,  false, false, ExitImage},
+    {SITable::Suppl,   "F_SISuppl",    261, 0xA6CAF0,  6,  6,   50, 80,  false, false, ExitImage},
+    {SITable::Usage,   "F_SIUsage",    265, 0xFFFF00,  6,  6,   50, 80,  false, false, ExitImage},
+    {SITable::Associe, "F_SIAssocie",  269, 0xFF00FF, 12, 12,   40, 40,  false, false, ExitImage},
+    {SITable::NonSI,   "F_NonSI",      273, 0xFF0000,  6,  6,   50, 80,  false, false, "wdrimg.Fermer"},
+}};
+// clang-format on
+
+constexpr bool InEnumOrder() {
+    for (std::size_t i = 0; i < Specs.size(); ++i) {
+        if (Specs[i].table != static_cast<SITable>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InEnumOrder(), "SpecOf indexes the table by its enumerator");
+
+} // namespace
+
+const SITableSpec& SpecOf(SITable table) {
+    return Specs[static_cast<std::size_t>(table)];
+}
+
+std::span<const SITableSpec, SITableCount> SITableSpecs() {
+    return Specs;
+}
+
+std::array<SITable, 5> NavigationTargets(SITable table) {
+    std::array<SITable, 5> targets{};
+    std::size_t j = 0;
+    for (const SITableSpec& spec : Specs) {
+        if (spec.table != table) {
+            targets[j++] = spec.table;
+        }
+    }
+    return targets;
+}
+
+int CloseItem(const SITableSpec& spec) {
+    return spec.definitionButtons ? 3 : 2;
+}
+
+int NavigationItem(const SITableSpec& spec) {
+    return CloseItem(spec) + 1;
+}
+
+int RowTop(const SITableSpec& spec, int row) {
+    return spec.firstRowTop + spec.rowStep * row;
+}
+
+int ScrollMaximum(const SITableSpec& spec) {
+    return spec.totalRows - spec.shownRows;
+}

@@ -1,0 +1,77 @@
+#include "windows/tables/si_table_data.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+constexpr SITable B = SITable::Base, D = SITable::Derive, S = SITable::Suppl, U = SITable::Usage,
+                  A = SITable::Associe, N = SITable::NonSI;
+
+struct NavigationCase {
+    const char* name;
+    SITable table;
+    std::array<SITable, 5> targets;
+};
+
+const NavigationCase NavigationCases[] = {
+    {"BaseLeadsToTheOtherFive", B, {D, S, U, A, N}},  {"DerivedSkipsItself", D, {B, S, U, A, N}},
+    {"SupplementarySkipsItself", S, {B, D, U, A, N}}, {"InUseSkipsItself", U, {B, D, S, A, N}},
+    {"AssociatedSkipsItself", A, {B, D, S, U, N}},    {"NonSILeadsToTheFirstFive", N, {B, D, S, U, A}},
+};
+
+class Navigation : public testing::TestWithParam<NavigationCase> {};
+
+TEST_P(Navigation, ButtonJLeadsToTheJthOtherTable) {
+    EXPECT_EQ(NavigationTargets(GetParam().table), GetParam().targets);
+}
+
+INSTANTIATE_TEST_SUITE_P(SITables, Navigation, testing::ValuesIn(NavigationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SITableData, SpecsStandInTableOrderAndEachFindsItsOwn) {
+    int i = 0;
+    for (const SITableSpec& spec : SITableSpecs()) {
+        EXPECT_EQ(spec.table, static_cast<SITable>(i));
+        EXPECT_EQ(&SpecOf(spec.table), &spec);
+        ++i;
+    }
+    EXPECT_EQ(i, SITableCount);
+}
+
+TEST(SITableData, TheDefinitionButtonsShiftTheCloseAndNavigationTexts) {
+    EXPECT_EQ(CloseItem(SpecOf(B)), 3);
+    EXPECT_EQ(NavigationItem(SpecOf(B)), 4);
+    for (SITable t : {D, S, U, A, N}) {
+        EXPECT_EQ(CloseItem(SpecOf(t)), 2);
+        EXPECT_EQ(NavigationItem(SpecOf(t)), 3);
+    }
+}
+
+TEST(SITableData, OnlyTheDerivedTableScrollsAndItsLastPositionShowsItem46Last) {
+    const SITableSpec& derived = SpecOf(D);
+    EXPECT_EQ(ScrollMaximum(derived), 29);
+    EXPECT_EQ(ScrollMaximum(derived) + derived.shownRows, 46);
+    for (SITable t : {B, S, U, A, N}) {
+        EXPECT_EQ(ScrollMaximum(SpecOf(t)), 0);
+    }
+}
+
+TEST(SITableData, RowTops) {
+    EXPECT_EQ(RowTop(SpecOf(B), 6), 470);
+    EXPECT_EQ(RowTop(SpecOf(D), 16), 500);
+    EXPECT_EQ(RowTop(SpecOf(A), 11), 480);
+    EXPECT_EQ(RowTop(SpecOf(N), 5), 450);
+}
+
+TEST(SITableData, DefinitionButtonsAskForTheBaseUnitsPairsInRowOrder) {
+    const std::array<std::pair<int, int>, 7> expected{
+        {{0, 0}, {1, 0}, {1, 2}, {3, 10}, {1, 1}, {4, 0}, {6, 0}}};
+    ASSERT_EQ(DefinitionPairs.size(), static_cast<std::size_t>(SpecOf(B).shownRows));
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        EXPECT_EQ(DefinitionPairs[n].category, expected[n].first) << "button " << n + 1;
+        EXPECT_EQ(DefinitionPairs[n].quantity, expected[n].second) << "button " << n + 1;
+    }
+}
+
+} // namespace
