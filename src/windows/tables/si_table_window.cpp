@@ -2,6 +2,7 @@
 
 #include "quantities/text_store.h"
 #include "toolkit/widgets.h"
+#include "windows/browsers/definition_window.h"
 #include "windows/tables/table_widgets.h"
 
 #include <string>
@@ -73,12 +74,14 @@ TF_SITable::TF_SITable(SITable table) : Form(SpecOf(table).componentName), spec_
     }
 
     if (spec_.definitionButtons) {
-        for (int n = 0; n < spec_.shownRows; ++n) {
+        int n = 0;
+        for (const DefinitionPair pair : DefinitionPairs) {
             auto* button = new Button(this, Numbered("DefinitionButton", n + 1));
             Bounds b = FirstDefinitionButtonBounds;
-            b.y += DefinitionButtonStep * n;
+            b.y += DefinitionButtonStep * n++;
             button->SetBounds(b);
             button->SetBackgroundColour(spec_.colour);
+            button->OnClick([pair] { ShowDefinitionModal(pair.category, pair.quantity); });
             DefinitionButtons.push_back(button);
         }
     }

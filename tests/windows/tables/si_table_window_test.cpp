@@ -5,9 +5,12 @@
 #include "temp_dir.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
+#include "windows/browsers/definition_window.h"
 #include "windows/tables/si_table_window.h"
 
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -281,6 +284,87 @@ TEST_P(SITableDetails, BaseTableHasOneDefinitionButtonBesideEachRow) {
             EXPECT_TRUE(SITableWindow(c.table)->DefinitionButtons.empty()) << c.component;
         }
     }
+}
+
+// What the definition window showed while it ran modally over the base table.
+struct ModalDefinition {
+    QPointer<Form> window;
+    bool modal = false;
+    bool inGlobal = false;
+    int category = -1;
+    int quantity = -1;
+    std::string title;
+};
+
+// Clicks definition button n of the base table; the window that opens is read, then closed by
+// its exit button as a user closes it.
+ModalDefinition ClickDefinitionButton(int n) {
+    ModalDefinition seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* window = dynamic_cast<TF_Definition*>(Form::RunningModalForm());
+        if (window == nullptr) {
+            return;
+        }
+        seen.window = window;
+        seen.modal = window->isVisible() && window->isModal() && window->objectName() == "F_Definiton";
+        seen.inGlobal = F_Definition == window;
+        seen.category = window->Category;
+        seen.quantity = window->Quantity;
+        seen.title = window->TitleLabel->Text();
+        QTest::mouseClick(window->ExitButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(F_SIBase->DefinitionButtons[static_cast<std::size_t>(n - 1)], Qt::LeftButton);
+    return seen;
+}
+
+struct DefinitionCase {
+    int button;
+    int category;
+    int quantity;
+};
+
+const DefinitionCase DefinitionCases[] = {{1, 0, 0}, {2, 1, 0}, {3, 1, 2}, {4, 3, 10},
+                                          {5, 1, 1}, {6, 4, 0}, {7, 6, 0}};
+
+// Each button shows a window of its own, modally, freed when it closes; the resident window is
+// then back in F_Definition, set to the button's pair.
+TEST_P(SITableDetails, EachDefinitionButtonShowsItsUnitsDefinitionModallyAndFreesIt) {
+    CreateDefinitionWindow();
+    TF_Definition* resident = F_Definition;
+    F_SIBase->Show();
+    for (const DefinitionCase& c : DefinitionCases) {
+        SCOPED_TRACE("definition button " + std::to_string(c.button));
+        const ModalDefinition seen = ClickDefinitionButton(c.button);
+        EXPECT_TRUE(seen.modal);
+        EXPECT_TRUE(seen.inGlobal);
+        EXPECT_EQ(seen.category, c.category);
+        EXPECT_EQ(seen.quantity, c.quantity);
+        EXPECT_EQ(seen.title, TextItem(255, c.button));
+        EXPECT_TRUE(seen.window.isNull()) << "the modal window outlived its showing";
+        EXPECT_EQ(F_Definition, resident);
+        EXPECT_EQ(resident->Category, c.category);
+        EXPECT_EQ(resident->Quantity, c.quantity);
+        EXPECT_FALSE(resident->isVisible());
+        EXPECT_TRUE(F_SIBase->isVisible()) << "the table stays open behind it";
+    }
+    F_SIBase->Close();
+    FreeDefinitionWindow();
+    EXPECT_TRUE(seams.messages.empty());
+}
+
+TEST_P(SITableDetails, ClickingADefinitionButtonTwiceOpensTwoSuccessiveModalWindows) {
+    CreateDefinitionWindow();
+    F_SIBase->Show();
+    const ModalDefinition first = ClickDefinitionButton(4);
+    const ModalDefinition second = ClickDefinitionButton(4);
+    EXPECT_TRUE(first.modal);
+    EXPECT_TRUE(second.modal);
+    EXPECT_TRUE(first.window.isNull());
+    EXPECT_TRUE(second.window.isNull());
+    EXPECT_EQ(second.category, 3);
+    EXPECT_EQ(second.quantity, 10);
+    F_SIBase->Close();
+    FreeDefinitionWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SITableDetails, testing::ValuesIn(LanguageFiles),
