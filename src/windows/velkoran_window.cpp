@@ -10,6 +10,9 @@
 #include "windows/notice_window.h"
 #include "windows/openers.h"
 #include "windows/settings_file.h"
+#include "windows/tables/constantes_window.h"
+#include "windows/tables/multiples_window.h"
+#include "windows/tables/si_table_window.h"
 #include "windows/theme.h"
 
 #include <QApplication>
@@ -135,10 +138,12 @@ bool TF_Velkoran::SaveSettings() {
 // In the order the shut-down frees them; each later window adds itself here.
 void TF_Velkoran::CreateResidentWindows() {
     CreateCalculator();
+    CreateSITables();
 }
 
 void TF_Velkoran::FreeResidentWindows() {
     FreeCalculator();
+    FreeSITables();
 }
 
 void TF_Velkoran::FormClose() {
@@ -212,10 +217,10 @@ void TF_Velkoran::BuildMenus() {
     SIMenu = new PopupMenu(TablesMenu);
     SIMenu->setObjectName("SIMenu");
     TablesMenu->AddSubMenu(TextItem(4, 0), SIMenu);
-    TablesMenu->AddItem(TextItem(4, 1));
-    TablesMenu->AddItem(TextItem(4, 2));
+    TablesMenu->AddItem(TextItem(4, 1), [] { ShowConstantes(); });
+    TablesMenu->AddItem(TextItem(4, 2), [] { ShowMultiples(); });
     for (int i = 0; i < 6; ++i) {
-        SIMenu->AddItem(TextItem(5, i));
+        SIMenu->AddItem(TextItem(5, i), [i] { ShowSITable(static_cast<SITable>(i)); });
     }
 
     HelpMenu = new PopupMenu(this);
@@ -279,6 +284,9 @@ void TF_Velkoran::SelectLanguage(char letter) {
     LoadMenuTexts();
     if (F_Calcul != nullptr) {
         F_Calcul->LoadTexts();
+    }
+    for (const SITableSpec& table : SITableSpecs()) {
+        SITableWindow(table.table)->LoadTexts();
     }
 }
 

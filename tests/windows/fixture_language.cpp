@@ -13,6 +13,9 @@ constexpr int PlainItems = 30;
 constexpr std::array<int, 17> TableStrings = {1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 2};
 constexpr std::array<int, 17> TableFirstList = {249, 250, 253, 254, 257, 258, 261, 262, 265,
                                                 266, 269, 270, 273, 274, 277, 278, 281};
+// Records per block of the tables, as many as the real files hold: the windows built at start-up
+// read every row.
+constexpr std::array<int, 17> TableRecords = {3, 17, 9, 8, 8, 47, 8, 7, 8, 7, 8, 13, 8, 7, 9, 16, 53};
 
 std::vector<std::vector<std::string>> Records(char letter, int firstList, int strings, int count) {
     std::vector<std::vector<std::string>> records;
@@ -56,7 +59,7 @@ LangBytes Build(char letter, int menuItems) {
         bytes.Block(units);
     }
     for (std::size_t t = 0; t < TableStrings.size(); ++t) {
-        bytes.Block(Records(letter, TableFirstList[t], TableStrings[t], 12));
+        bytes.Block(Records(letter, TableFirstList[t], TableStrings[t], TableRecords[t]));
     }
     for (int list = 283; list <= 297; ++list) {
         bytes.Block(Records(letter, list, 1, 12));
