@@ -53,19 +53,19 @@ TF_Constantes::TF_Constantes() : Form("F_Constantes") {
         const TableColumn& column = HeaderColumns[static_cast<std::size_t>(c)];
         Label* header = MakeTableLabel(HeaderBevel, "HeaderLabel" + std::to_string(c + 1), column.left,
                                        HeaderLabelTop, column.width);
-        header->SetText(TextItem(FixedList, 3 + c));
+        SetTableText(header, TextItem(FixedList, 3 + c));
         HeaderLabels[static_cast<std::size_t>(c)] = header;
     }
 
     SideHeaderBevel = MakeTableBevel(this, "SideHeaderBevel", SideHeaderBevelBounds, true, Linen);
     SideTitleLabel = MakeTableLabel(SideHeaderBevel, "SideTitleLabel", SideTitleBounds.x, SideTitleBounds.y,
                                     SideTitleBounds.w);
-    SideTitleLabel->SetText(TextItem(FixedList, 6));
+    SetTableText(SideTitleLabel, TextItem(FixedList, 6));
     for (int c = 0; c < 2; ++c) {
         const TableColumn& column = SideColumns[static_cast<std::size_t>(c)];
         Label* header = MakeTableLabel(SideHeaderBevel, "SideHeaderLabel" + std::to_string(c + 1),
                                        column.left, SideHeaderLabelTop, column.width, false);
-        header->SetText(TextItem(FixedList, 7 + c));
+        SetTableText(header, TextItem(FixedList, 7 + c));
         SideHeaderLabels[static_cast<std::size_t>(c)] = header;
     }
 
@@ -76,7 +76,7 @@ TF_Constantes::TF_Constantes() : Form("F_Constantes") {
             const TableColumn& column = RowColumns[static_cast<std::size_t>(c)];
             Label* label = MakeTableLabel(RowsBevel, RowLabelName(r, c + 1), column.left,
                                           FirstRowTop + RowStep * r, column.width);
-            label->SetText(TextItem(FirstColumnList + c, r));
+            SetTableText(label, TextItem(FirstColumnList + c, r));
             RowLabels[static_cast<std::size_t>(c)].push_back(label);
         }
     }
@@ -107,7 +107,7 @@ void TF_Constantes::ScrollSideTable(int position) {
     for (int c = 0; c < 2; ++c) {
         const std::vector<Label*>& column = SideRowLabels[static_cast<std::size_t>(c)];
         for (int r = 0; r < SideRowCount; ++r) {
-            column[static_cast<std::size_t>(r)]->SetText(TextItem(FirstSideList + c, position + r + 1));
+            SetTableText(column[static_cast<std::size_t>(r)], TextItem(FirstSideList + c, position + r + 1));
         }
     }
 }

@@ -49,7 +49,7 @@ TF_Multiples::TF_Multiples() : Form("F_Multiples") {
         for (std::size_t c = 0; c < 3; ++c) {
             Label* header = MakeTableLabel(HeaderBevels[t], "HeaderLabel" + std::to_string(c + 1),
                                            ColumnLefts[c], HeaderLabelTop, ColumnWidth);
-            header->SetText(TextItem(FirstColumnList + static_cast<int>(c), 0));
+            SetTableText(header, TextItem(FirstColumnList + static_cast<int>(c), 0));
             HeaderLabels[t][c] = header;
         }
     }
@@ -62,8 +62,8 @@ TF_Multiples::TF_Multiples() : Form("F_Multiples") {
             for (std::size_t c = 0; c < 3; ++c) {
                 Label* label = MakeTableLabel(RowsBevels[t], RowLabelName(r, static_cast<int>(c) + 1),
                                               ColumnLefts[c], FirstRowTop + RowStep * r, ColumnWidth);
-                label->SetText(
-                    TextItem(FirstColumnList + static_cast<int>(c), 2 * r + 1 + static_cast<int>(t)));
+                SetTableText(
+                    label, TextItem(FirstColumnList + static_cast<int>(c), 2 * r + 1 + static_cast<int>(t)));
                 RowLabels[t][c].push_back(label);
             }
         }

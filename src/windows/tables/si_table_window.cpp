@@ -58,7 +58,7 @@ TF_SITable::TF_SITable(SITable table) : Form(SpecOf(table).componentName), spec_
         const TableColumn& column = headerColumns[static_cast<std::size_t>(c)];
         Label* header = MakeTableLabel(HeaderBevel, Numbered("HeaderLabel", c + 1), column.left,
                                        HeaderLabelTop, column.width);
-        header->SetText(TextItem(spec_.fixedList + 1 + c, 0));
+        SetTableText(header, TextItem(spec_.fixedList + 1 + c, 0));
         HeaderLabels[static_cast<std::size_t>(c)] = header;
     }
 
@@ -132,7 +132,8 @@ void TF_SITable::FillRows(int position) {
     for (int c = 0; c < 3; ++c) {
         const std::vector<Label*>& column = RowLabels[static_cast<std::size_t>(c)];
         for (int r = 0; r < spec_.shownRows; ++r) {
-            column[static_cast<std::size_t>(r)]->SetText(TextItem(spec_.fixedList + 1 + c, position + r + 1));
+            SetTableText(column[static_cast<std::size_t>(r)],
+                         TextItem(spec_.fixedList + 1 + c, position + r + 1));
         }
     }
 }

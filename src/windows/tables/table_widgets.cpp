@@ -3,6 +3,9 @@
 #include "toolkit/form.h"
 #include "toolkit/widgets.h"
 
+#include <QTextLayout>
+#include <cmath>
+
 void PlaceTableWindow(Form* window, const Bounds& b, const std::string& title) {
     window->SetTitle(title);
     window->SetBounds(b);
@@ -40,6 +43,18 @@ Label* MakeTableLabel(QWidget* parent, const std::string& name, int x, int y, in
     label->SetAlignment(centred ? Align::Centre : Align::Left);
     label->SetLayout(Layout::Top);
     return label;
+}
+
+void SetTableText(Label* label, const std::string& text) {
+    label->SetText(text);
+    QTextLayout layout(QString::fromStdString(text), label->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int needed = line.isValid() ? static_cast<int>(std::ceil(line.height())) : 0;
+    if (needed > label->height()) {
+        label->resize(label->width(), needed);
+    }
 }
 
 std::string RowLabelName(int row, int column, const char* prefix) {

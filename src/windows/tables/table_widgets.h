@@ -35,6 +35,10 @@ Bevel* MakeTableBevel(QWidget* parent, const std::string& name, const Bounds& b,
                       std::uint32_t colour);
 // One line of the default label font, centred in the width b.w unless told otherwise.
 Label* MakeTableLabel(QWidget* parent, const std::string& name, int x, int y, int w, bool centred = true);
+// Sets a table label's text and makes the label at least as tall as the line the text takes: a
+// character Liberation Sans lacks (a superscript 0 or minus) comes from another font whose taller
+// line one line of the label's own font would cut off.
+void SetTableText(Label* label, const std::string& text);
 // "Row3Column2": the label of row 3 (from 0), column 2 (from 1); prefix "SideRow" for a side table.
 std::string RowLabelName(int row, int column, const char* prefix = "Row");
 // The bottom bar's close button, with its image; the handler closes window.

@@ -3,6 +3,7 @@
 #include "real_language.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
+#include "window_checks.h"
 #include "windows/tables/constantes_window.h"
 #include "windows/tables/multiples_window.h"
 
@@ -110,13 +111,19 @@ TEST_P(ReferenceTables, ConstantsMainRowsAreItemsZeroToFifteenUnderTheFixedHeade
     }
 }
 
-TEST_P(ReferenceTables, ConstantsMainColumnsDoNotCoverOneAnother) {
-    TF_Constantes w;
-    for (int r = 0; r < 16; ++r) {
-        for (int c = 0; c + 1 < 3; ++c) {
-            EXPECT_LE(w.RowLabels[c][r]->geometry().right(), w.RowLabels[c + 1][r]->x() - 1) << RowName(r, c);
-        }
+TEST_P(ReferenceTables, EveryTextFitsItsLabelAndNoWidgetCoversAnother) {
+    TF_Constantes constants;
+    constants.Show();
+    for (int p = 0; p <= 30; ++p) {
+        SCOPED_TRACE("side position " + std::to_string(p));
+        constants.ScrollSideTable(p);
+        ExpectLabelsHoldTheirTexts(&constants);
+        ExpectNoWidgetCoversAnother(&constants);
     }
+    TF_Multiples multiples;
+    multiples.Show();
+    ExpectLabelsHoldTheirTexts(&multiples);
+    ExpectNoWidgetCoversAnother(&multiples);
 }
 
 TEST_P(ReferenceTables, ConstantsSideTableShowsElementsOneOnwardFromConstructionAndScrollsToElement52) {

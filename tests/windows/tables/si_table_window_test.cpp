@@ -5,6 +5,7 @@
 #include "temp_dir.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
+#include "window_checks.h"
 #include "windows/browsers/definition_window.h"
 #include "windows/tables/si_table_window.h"
 
@@ -154,6 +155,19 @@ TEST_P(EachSITable, ShowsExactlyItsRowsWithTheHeadersAsItemZero) {
     EXPECT_EQ(w->TitlePanel->Text(), Text(c.fixedList, 1));
     EXPECT_EQ(w->SubtitlePanel->Text(), Text(c.fixedList, 0));
     EXPECT_EQ(w->SubtitlePanel->palette().color(QPalette::Window).rgb() & 0xFFFFFF, c.colour);
+    w->Close();
+}
+
+// At every scroll position of the derived table.
+TEST_P(EachSITable, EveryTextFitsItsLabelAndNoWidgetCoversAnother) {
+    TF_SITable* w = Window();
+    w->Show();
+    for (int p = 0; p <= (Case().table == SITable::Derive ? 29 : 0); ++p) {
+        SCOPED_TRACE("position " + std::to_string(p));
+        w->ScrollRows(p);
+        ExpectLabelsHoldTheirTexts(w);
+        ExpectNoWidgetCoversAnother(w);
+    }
     w->Close();
 }
 
