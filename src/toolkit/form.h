@@ -47,6 +47,11 @@ public:
     // Runs on a left click released over the form's own area, not over one of its widgets.
     void OnClick(std::function<void()> handler);
 
+    // Sets the texts that a language switch re-applies, from the text store. A window's
+    // constructor builds its widgets, sets the texts that keep the language of construction, then
+    // calls LoadTexts itself: called from Form's constructor it would not reach the override.
+    virtual void LoadTexts() {}
+
     // The innermost form whose ShowModal is running, or nullptr.
     static Form* RunningModalForm();
     // Closes the innermost running modal form, if any.

@@ -9,6 +9,7 @@
 #include "windows/language_files.h"
 #include "windows/notice_window.h"
 #include "windows/openers.h"
+#include "windows/resident_windows.h"
 #include "windows/settings_file.h"
 #include "windows/tables/constantes_window.h"
 #include "windows/tables/multiples_window.h"
@@ -135,15 +136,16 @@ bool TF_Velkoran::SaveSettings() {
     return false;
 }
 
-// In the order the shut-down frees them; each later window adds itself here.
 void TF_Velkoran::CreateResidentWindows() {
-    CreateCalculator();
-    CreateSITables();
+    for (const ResidentWindow& window : ResidentWindows()) {
+        window.Create();
+    }
 }
 
 void TF_Velkoran::FreeResidentWindows() {
-    FreeCalculator();
-    FreeSITables();
+    for (const ResidentWindow& window : ResidentWindows()) {
+        window.Free();
+    }
 }
 
 void TF_Velkoran::FormClose() {
@@ -282,11 +284,10 @@ void TF_Velkoran::SelectLanguage(char letter) {
     LanguageLetter = letter;
     ShowLanguageChecks();
     LoadMenuTexts();
-    if (F_Calcul != nullptr) {
-        F_Calcul->LoadTexts();
-    }
-    for (const SITableSpec& table : SITableSpecs()) {
-        SITableWindow(table.table)->LoadTexts();
+    for (const ResidentWindow* window : WindowsReloadedBySwitch()) {
+        if (Form* form = window->Held()) {
+            form->LoadTexts();
+        }
     }
 }
 

@@ -35,7 +35,7 @@ public:
     // digits back to 4 and shows the window. The only way the calculator is shown.
     void SetupForQuantity();
     // Applies the captions and hints of the text store again after a language switch.
-    void LoadTexts();
+    void LoadTexts() override;
     // Colours StatusPanel and writes its text for the unit focused in one of the seven lists.
     void ShowUnitStatus(ListBox* list);
     // Converts the value shown, or empties the result where the inputs are not complete.

@@ -30,6 +30,8 @@ constexpr std::array<TableColumn, 2> SideColumns{{{20, 70}, {110, 70}}};
 constexpr int SideRowCount = 22;
 constexpr int FirstSideRowTop = 15;
 constexpr int SideRowStep = 25;
+// Items 1 to 52: at the last position the last row shows item 52.
+constexpr int SideItems = 52;
 constexpr Bounds BottomBevelBounds{0, 725, 1024, 42};
 constexpr Bounds CloseButtonBounds{900, 9, 100, DefaultHeight};
 
@@ -91,6 +93,8 @@ TF_Constantes::TF_Constantes() : Form("F_Constantes") {
         }
     }
     ScrollSideTable(0);
+    SideScrollBar = MakeRowsScrollBar(SideRowsBevel, "SideScrollBar", SideRowCount, SideItems);
+    SideScrollBar->OnScroll([this](int position) { ScrollSideTable(position); });
 
     BottomBevel = MakeTableBevel(this, "BottomBevel", BottomBevelBounds, false, Wheat);
     CloseButton = MakeCloseButton(BottomBevel, this, CloseButtonBounds, CloseImage);

@@ -9,6 +9,7 @@ class Bevel;
 class Button;
 class Label;
 class Panel;
+class ScrollBar;
 
 // The table of physical constants, with a scrolling side table of atomic weights. Made for one
 // showing by the Tables menu and freed after it, so it always shows the current language.
@@ -32,6 +33,7 @@ public:
     std::array<std::vector<Label*>, 3> RowLabels;
     Bevel* SideRowsBevel = nullptr;
     std::array<std::vector<Label*>, 2> SideRowLabels;
+    ScrollBar* SideScrollBar = nullptr;
     Bevel* BottomBevel = nullptr;
     Button* CloseButton = nullptr;
 };

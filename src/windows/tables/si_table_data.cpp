@@ -58,7 +58,3 @@ int NavigationItem(const SITableSpec& spec) {
 int RowTop(const SITableSpec& spec, int row) {
     return spec.firstRowTop + spec.rowStep * row;
 }
-
-int ScrollMaximum(const SITableSpec& spec) {
-    return spec.totalRows - spec.shownRows;
-}

@@ -43,8 +43,6 @@ int NavigationItem(const SITableSpec& spec);
 
 // Top of row r inside the rows bevel.
 int RowTop(const SITableSpec& spec, int row);
-// The highest scroll position: the last row shows the table's last item.
-int ScrollMaximum(const SITableSpec& spec);
 
 // What the base table's definition button N (0-based here) asks the definition window to show.
 struct DefinitionPair {

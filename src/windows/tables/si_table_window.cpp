@@ -86,6 +86,11 @@ TF_SITable::TF_SITable(SITable table) : Form(SpecOf(table).componentName), spec_
         }
     }
 
+    if (spec_.totalRows > spec_.shownRows) {
+        RowsScrollBar = MakeRowsScrollBar(RowsBevel, "RowsScrollBar", spec_.shownRows, spec_.totalRows);
+        RowsScrollBar->OnScroll([this](int position) { ScrollRows(position); });
+    }
+
     BottomBevel = MakeTableBevel(this, "BottomBevel", BottomBevelBounds, false, Wheat);
     const std::array<SITable, 5> targets = NavigationTargets(spec_.table);
     for (int j = 0; j < 5; ++j) {
@@ -159,41 +164,6 @@ TF_SITable* SITableWindow(SITable table) {
         break;
     }
     return F_NonSI;
-}
-
-namespace {
-
-template <class W>
-void Replace(W*& global) {
-    delete global;
-    global = nullptr;
-    global = new W;
-}
-
-template <class W>
-void Free(W*& global) {
-    delete global;
-    global = nullptr;
-}
-
-} // namespace
-
-void CreateSITables() {
-    Replace(F_SIBase);
-    Replace(F_SIDerive);
-    Replace(F_SISuppl);
-    Replace(F_SIUsage);
-    Replace(F_SIAssocie);
-    Replace(F_NonSI);
-}
-
-void FreeSITables() {
-    Free(F_SIBase);
-    Free(F_SIDerive);
-    Free(F_SISuppl);
-    Free(F_SIUsage);
-    Free(F_SIAssocie);
-    Free(F_NonSI);
 }
 
 void ShowSITable(SITable table) {

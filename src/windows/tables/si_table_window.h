@@ -10,6 +10,7 @@ class Bevel;
 class Button;
 class Label;
 class Panel;
+class ScrollBar;
 
 // One of the six SI reference tables (si_table_data.h says which). Each is resident: made at
 // start-up, shown not modally, hidden by its close button, freed at shut-down. The window title
@@ -20,7 +21,7 @@ public:
     ~TF_SITable() override;
 
     const SITableSpec& Spec() const { return spec_; }
-    void LoadTexts();
+    void LoadTexts() override;
     // Shows items position + 1 onward of the column lists in the rows; the derived table's
     // scroll bar calls it. Throws ListIndexError when the lists are too short.
     void ScrollRows(int position);
@@ -35,6 +36,8 @@ public:
     std::array<std::vector<Label*>, 3> RowLabels;
     // The base table only: button N - 1 opens the definition of row N - 1's unit.
     std::vector<Button*> DefinitionButtons;
+    // The derived table only: moves the rows over the whole table.
+    ScrollBar* RowsScrollBar = nullptr;
     Bevel* BottomBevel = nullptr;
     std::array<Button*, 5> NavigationButtons{};
     Button* CloseButton = nullptr;
@@ -81,11 +84,8 @@ extern TF_SIUsage* F_SIUsage;
 extern TF_SIAssocie* F_SIAssocie;
 extern TF_NonSI* F_NonSI;
 
-// The resident window of a table, nullptr before CreateSITables.
+// The resident window of a table held in its global, nullptr while there is none. The main
+// window's list of resident windows makes and frees them.
 TF_SITable* SITableWindow(SITable table);
-// Makes the six resident windows in table order, each freeing any window its global held.
-void CreateSITables();
-// Frees the six in the same order; a global already empty is skipped.
-void FreeSITables();
 // A Tables menu item: shows the table's resident window, not modally.
 void ShowSITable(SITable table);

@@ -57,6 +57,18 @@ void SetTableText(Label* label, const std::string& text) {
     }
 }
 
+ScrollBar* MakeRowsScrollBar(QWidget* bevel, const std::string& name, int shown, int total) {
+    auto* bar = new ScrollBar(bevel, name);
+    bar->SetBounds(0, 0, DefaultWidth, bevel->height());
+    bar->move(bevel->width() - bar->width(), 0);
+    bar->SetMin(0);
+    bar->SetMax(total - shown);
+    bar->SetPosition(0);
+    bar->SetPageSize(shown);
+    bar->SetSliderSize(static_cast<double>(shown) / (total + 1));
+    return bar;
+}
+
 std::string RowLabelName(int row, int column, const char* prefix) {
     return prefix + std::to_string(row) + "Column" + std::to_string(column);
 }

@@ -11,6 +11,7 @@ class Form;
 class Button;
 class Label;
 class Panel;
+class ScrollBar;
 
 // The pieces every reference table is built of: the wheat title panel, coloured subtitle,
 // linen bevels holding centred one-line labels, the wheat bottom bar and its close button.
@@ -39,6 +40,10 @@ Label* MakeTableLabel(QWidget* parent, const std::string& name, int x, int y, in
 // character Liberation Sans lacks (a superscript 0 or minus) comes from another font whose taller
 // line one line of the label's own font would cut off.
 void SetTableText(Label* label, const std::string& text);
+// A vertical scroll bar standing inside bevel along its right edge, over its full height, for a
+// table showing `shown` of `total` rows: positions 0 to total - shown, the slider covering
+// shown / (total + 1) of the track, a click on the track moving one page of rows.
+ScrollBar* MakeRowsScrollBar(QWidget* bevel, const std::string& name, int shown, int total);
 // "Row3Column2": the label of row 3 (from 0), column 2 (from 1); prefix "SideRow" for a side table.
 std::string RowLabelName(int row, int column, const char* prefix = "Row");
 // The bottom bar's close button, with its image; the handler closes window.

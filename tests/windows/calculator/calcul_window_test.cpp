@@ -1,10 +1,10 @@
-#include "windows/calculator/calcul_window.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "temp_dir.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
+#include "windows/calculator/calcul_window.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -279,6 +279,7 @@ std::vector<Step> ActualToNormalByState(std::vector<Step> steps) {
 const Script Scripts[] = {
     {"KilometreToMetre", {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "1"}}, "1000", true},
     {"ValueTypedBeforeTheUnits", {{Opening, Length}, {Value, 0, "1"}, {From, 1}, {To, 0}}, "1000", true},
+    {"DecimalCommaIsAPoint", {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "1,5"}}, "1500", true},
     {"MetreToFootFourDigits", {{Opening, Length}, {From, 0}, {To, 2}, {Value, 0, "1"}}, "3.281", true},
     {"MetreToFootSixDigits",
      {{Opening, Length}, {From, 0}, {To, 2}, {Value, 0, "1"}, {Digits, 6}},

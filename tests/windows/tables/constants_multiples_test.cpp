@@ -1,6 +1,8 @@
 #include "images/program_images.h"
 #include "quantities/text_store.h"
 #include "real_language.h"
+#include "scroll_clicks.h"
+#include "toolkit/scroll_bar.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
 #include "window_checks.h"
@@ -128,14 +130,31 @@ TEST_P(ReferenceTables, EveryTextFitsItsLabelAndNoWidgetCoversAnother) {
 
 TEST_P(ReferenceTables, ConstantsSideTableShowsElementsOneOnwardFromConstructionAndScrollsToElement52) {
     TF_Constantes w;
+    w.Show();
     EXPECT_EQ(w.SideRowsBevel->findChildren<Label*>().size(), 44);
     ExpectSideRowsFrom(w, 1);
-    w.ScrollSideTable(30);
+    ScrollBar* bar = w.SideScrollBar;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parentWidget(), w.SideRowsBevel);
+    EXPECT_EQ(bar->geometry(), QRect(204 - bar->width(), 0, bar->width(), 570));
+    EXPECT_EQ(bar->Max(), 30);
+    EXPECT_DOUBLE_EQ(bar->SliderSize(), 22.0 / 53);
+    ClickScrollArrow(bar, true);
+    ExpectSideRowsFrom(w, 2);
+    for (int i = 0; i < 35; ++i) {
+        ClickScrollArrow(bar, true);
+    }
+    EXPECT_EQ(bar->Position(), 30);
     ExpectSideRowsFrom(w, 31);
     EXPECT_EQ(w.SideRowLabels[0][21]->Text(), TextItem(281, 52));
     EXPECT_EQ(w.SideRowLabels[0][21]->Text().rfind("52 ", 0), 0u) << w.SideRowLabels[0][21]->Text();
-    w.ScrollSideTable(0);
+    for (int i = 0; i < 35; ++i) {
+        ClickScrollArrow(bar, false);
+    }
+    EXPECT_EQ(bar->Position(), 0);
     ExpectSideRowsFrom(w, 1);
+    EXPECT_NE(w.SideRowLabels[0][0]->Text(), TextItem(281, 0)) << "the heading item is never a row";
+    EXPECT_TRUE(seams.messages.empty());
 }
 
 // Each window is made for one showing, so it shows the language current when it is made.

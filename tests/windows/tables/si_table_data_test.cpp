@@ -48,12 +48,11 @@ TEST(SITableData, TheDefinitionButtonsShiftTheCloseAndNavigationTexts) {
     }
 }
 
-TEST(SITableData, OnlyTheDerivedTableScrollsAndItsLastPositionShowsItem46Last) {
-    const SITableSpec& derived = SpecOf(D);
-    EXPECT_EQ(ScrollMaximum(derived), 29);
-    EXPECT_EQ(ScrollMaximum(derived) + derived.shownRows, 46);
+TEST(SITableData, OnlyTheDerivedTableHasMoreRowsThanItShows) {
+    EXPECT_EQ(SpecOf(D).shownRows, 17);
+    EXPECT_EQ(SpecOf(D).totalRows, 46);
     for (SITable t : {B, S, U, A, N}) {
-        EXPECT_EQ(ScrollMaximum(SpecOf(t)), 0);
+        EXPECT_EQ(SpecOf(t).totalRows, SpecOf(t).shownRows);
     }
 }
 

@@ -2,11 +2,14 @@
 #include "images/program_images.h"
 #include "quantities/text_store.h"
 #include "real_language.h"
+#include "scroll_clicks.h"
 #include "temp_dir.h"
+#include "toolkit/scroll_bar.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
 #include "window_checks.h"
 #include "windows/browsers/definition_window.h"
+#include "windows/resident_windows.h"
 #include "windows/tables/si_table_window.h"
 
 #include <QPointer>
@@ -82,6 +85,28 @@ std::uint32_t ButtonColour(const QWidget* w) {
     return w->palette().color(QPalette::Button).rgb() & 0xFFFFFF;
 }
 
+// The six tables' entries of the main window's list of resident windows, in its order.
+std::vector<const ResidentWindow*> SITableResidents() {
+    std::vector<const ResidentWindow*> tables;
+    for (const ResidentWindow& window : ResidentWindows()) {
+        for (const SITableSpec& spec : SITableSpecs()) {
+            if (window.Name == spec.componentName) {
+                tables.push_back(&window);
+            }
+        }
+    }
+    return tables;
+}
+
+TEST(SITableResidents, TheStartUpMakesTheSixInTableOrder) {
+    std::vector<std::string_view> names;
+    for (const ResidentWindow* window : SITableResidents()) {
+        names.push_back(window->Name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string_view>{"F_SIBase", "F_SIDerive", "F_SISuppl", "F_SIUsage",
+                                                    "F_SIAssocie", "F_NonSI"}));
+}
+
 class SITableWindows : public RealLanguageTest {
 protected:
     static void SetUpTestSuite() {
@@ -90,9 +115,15 @@ protected:
     }
     void SetUp() override {
         RealLanguageTest::SetUp();
-        CreateSITables();
+        for (const ResidentWindow* window : SITableResidents()) {
+            window->Create();
+        }
     }
-    void TearDown() override { FreeSITables(); }
+    void TearDown() override {
+        for (const ResidentWindow* window : SITableResidents()) {
+            window->Free();
+        }
+    }
 
     SeamRecorder seams;
 };
@@ -275,12 +306,60 @@ TEST_P(SITableDetails, DerivedRowsScrollToItemsPPlusOneToPPlus17) {
     EXPECT_EQ(F_SIDerive->RowLabels[0][16]->Text(), TextItem(258, 46));
 }
 
+TEST_P(SITableDetails, OnlyTheDerivedTableHasAScrollBarAlongItsRowsRightEdge) {
+    ScrollBar* bar = F_SIDerive->RowsScrollBar;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->parentWidget(), F_SIDerive->RowsBevel);
+    EXPECT_EQ(bar->geometry(), QRect(924 - bar->width(), 0, bar->width(), 530));
+    EXPECT_GT(bar->width(), 0);
+    EXPECT_EQ(bar->Min(), 0);
+    EXPECT_EQ(bar->Max(), 29);
+    EXPECT_EQ(bar->Position(), 0);
+    EXPECT_DOUBLE_EQ(bar->SliderSize(), 17.0 / 47);
+    for (const TableCase& c : TableCases) {
+        if (c.table != SITable::Derive) {
+            EXPECT_EQ(SITableWindow(c.table)->RowsScrollBar, nullptr) << c.component;
+            EXPECT_TRUE(SITableWindow(c.table)->findChildren<ScrollBar*>().empty()) << c.component;
+        }
+    }
+}
+
+// Through the bar's arrows: one row a click, never past position 29, where row 17 is item 46.
+TEST_P(SITableDetails, TheDerivedScrollBarMovesTheRowsAndStopsAtTheLastRow) {
+    F_SIDerive->Show();
+    ScrollBar* bar = F_SIDerive->RowsScrollBar;
+    ClickScrollArrow(bar, true);
+    EXPECT_EQ(bar->Position(), 1);
+    ExpectDerivedRowsFrom(2);
+    for (int i = 0; i < 35; ++i) {
+        ClickScrollArrow(bar, true);
+    }
+    EXPECT_EQ(bar->Position(), 29);
+    ExpectDerivedRowsFrom(30);
+    EXPECT_EQ(F_SIDerive->RowLabels[0][16]->Text(), TextItem(258, 46));
+    ClickScrollArrow(bar, false);
+    EXPECT_EQ(bar->Position(), 28);
+    ExpectDerivedRowsFrom(29);
+    for (int i = 0; i < 35; ++i) {
+        ClickScrollArrow(bar, false);
+    }
+    EXPECT_EQ(bar->Position(), 0);
+    ExpectDerivedRowsFrom(1);
+    F_SIDerive->Close();
+    EXPECT_TRUE(seams.messages.empty());
+}
+
 TEST_P(SITableDetails, AfterALanguageSwitchTheDerivedRowsRefillFromTheirScrollPosition) {
-    F_SIDerive->ScrollRows(12);
+    F_SIDerive->Show();
+    for (int i = 0; i < 12; ++i) {
+        ClickScrollArrow(F_SIDerive->RowsScrollBar, true);
+    }
     LoadOtherLanguage();
     F_SIDerive->LoadTexts();
+    EXPECT_EQ(F_SIDerive->RowsScrollBar->Position(), 12);
     EXPECT_EQ(F_SIDerive->RowsPosition(), 12);
     ExpectDerivedRowsFrom(13);
+    F_SIDerive->Close();
 }
 
 TEST_P(SITableDetails, BaseTableHasOneDefinitionButtonBesideEachRow) {

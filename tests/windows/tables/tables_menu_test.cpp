@@ -1,5 +1,6 @@
 #include "../program_fixture.h"
 #include "quantities/text_store.h"
+#include "scroll_clicks.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/widgets.h"
 #include "windows/tables/constantes_window.h"
@@ -99,7 +100,8 @@ TEST_P(TablesMenu, EachSIItemShowsItsResidentTableNotModallyAndAgainTheSameOne) 
     EXPECT_TRUE(seams.messages.empty());
 }
 
-// Tables > SI units > Base units, the ampere's definition, then on to the derived units.
+// Tables > SI units > Base units, the ampere's definition, then on to the derived units and down to
+// their 46th row.
 TEST_P(TablesMenu, BaseUnitsTheAmperesDefinitionAndOnToTheDerivedUnits) {
     ClickTablesItem(0, 0);
     ASSERT_TRUE(F_SIBase->isVisible());
@@ -117,6 +119,10 @@ TEST_P(TablesMenu, BaseUnitsTheAmperesDefinitionAndOnToTheDerivedUnits) {
     QTest::mouseClick(F_SIBase->NavigationButtons[0], Qt::LeftButton);
     EXPECT_FALSE(F_SIBase->isVisible());
     EXPECT_TRUE(F_SIDerive->isVisible());
+    for (int i = 0; i < 29; ++i) {
+        ClickScrollArrow(F_SIDerive->RowsScrollBar, true);
+    }
+    EXPECT_EQ(F_SIDerive->RowLabels[0][16]->Text(), TextItem(258, 46)) << "the 46th row";
     F_SIDerive->Close();
     EXPECT_TRUE(seams.messages.empty());
 }
@@ -129,7 +135,9 @@ TEST_P(TablesMenu, ConstantsAreShownModallyAndFreedWhenClosed) {
         EXPECT_EQ(F_Constantes, constants);
         EXPECT_TRUE(constants->isModal());
         title = constants->Title();
-        constants->ScrollSideTable(30);
+        for (int i = 0; i < 30; ++i) {
+            ClickScrollArrow(constants->SideScrollBar, true);
+        }
         lastSideRow = constants->SideRowLabels[0][21]->Text();
     });
     EXPECT_EQ(title, TextItem(277, 0));

@@ -1,0 +1,74 @@
+#include "toolkit/bevel.h"
+
+#include <QPainter>
+
+namespace {
+
+QFrame::Shadow ShadowOf(BevelStyle style) {
+    return style == BevelStyle::Raised ? QFrame::Raised : QFrame::Sunken;
+}
+
+} // namespace
+
+Bevel::Bevel(QWidget* parent, const std::string& name) : Widget<QFrame>(parent) {
+    SetName(name);
+    SetShape(BevelShape::Box);
+}
+
+void Bevel::SetShape(BevelShape shape) {
+    shape_ = shape;
+    switch (shape) {
+    case BevelShape::Box:
+        setFrameShape(QFrame::Panel);
+        break;
+    case BevelShape::Frame:
+        setFrameShape(QFrame::Box);
+        break;
+    default:
+        setFrameShape(QFrame::NoFrame);
+        break;
+    }
+    setFrameShadow(ShadowOf(style_));
+    update();
+}
+
+void Bevel::SetStyle(BevelStyle style) {
+    style_ = style;
+    setFrameShadow(ShadowOf(style));
+    update();
+}
+
+void Bevel::paintEvent(QPaintEvent* event) {
+    if (frameShape() != QFrame::NoFrame || shape_ == BevelShape::Spacer) {
+        QFrame::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QColor light = palette().color(QPalette::Light);
+    const QColor dark = palette().color(QPalette::Dark);
+    const QColor first = style_ == BevelStyle::Raised ? light : dark;
+    const QColor second = style_ == BevelStyle::Raised ? dark : light;
+    const QRect r = rect();
+    auto line = [&](QPoint a, QPoint b, QPoint offset) {
+        painter.setPen(first);
+        painter.drawLine(a, b);
+        painter.setPen(second);
+        painter.drawLine(a + offset, b + offset);
+    };
+    switch (shape_) {
+    case BevelShape::TopLine:
+        line(r.topLeft(), r.topRight(), QPoint(0, 1));
+        break;
+    case BevelShape::BottomLine:
+        line(r.bottomLeft() - QPoint(0, 1), r.bottomRight() - QPoint(0, 1), QPoint(0, 1));
+        break;
+    case BevelShape::LeftLine:
+        line(r.topLeft(), r.bottomLeft(), QPoint(1, 0));
+        break;
+    case BevelShape::RightLine:
+        line(r.topRight() - QPoint(1, 0), r.bottomRight() - QPoint(1, 0), QPoint(1, 0));
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "toolkit/widget.h"
+
+#include <QFrame>
+#include <string>
+
+enum class BevelShape { Box, Frame, TopLine, BottomLine, LeftLine, RightLine, Spacer };
+
+// A frame without text, used as a bar or a box around other widgets.
+class Bevel : public Widget<QFrame> {
+public:
+    explicit Bevel(QWidget* parent, const std::string& name = {});
+
+    void SetShape(BevelShape shape);
+    void SetStyle(BevelStyle style);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    BevelShape shape_ = BevelShape::Box;
+    BevelStyle style_ = BevelStyle::Raised;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "toolkit/widget.h"
+
+#include <QPushButton>
+#include <functional>
+#include <string>
+
+class Button : public Widget<QPushButton> {
+public:
+    explicit Button(QWidget* parent, const std::string& name = {});
+
+    void SetText(const std::string& text);
+    std::string Text() const;
+    // The named image (images.h) shown left of the text; an unknown name shows none.
+    void SetImageName(const std::string& name);
+    std::string ImageName() const { return imageName_; }
+    void OnClick(std::function<void()> handler);
+
+private:
+    std::string imageName_;
+};

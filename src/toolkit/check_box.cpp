@@ -1,0 +1,27 @@
+#include "toolkit/check_box.h"
+
+#include "toolkit/fonts.h"
+
+CheckBox::CheckBox(QWidget* parent, const std::string& name) : Widget<QCheckBox>(parent) {
+    SetName(name);
+    setFont(FontFromDescriptor("#Label1"));
+}
+
+void CheckBox::SetText(const std::string& text) {
+    setText(QString::fromStdString(text));
+}
+
+std::string CheckBox::Text() const {
+    return text().toStdString();
+}
+
+void CheckBox::SetChecked(bool checked) {
+    setChecked(checked);
+}
+
+void CheckBox::OnChange(std::function<void()> handler) {
+    disconnect(this, &QCheckBox::toggled, nullptr, nullptr);
+    if (handler) {
+        connect(this, &QCheckBox::toggled, this, [h = std::move(handler)] { RunHandler(h); });
+    }
+}

@@ -1,0 +1,12 @@
+#include "toolkit/float_edit.h"
+
+#include "quantities/number_format.h"
+#include "toolkit/number_filter.h"
+
+FloatEdit::FloatEdit(QWidget* parent, const std::string& name) : Edit(parent, name) {
+    setValidator(new NumberFilter(true, this));
+}
+
+long double FloatEdit::Value() const {
+    return ParseNumber(Text());
+}

@@ -1,0 +1,143 @@
+#include "toolkit/list_box.h"
+
+#include "base/errors.h"
+#include "toolkit/fonts.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+ListBox::ListBox(QWidget* parent, const std::string& name) : Widget<QListWidget>(parent) {
+    SetName(name);
+    setFont(FontFromDescriptor("#List"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+}
+
+void ListBox::SetItems(const std::vector<std::string>& items) {
+    clear();
+    for (const std::string& item : items) {
+        addItem(QString::fromStdString(item));
+    }
+}
+
+void ListBox::AddItem(const std::string& item) {
+    addItem(QString::fromStdString(item));
+}
+
+void ListBox::Clear() {
+    clear();
+}
+
+std::string ListBox::Item(int index) const {
+    if (index < 0 || index >= count()) {
+        throw ListIndexError(index);
+    }
+    return item(index)->text().toStdString();
+}
+
+std::vector<std::string> ListBox::Items() const {
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(count()));
+    for (int i = 0; i < count(); ++i) {
+        items.push_back(item(i)->text().toStdString());
+    }
+    return items;
+}
+
+void ListBox::SetFocusItem(int index) {
+    if (index < -1 || index >= count()) {
+        throw ListIndexError(index);
+    }
+    setCurrentRow(index);
+    if (index >= 0) {
+        scrollToItem(item(index));
+    }
+}
+
+int ListBox::FocusItem() const {
+    // Qt makes the first row current, unselected, when a list without one takes the keyboard
+    // focus: that row is nobody's choice.
+    const QListWidgetItem* current = currentItem();
+    return current != nullptr && current->isSelected() ? currentRow() : -1;
+}
+
+void ListBox::SetAutoHeight(bool autoHeight) {
+    autoHeight_ = autoHeight;
+}
+
+void ListBox::SetBounds(int x, int y, int w, int h) {
+    if (h == DefaultHeight) {
+        h = DefaultHeightOf(this);
+    }
+    if (autoHeight_) {
+        const int rowHeight = count() > 0 ? sizeHintForRow(0) : QFontMetrics(font()).height() + 2;
+        const int frame = 2 * frameWidth();
+        if (rowHeight > 0) {
+            h = std::max(1, (h - frame) / rowHeight) * rowHeight + frame;
+        }
+    }
+    setGeometry(x, y, w, h);
+}
+
+void ListBox::OnSelect(std::function<void()> handler) {
+    onSelect_ = std::move(handler);
+}
+
+void ListBox::OnKeyPress(std::function<void(int, bool&)> handler) {
+    onKeyPress_ = std::move(handler);
+}
+
+void ListBox::OnDoubleClick(std::function<void()> handler) {
+    onDoubleClick_ = std::move(handler);
+}
+
+void ListBox::RunSelect() {
+    RunHandler(onSelect_);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    if (RunKeyHandler(this, onKeyPress_, event)) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        if (FocusItem() >= 0) {
+            RunSelect();
+        }
+        return;
+    }
+    const int before = FocusItem();
+    if (before < 0 && currentRow() >= 0) {
+        // From no focused item the first move lands on the first row, not past it.
+        setCurrentRow(-1);
+    }
+    QListWidget::keyPressEvent(event);
+    if (FocusItem() != before && FocusItem() >= 0) {
+        RunSelect();
+    }
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    QListWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr) {
+        RunSelect();
+    }
+}
+
+// Qt lets Ctrl+click and Ctrl+Space unselect the single selected row, with no select signal;
+// the program would then show a result for a unit no longer chosen. A row is only ever replaced.
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    return flags.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : flags;
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr) {
+        RunHandler(onDoubleClick_);
+    }
+}

@@ -1,0 +1,45 @@
+#include "toolkit/radio_button.h"
+
+#include "toolkit/fonts.h"
+
+RadioButton::RadioButton(QWidget* parent, const std::string& name) : Widget<QRadioButton>(parent) {
+    SetName(name);
+    setFont(FontFromDescriptor("#Label1"));
+    // Qt's own exclusivity checks the new button before it unchecks the old one; the group
+    // is kept here instead, in the order the program relies on.
+    setAutoExclusive(false);
+    connect(this, &QRadioButton::toggled, this, [this] { RunHandler(onChange_); });
+}
+
+void RadioButton::SetText(const std::string& text) {
+    setText(QString::fromStdString(text));
+}
+
+std::string RadioButton::Text() const {
+    return text().toStdString();
+}
+
+void RadioButton::SetChecked(bool checked) {
+    if (!checked || isChecked()) {
+        setChecked(checked);
+        return;
+    }
+    if (QWidget* parent = parentWidget()) {
+        for (RadioButton* other : parent->findChildren<RadioButton*>(Qt::FindDirectChildrenOnly)) {
+            if (other != this && other->groupIndex_ == groupIndex_ && other->isChecked()) {
+                other->setChecked(false);
+            }
+        }
+    }
+    setChecked(true);
+}
+
+void RadioButton::OnChange(std::function<void()> handler) {
+    onChange_ = std::move(handler);
+}
+
+void RadioButton::nextCheckState() {
+    if (!isChecked()) {
+        SetChecked(true);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "toolkit/widget.h"
+
+#include <QRadioButton>
+#include <functional>
+#include <string>
+
+// The radio buttons of one parent with one group index form a group: checking one unchecks
+// the others, and the button that becomes unchecked reports its change before the one that
+// becomes checked. OnChange runs at every change of Checked, also by SetChecked.
+class RadioButton : public Widget<QRadioButton> {
+public:
+    explicit RadioButton(QWidget* parent, const std::string& name = {});
+
+    void SetText(const std::string& text);
+    std::string Text() const;
+    void SetChecked(bool checked);
+    bool Checked() const { return isChecked(); }
+    void SetGroupIndex(int index) { groupIndex_ = index; }
+    int GroupIndex() const { return groupIndex_; }
+    void OnChange(std::function<void()> handler);
+
+protected:
+    void nextCheckState() override;
+
+private:
+    int groupIndex_ = 0;
+    std::function<void()> onChange_;
+};
