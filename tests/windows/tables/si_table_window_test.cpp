@@ -337,6 +337,10 @@ TEST_P(SITableDetails, TheDerivedScrollBarMovesTheRowsAndStopsAtTheLastRow) {
     EXPECT_EQ(bar->Position(), 29);
     ExpectDerivedRowsFrom(30);
     EXPECT_EQ(F_SIDerive->RowLabels[0][16]->Text(), TextItem(258, 46));
+    F_SIDerive->Close();
+    F_SIDerive->Show();
+    EXPECT_EQ(bar->Position(), 29) << "the position is kept while the window is hidden";
+    ExpectDerivedRowsFrom(30);
     ClickScrollArrow(bar, false);
     EXPECT_EQ(bar->Position(), 28);
     ExpectDerivedRowsFrom(29);
