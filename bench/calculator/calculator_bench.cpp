@@ -1,10 +1,10 @@
 // One conversion of the calculator as a keystroke causes it: Compute, and with it the repaint of
 // the window. A frame is 16 ms; the goal is well under it for every quantity.
-#include "windows/calculator/calcul_window.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/widgets.h"
+#include "windows/calculator/calcul_window.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int Length = 0, Temperature = 7, Pressure = 27, GasFlow = 29, Density = 31;
-constexpr int GasKinds = 147;
+constexpr int Length = QuantityOfClass("TUnitLong");
+constexpr int GasKinds = QuantityTable[GasFlowQuantity].kindsList;
 
 int FirstUnitOfKind(int kind) {
     for (int i = 0; i < TextCount(GasKinds); ++i) {
@@ -26,12 +26,12 @@ int FirstUnitOfKind(int kind) {
 
 void Open(int q) {
     CurrentQuantity = CreateQuantity(q);
-    if (q == GasFlow) {
+    if (q == GasFlowQuantity) {
         for (int n = 1; n <= 3; ++n) {
-            AuxQuantities[static_cast<std::size_t>(n)] = CreateQuantity(Density);
+            AuxQuantities[static_cast<std::size_t>(n)] = CreateQuantity(DensityQuantity);
         }
-        AuxQuantities[4] = CreateQuantity(Pressure);
-        AuxQuantities[5] = CreateQuantity(Temperature);
+        AuxQuantities[4] = CreateQuantity(PressureQuantity);
+        AuxQuantities[5] = CreateQuantity(TemperatureQuantity);
     }
     F_Calcul->SetupForQuantity();
     QCoreApplication::processEvents();
@@ -62,7 +62,7 @@ BENCHMARK(BM_FactorQuantity)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // Actual to normal volume by the actual state: the largest gas layout with a pressure list.
 void BM_GasFlow(benchmark::State& state) {
     PreselectedUnit = -1;
-    Open(GasFlow);
+    Open(GasFlowQuantity);
     F_Calcul->FromList->SetFocusItem(FirstUnitOfKind(3));
     F_Calcul->ToList->SetFocusItem(FirstUnitOfKind(2));
     F_Calcul->InputEdit->SetText("1");

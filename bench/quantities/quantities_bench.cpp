@@ -25,10 +25,10 @@ void String(std::vector<std::uint8_t>& bytes, const std::string& text) {
 // quantity and help pages of a few kilobytes.
 std::vector<std::uint8_t> SyntheticLanguageFile() {
     std::vector<std::uint8_t> bytes;
-    for (int block = 0; block < 112; ++block) {
+    for (int block = 0; block < LanguageBlockCount; ++block) {
         const BlockLists group = LanguageBlock(block);
-        const bool quantity = block >= 25 && block <= 79;
-        const bool helpPage = block >= 99 && block <= 109;
+        const bool quantity = block >= QuantityBlockBase && block < QuantityBlockBase + QuantityTotal;
+        const bool helpPage = group.first > HelpIndexList && group.first <= HelpIndexList + HelpTopicCount;
         const int records = quantity ? 14 : (helpPage ? 1 : 12);
         Int32(bytes, records);
         for (int r = 0; r < records; ++r) {

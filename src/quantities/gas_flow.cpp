@@ -159,7 +159,7 @@ std::optional<long double> ConvertGas(const GasData& g, int from, int to, int ga
 
 } // namespace
 
-TUnitDebG::TUnitDebG() : TUnite(2, 2, 143) {}
+TUnitDebG::TUnitDebG() : TUnite(MenuIndex) {}
 
 void TUnitDebG::SetActualDensity(std::string_view text) {
     ActualDensity = CheckedSingle(ParseShownNumber(text));

@@ -9,6 +9,8 @@
 // kinds the gas case chosen in the calculator decides which data are used. Convert takes kind codes.
 class TUnitDebG : public TUnite {
 public:
+    static constexpr int MenuIndex = GasFlowQuantity;
+
     float ActualDensity = 0;
     float StandardDensity = 0;
     float NormalDensity = 0;

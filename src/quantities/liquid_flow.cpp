@@ -2,7 +2,7 @@
 
 #include "quantities/number_format.h"
 
-TUnitDebL::TUnitDebL() : TUnite(2, 1, 138) {}
+TUnitDebL::TUnitDebL() : TUnite(MenuIndex) {}
 
 void TUnitDebL::SetDensity1(std::string_view text) {
     Density1 = CheckedSingle(ParseShownNumber(text) / 1000);
@@ -36,7 +36,7 @@ std::string TUnitDebL::Convert(int fromKind, int toKind, int digits, float value
     return FormatResult(digits);
 }
 
-TUnitVisc::TUnitVisc() : TUnite(2, 5, 156) {}
+TUnitVisc::TUnitVisc() : TUnite(MenuIndex) {}
 
 void TUnitVisc::SetDensity(std::string_view text) {
     Density = CheckedSingle(ParseShownNumber(text));

@@ -8,6 +8,8 @@
 // Convert takes kind codes in place of unit indexes.
 class TUnitDebL : public TUnite {
 public:
+    static constexpr int MenuIndex = LiquidFlowQuantity;
+
     float Density1 = 0;
     float Density2 = 0;
 
@@ -22,6 +24,8 @@ public:
 // Viscosity: kinds 1 and 2, joined through Density. Convert takes kind codes.
 class TUnitVisc : public TUnite {
 public:
+    static constexpr int MenuIndex = ViscosityQuantity;
+
     float Density = 0;
 
     TUnitVisc();

@@ -337,3 +337,13 @@ long double StrToFloatStrict(std::string_view text) {
     }
     return value;
 }
+
+int StrToIntStrict(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        throw InvalidIntegerError(text);
+    }
+    return value;
+}

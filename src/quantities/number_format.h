@@ -18,6 +18,9 @@ long double ParseShownNumber(std::string_view text);
 // The run time's strict conversion: optional blanks around, sign, digits with '.', exponent;
 // throws InvalidFloatError carrying the text otherwise.
 long double StrToFloatStrict(std::string_view text);
+// The strict integer conversion: an optional minus and decimal digits, nothing else, within the
+// int range; throws InvalidIntegerError carrying the text otherwise.
+int StrToIntStrict(std::string_view text);
 
 // Int(x * Pow10(n) + 0.5) / Pow10(n), Int truncating toward zero.
 long double RoundDigits(int n, long double x);

@@ -54,7 +54,7 @@ long double ConvertTemperature(int from, int to, long double x) {
 
 } // namespace
 
-TUnitTemp::TUnitTemp() : TUnite(1, 1, 54) {}
+TUnitTemp::TUnitTemp() : TUnite(MenuIndex) {}
 
 std::string TUnitTemp::Convert(int fromIndex, int toIndex, int digits, float value, float factorFrom,
                                float factorTo) {

@@ -6,6 +6,8 @@
 // the factors are ignored.
 class TUnitTemp : public TUnite {
 public:
+    static constexpr int MenuIndex = TemperatureQuantity;
+
     TUnitTemp();
     std::string Convert(int fromIndex, int toIndex, int digits, float value, float factorFrom,
                         float factorTo) override;

@@ -25,10 +25,12 @@ float CheckedSingle(long double r) {
     return static_cast<float>(r);
 }
 
-TUnite::TUnite(int category, int quantity, int firstList)
-    : Category(category), Quantity(quantity), Symbols(TextListItems(firstList)),
-      Factors(TextListItems(firstList + 1)), StatusCodes(TextListItems(firstList + 2)),
-      Names(TextListItems(firstList + 3)) {}
+TUnite::TUnite(int menuIndex) : TUnite(QuantityAt(menuIndex)) {}
+
+TUnite::TUnite(const QuantityLayout& row)
+    : Category(row.category), Quantity(row.position), Symbols(TextListItems(row.firstList)),
+      Factors(TextListItems(row.firstList + 1)), StatusCodes(TextListItems(row.firstList + 2)),
+      Names(TextListItems(row.firstList + 3)) {}
 
 TUnite::~TUnite() = default;
 
@@ -51,8 +53,6 @@ std::string TUnite::FormatResult(int digits) const {
 
 namespace {
 
-constexpr std::array<int, 6> QuantitiesPerCategory{6, 21, 7, 16, 2, 3};
-
 template <class T>
 std::unique_ptr<TUnite> Make() {
     return std::make_unique<T>();
@@ -60,39 +60,35 @@ std::unique_ptr<TUnite> Make() {
 
 using Maker = std::unique_ptr<TUnite> (*)();
 
-// Menu order, which is also the order of the quantities' blocks in the language file.
-constexpr std::array<Maker, 55> Makers{
-    Make<TUnitLong>, Make<TUnitSurf>, Make<TUnitVolL>, Make<TUnitVolS>, Make<TUnitAngl>, Make<TUnitAngS>,
-    Make<TUnitMass>, Make<TUnitTemp>, Make<TUnitTime>, Make<TUnitVite>, Make<TUnitVAng>, Make<TUnitAcce>,
-    Make<TUnitForc>, Make<TUnitCoup>, Make<TUnitEner>, Make<TUnitEMas>, Make<TUnitEVol>, Make<TUnitPuis>,
-    Make<TUnitFlTh>, Make<TUnitCdTh>, Make<TUnitRaTh>, Make<TUnitFluE>, Make<TUnitEntr>, Make<TUnitCThM>,
-    Make<TUnitIsTh>, Make<TUnitReTh>, Make<TUnitPerm>, Make<TUnitPres>, Make<TUnitDebL>, Make<TUnitDebG>,
-    Make<TUnitDebV>, Make<TUnitMVol>, Make<TUnitVisc>, Make<TUnitConc>, Make<TUnitFreq>, Make<TUnitCham>,
-    Make<TUnitQuan>, Make<TUnitDens>, Make<TUnitRMas>, Make<TUnitRVol>, Make<TUnitMMag>, Make<TUnitMFlu>,
-    Make<TUnitMChp>, Make<TUnitMInd>, Make<TUnitCour>, Make<TUnitTens>, Make<TUnitResi>, Make<TUnitCond>,
-    Make<TUnitIndu>, Make<TUnitCapa>, Make<TUnitLumi>, Make<TUnitEcla>, Make<TUnitDosE>, Make<TUnitDosA>,
-    Make<TUnitRAct>,
+template <class... Classes>
+struct ClassList {
+    // Each class at the menu position of its row of the quantity table.
+    static constexpr std::array<Maker, QuantityTotal> Makers() {
+        std::array<Maker, QuantityTotal> makers{};
+        ((makers[static_cast<std::size_t>(Classes::MenuIndex)] = &Make<Classes>), ...);
+        return makers;
+    }
+    static constexpr bool OneClassPerRow() {
+        std::array<bool, QuantityTotal> taken{};
+        ((taken[static_cast<std::size_t>(Classes::MenuIndex)] = true), ...);
+        for (bool t : taken) {
+            if (!t) {
+                return false;
+            }
+        }
+        return sizeof...(Classes) == QuantityTotal;
+    }
 };
 
+#define VK_CLASS_IN_LIST(ClassName) ClassName,
+using QuantityClasses =
+    ClassList<VK_FACTOR_QUANTITIES(VK_CLASS_IN_LIST) TUnitTemp, TUnitDebL, TUnitDebG, TUnitVisc>;
+#undef VK_CLASS_IN_LIST
+static_assert(QuantityClasses::OneClassPerRow(), "every row of the quantity table has its own class");
+
+constexpr std::array<Maker, QuantityTotal> Makers = QuantityClasses::Makers();
+
 } // namespace
-
-int QuantityCount(int category) {
-    if (category < 0 || category >= static_cast<int>(QuantitiesPerCategory.size())) {
-        return 0;
-    }
-    return QuantitiesPerCategory[static_cast<std::size_t>(category)];
-}
-
-int QuantityMenuIndex(int category, int quantity) {
-    if (quantity < 0 || quantity >= QuantityCount(category)) {
-        return -1;
-    }
-    int index = quantity;
-    for (int c = 0; c < category; ++c) {
-        index += QuantityCount(c);
-    }
-    return index;
-}
 
 std::unique_ptr<TUnite> CreateQuantity(int menuIndex) {
     if (menuIndex < 0 || menuIndex >= static_cast<int>(Makers.size())) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/language_layout.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -27,11 +29,14 @@ public:
     std::string FormatResult(int digits) const;
 
 protected:
-    // Copies text lists firstList .. firstList + 3 (symbols, factors, codes, names).
-    TUnite(int category, int quantity, int firstList);
+    // Copies the symbols, factors, codes and names of quantity menuIndex from the text store.
+    explicit TUnite(int menuIndex);
 
     // Stores r as the single-precision result; throws FloatOverflowError when it does not fit.
     void StoreResult(long double r);
+
+private:
+    explicit TUnite(const QuantityLayout& row);
 };
 
 // a / b, throwing DivisionByZeroError for a zero divisor as the floating-point unit would.
@@ -39,74 +44,39 @@ long double CheckedDivide(long double a, long double b);
 // r as single precision; throws FloatOverflowError beyond its range.
 float CheckedSingle(long double r);
 
-#define VK_FACTOR_QUANTITY(ClassName, category, quantity, firstList)                                         \
+// A quantity converted by its factors alone. Each class finds its row of the quantity table by
+// its own name.
+#define VK_FACTOR_QUANTITY(ClassName)                                                                        \
     class ClassName : public TUnite {                                                                        \
     public:                                                                                                  \
-        ClassName() : TUnite(category, quantity, firstList) {}                                               \
+        static constexpr int MenuIndex = QuantityOfClass(#ClassName);                                        \
+        static_assert(MenuIndex >= 0, #ClassName " has a row in the quantity table");                        \
+        ClassName() : TUnite(MenuIndex) {}                                                                   \
     };
 
-VK_FACTOR_QUANTITY(TUnitLong, 0, 0, 26)
-VK_FACTOR_QUANTITY(TUnitSurf, 0, 1, 30)
-VK_FACTOR_QUANTITY(TUnitVolL, 0, 2, 34)
-VK_FACTOR_QUANTITY(TUnitVolS, 0, 3, 38)
-VK_FACTOR_QUANTITY(TUnitAngl, 0, 4, 42)
-VK_FACTOR_QUANTITY(TUnitAngS, 0, 5, 46)
-VK_FACTOR_QUANTITY(TUnitMass, 1, 0, 50)
-VK_FACTOR_QUANTITY(TUnitTime, 1, 2, 58)
-VK_FACTOR_QUANTITY(TUnitVite, 1, 3, 62)
-VK_FACTOR_QUANTITY(TUnitVAng, 1, 4, 66)
-VK_FACTOR_QUANTITY(TUnitAcce, 1, 5, 70)
-VK_FACTOR_QUANTITY(TUnitForc, 1, 6, 74)
-VK_FACTOR_QUANTITY(TUnitCoup, 1, 7, 78)
-VK_FACTOR_QUANTITY(TUnitEner, 1, 8, 82)
-VK_FACTOR_QUANTITY(TUnitEMas, 1, 9, 86)
-VK_FACTOR_QUANTITY(TUnitEVol, 1, 10, 90)
-VK_FACTOR_QUANTITY(TUnitPuis, 1, 11, 94)
-VK_FACTOR_QUANTITY(TUnitFlTh, 1, 12, 98)
-VK_FACTOR_QUANTITY(TUnitCdTh, 1, 13, 102)
-VK_FACTOR_QUANTITY(TUnitRaTh, 1, 14, 106)
-VK_FACTOR_QUANTITY(TUnitFluE, 1, 15, 110)
-VK_FACTOR_QUANTITY(TUnitEntr, 1, 16, 114)
-VK_FACTOR_QUANTITY(TUnitCThM, 1, 17, 118)
-VK_FACTOR_QUANTITY(TUnitIsTh, 1, 18, 122)
-VK_FACTOR_QUANTITY(TUnitReTh, 1, 19, 126)
-VK_FACTOR_QUANTITY(TUnitPerm, 1, 20, 130)
-VK_FACTOR_QUANTITY(TUnitPres, 2, 0, 134)
-VK_FACTOR_QUANTITY(TUnitDebV, 2, 3, 148)
-VK_FACTOR_QUANTITY(TUnitMVol, 2, 4, 152)
-VK_FACTOR_QUANTITY(TUnitConc, 2, 6, 161)
-VK_FACTOR_QUANTITY(TUnitFreq, 3, 0, 165)
-VK_FACTOR_QUANTITY(TUnitCham, 3, 1, 169)
-VK_FACTOR_QUANTITY(TUnitQuan, 3, 2, 173)
-VK_FACTOR_QUANTITY(TUnitDens, 3, 3, 177)
-VK_FACTOR_QUANTITY(TUnitRMas, 3, 4, 181)
-VK_FACTOR_QUANTITY(TUnitRVol, 3, 5, 185)
-VK_FACTOR_QUANTITY(TUnitMMag, 3, 6, 189)
-VK_FACTOR_QUANTITY(TUnitMFlu, 3, 7, 193)
-VK_FACTOR_QUANTITY(TUnitMChp, 3, 8, 197)
-VK_FACTOR_QUANTITY(TUnitMInd, 3, 9, 201)
-VK_FACTOR_QUANTITY(TUnitCour, 3, 10, 205)
-VK_FACTOR_QUANTITY(TUnitTens, 3, 11, 209)
-VK_FACTOR_QUANTITY(TUnitResi, 3, 12, 213)
-VK_FACTOR_QUANTITY(TUnitCond, 3, 13, 217)
-VK_FACTOR_QUANTITY(TUnitIndu, 3, 14, 221)
-VK_FACTOR_QUANTITY(TUnitCapa, 3, 15, 225)
-VK_FACTOR_QUANTITY(TUnitLumi, 4, 0, 229)
-VK_FACTOR_QUANTITY(TUnitEcla, 4, 1, 233)
-VK_FACTOR_QUANTITY(TUnitDosE, 5, 0, 237)
-VK_FACTOR_QUANTITY(TUnitDosA, 5, 1, 241)
-VK_FACTOR_QUANTITY(TUnitRAct, 5, 2, 245)
+// The 51 quantities converted by factors, by category; the other four have classes of their own.
+// clang-format off
+#define VK_FACTOR_QUANTITIES(X)                                                                   \
+    X(TUnitLong) X(TUnitSurf) X(TUnitVolL) X(TUnitVolS) X(TUnitAngl) X(TUnitAngS)                 \
+    X(TUnitMass) X(TUnitTime) X(TUnitVite) X(TUnitVAng) X(TUnitAcce) X(TUnitForc) X(TUnitCoup)    \
+    X(TUnitEner) X(TUnitEMas) X(TUnitEVol) X(TUnitPuis) X(TUnitFlTh) X(TUnitCdTh) X(TUnitRaTh)    \
+    X(TUnitFluE) X(TUnitEntr) X(TUnitCThM) X(TUnitIsTh) X(TUnitReTh) X(TUnitPerm)                 \
+    X(TUnitPres) X(TUnitDebV) X(TUnitMVol) X(TUnitConc)                                           \
+    X(TUnitFreq) X(TUnitCham) X(TUnitQuan) X(TUnitDens) X(TUnitRMas) X(TUnitRVol) X(TUnitMMag)    \
+    X(TUnitMFlu) X(TUnitMChp) X(TUnitMInd) X(TUnitCour) X(TUnitTens) X(TUnitResi) X(TUnitCond)    \
+    X(TUnitIndu) X(TUnitCapa)                                                                     \
+    X(TUnitLumi) X(TUnitEcla)                                                                     \
+    X(TUnitDosE) X(TUnitDosA) X(TUnitRAct)
+// clang-format on
+
+VK_FACTOR_QUANTITIES(VK_FACTOR_QUANTITY)
 
 #undef VK_FACTOR_QUANTITY
 
-// Number of quantities of category 0..5 (6, 21, 7, 16, 2, 3); 0 outside.
-int QuantityCount(int category);
 // A new object of quantity menuIndex, 0..54 in menu order; throws ListIndexError outside.
 std::unique_ptr<TUnite> CreateQuantity(int menuIndex);
 // A new object of the quantity'th quantity of a category; throws ListIndexError outside.
 std::unique_ptr<TUnite> CreateQuantity(int category, int quantity);
-// The menu position of (category, quantity), -1 when there is none.
-int QuantityMenuIndex(int category, int quantity);
 
 // The quantity open in the calculator, or none.
 extern std::unique_ptr<TUnite> CurrentQuantity;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/language_layout.h"
+
 #include <array>
 #include <string>
 
@@ -12,8 +14,8 @@ struct QuantityOpener {
     int Index;
 };
 
-// The 55 openers in menu order: category 0's six quantities first, category 5's three last.
-extern const std::array<QuantityOpener, 55> QuantityOpeners;
+// The 55 openers in menu order, one per row of the quantity table.
+extern const std::array<QuantityOpener, QuantityTotal> QuantityOpeners;
 
 // CurrentQuantity := a new object of quantity Index of Category; for liquid flow, gas flow
 // and viscosity also their auxiliary quantities (densities, pressure, temperature). Every

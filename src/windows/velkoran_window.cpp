@@ -5,6 +5,7 @@
 #include "toolkit/handler.h"
 #include "toolkit/hints.h"
 #include "toolkit/seams.h"
+#include "windows/browsers/categories_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/language_files.h"
 #include "windows/notice_window.h"
@@ -175,6 +176,12 @@ void TF_Velkoran::ClientClick() {
     PreselectedUnit = -1;
 }
 
+void TF_Velkoran::ShowCategories() {
+    if (F_Categories != nullptr) {
+        F_Categories->Show();
+    }
+}
+
 void TF_Velkoran::Quit() {
     close();
 }
@@ -227,9 +234,9 @@ void TF_Velkoran::BuildMenus() {
 
     HelpMenu = new PopupMenu(this);
     HelpMenu->setObjectName("HelpMenu");
-    for (int i = 0; i < 3; ++i) {
-        HelpMenu->AddItem(TextItem(6, i));
-    }
+    HelpMenu->AddItem(TextItem(6, 0));
+    HelpMenu->AddItem(TextItem(6, 1));
+    HelpMenu->AddItem(TextItem(6, 2), [this] { ShowCategories(); });
 
     for (PopupMenu* menu : {FileMenu, LanguageMenu, TablesMenu, SIMenu, HelpMenu}) {
         menu->SetBackgroundColour(MenuBackground);

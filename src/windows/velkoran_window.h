@@ -30,6 +30,8 @@ public:
     void LoadMenuTexts();
     void ToggleHints();
     void ClientClick();
+    // Help > Categories: the categories window, not modally.
+    void ShowCategories();
     void Quit();
 
     MainMenuBar* MenuBar = nullptr;

@@ -1,3 +1,4 @@
+#include "base/language_layout.h"
 #include "quantities/liquid_flow.h"
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
@@ -13,9 +14,8 @@
 
 namespace {
 
-constexpr int CategorySizes[6] = {6, 21, 7, 16, 2, 3};
-constexpr int ScrollingQuantities[] = {0, 1, 2, 6, 14, 17, 18, 27, 28, 29, 31};
-constexpr int LiquidFlow = 28, GasFlow = 29, Viscosity = 32, Temperature = 7;
+constexpr int LiquidFlow = LiquidFlowQuantity, GasFlow = GasFlowQuantity, Viscosity = ViscosityQuantity,
+              Temperature = TemperatureQuantity;
 
 std::string BinFile(const char* name) {
     const char* dir = std::getenv("VK_BIN_DIR");
@@ -38,46 +38,43 @@ std::vector<std::string> List(int list) {
     return items;
 }
 
-bool Scrolls(int q) {
-    for (int s : ScrollingQuantities) {
-        if (s == q) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The kind each unit must carry, from the fixed positions the unit-details window reads.
 int ExpectedKind(int q, int unit, int firstViscosityKind) {
-    if (q == LiquidFlow) {
-        return unit < 8 ? 1 : unit < 31 ? 2 : 3;
+    const KindGroups& groups = QuantityAt(q).kinds;
+    int kind = 1;
+    for (int g = 1; g < groups.count; ++g) {
+        if (unit >= groups.starts[static_cast<std::size_t>(g)]) {
+            kind = g + 1;
+        }
     }
-    if (q == GasFlow) {
-        return unit < 7 ? 1 : unit < 13 ? 2 : unit < 23 ? 3 : 4;
+    if (q == Viscosity) {
+        return kind == 1 ? firstViscosityKind : 3 - firstViscosityKind;
     }
-    return unit < 7 ? firstViscosityKind : 3 - firstViscosityKind;
+    return kind;
 }
 
 class LanguageFiles : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LanguageFiles, HoldWhatTheProgramReads) {
     Load(GetParam());
-    for (int c = 0; c < 6; ++c) {
-        EXPECT_EQ(TextCount(9 + c), CategorySizes[c]) << "quantity names of category " << c;
+    for (int c = 0; c < CategoryCount; ++c) {
+        EXPECT_EQ(TextCount(QuantityNamesFirstList + c), QuantityCount(c))
+            << "quantity names of category " << c;
     }
-    EXPECT_EQ(TextCount(8), 6);
-    EXPECT_EQ(TextCount(24), 6);
-    EXPECT_EQ(TextCount(25), 6);
-    for (int q = 0; q < 55; ++q) {
+    EXPECT_EQ(TextCount(CategoryNamesList), CategoryCount);
+    EXPECT_EQ(TextCount(GasConditionsList), 6);
+    EXPECT_EQ(TextCount(GasCaseTextsList), 6);
+    for (int q = 0; q < QuantityTotal; ++q) {
         SCOPED_TRACE("quantity " + std::to_string(q));
-        const int f = QuantityFirstList(q);
-        const bool kinds = q == LiquidFlow || q == GasFlow || q == Viscosity;
+        const QuantityLayout& layout = QuantityAt(q);
+        const int f = layout.firstList;
+        const bool kinds = layout.kindsList != NoKindsList;
         const int n = TextCount(f + 3);
         ASSERT_GT(n, 0);
-        for (int l = f; l < f + (kinds ? 5 : 4); ++l) {
+        for (int l = f; l < f + QuantityListCount(layout); ++l) {
             EXPECT_EQ(TextCount(l), n) << "list " << l;
         }
-        if (Scrolls(q)) {
+        if (layout.scrolls) {
             EXPECT_GE(n, 21);
         } else {
             EXPECT_LE(n, 21);
@@ -85,7 +82,7 @@ TEST_P(LanguageFiles, HoldWhatTheProgramReads) {
         const auto names = List(f + 3);
         EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
             << "names not unique";
-        const int firstViscosityKind = kinds ? std::atoi(TextItem(f + 4, 0).c_str()) : 0;
+        const int firstViscosityKind = kinds ? std::atoi(TextItem(layout.kindsList, 0).c_str()) : 0;
         for (int u = 0; u < n; ++u) {
             const std::string& factor = TextItem(f + 1, u);
             const long double value = StrToFloatStrict(factor);
@@ -94,7 +91,8 @@ TEST_P(LanguageFiles, HoldWhatTheProgramReads) {
             EXPECT_TRUE(status.size() == 1 && status[0] >= '0' && status[0] <= '6')
                 << "unit " << u << " " << status;
             if (kinds) {
-                EXPECT_EQ(TextItem(f + 4, u), std::to_string(ExpectedKind(q, u, firstViscosityKind)))
+                EXPECT_EQ(TextItem(layout.kindsList, u),
+                          std::to_string(ExpectedKind(q, u, firstViscosityKind)))
                     << "unit " << u;
             }
         }
@@ -102,12 +100,10 @@ TEST_P(LanguageFiles, HoldWhatTheProgramReads) {
     const std::vector<std::string> scales{"K", "°C", "°F", "°R", "°Ré"};
     EXPECT_EQ(List(QuantityFirstList(Temperature)), scales);
     EXPECT_EQ(List(QuantityFirstList(Temperature) + 1), std::vector<std::string>(5, "1"));
-    const struct {
-        int q;
-        const char* unit0;
-    } fixed[] = {{0, "m"}, {6, "kg"}, {7, "K"}, {8, "s"}, {44, "A"}, {50, "cd"}, {27, "Pa"}, {31, "kg/m³"}};
-    for (const auto& f : fixed) {
-        EXPECT_EQ(TextItem(QuantityFirstList(f.q), 0), f.unit0) << "quantity " << f.q;
+    for (const QuantityLayout& layout : QuantityTable) {
+        if (!layout.unit0Symbol.empty()) {
+            EXPECT_EQ(TextItem(layout.firstList, 0), layout.unit0Symbol) << layout.className;
+        }
     }
 }
 
@@ -117,13 +113,13 @@ INSTANTIATE_TEST_SUITE_P(Both, LanguageFiles, ::testing::Values("TolvTextE", "To
 TEST(LanguageFilesAgree, SameUnitsInBothLanguages) {
     std::vector<std::vector<std::string>> english;
     Load("TolvTextE");
-    for (int q = 0; q < 55; ++q) {
+    for (int q = 0; q < QuantityTotal; ++q) {
         const int f = QuantityFirstList(q);
         english.push_back(List(f + 1));
         english.push_back(List(f + 2));
     }
     Load("TolvTextF");
-    for (int q = 0; q < 55; ++q) {
+    for (int q = 0; q < QuantityTotal; ++q) {
         const int f = QuantityFirstList(q);
         EXPECT_EQ(List(f + 1), english[2 * q]) << "factors of quantity " << q;
         EXPECT_EQ(List(f + 2), english[2 * q + 1]) << "status codes of quantity " << q;
@@ -134,8 +130,11 @@ TEST(LanguageFilesAgree, SameUnitsInBothLanguages) {
 // that a name never wraps ahead of its punctuation.
 TEST(LanguageFilesFrench, UnitTextsFollowFrenchTypography) {
     Load("TolvTextF");
-    std::vector<int> lists{8, 9, 10, 11, 12, 13, 14, 24, 25};
-    for (int q = 0; q < 55; ++q) {
+    std::vector<int> lists{CategoryNamesList, GasConditionsList, GasCaseTextsList};
+    for (int c = 0; c < CategoryCount; ++c) {
+        lists.push_back(QuantityNamesFirstList + c);
+    }
+    for (int q = 0; q < QuantityTotal; ++q) {
         lists.push_back(QuantityFirstList(q) + 3);
     }
     for (int list : lists) {

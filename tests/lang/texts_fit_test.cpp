@@ -311,15 +311,16 @@ TEST_P(TextFitTest, GasConditionTextsFitTheCalculator) {
 }
 
 // Unit names and symbols come with the unit data too; these are the narrowest places that show
-// them whole: the rows of the units-of-one-quantity window and the calculator's bottom bar, and
-// for the density, pressure and temperature units the symbol label beside an auxiliary value.
+// them whole: the title of the unit details, the rows of the units-of-one-quantity window and the
+// calculator's bottom bar, and for the density, pressure and temperature units the symbol label
+// beside an auxiliary value.
 TEST_P(TextFitTest, UnitNamesAndSymbolsFitTheirLabels) {
-    constexpr int Pressure = 27, Density = 31, Temperature = 7;
-    for (int q = 0; q < 55; ++q) {
+    for (int q = 0; q < QuantityTotal; ++q) {
         const int first = QuantityFirstList(q);
-        const bool auxiliary = q == Pressure || q == Density || q == Temperature;
+        const bool auxiliary = q == PressureQuantity || q == DensityQuantity || q == TemperatureQuantity;
         for (int unit = 0; unit < TextCount(first + 3); ++unit) {
             ExpectLineFits("unit window name rows", first + 3, unit, 510, Label);
+            ExpectLineFits("unit details title label", first + 3, unit, 350, Label);
             ExpectLineFits("calculator unit-name panel", first + 3, unit, PanelRoom(724, 2), Label);
             ExpectLineFits("unit window symbol rows", first, unit, 140, Label);
             if (auxiliary) {

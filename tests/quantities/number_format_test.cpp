@@ -146,6 +146,20 @@ TEST(StrToFloatStrict, ThrowsWithTheRunTimesMessage) {
     }
 }
 
+TEST(StrToIntStrict, TakesDigitsOnlyAndThrowsWithTheRunTimesMessage) {
+    EXPECT_EQ(StrToIntStrict("6"), 6);
+    EXPECT_EQ(StrToIntStrict("-12"), -12);
+    EXPECT_EQ(StrToIntStrict("2147483647"), 2147483647);
+    for (const char* bad : {"", " 1", "1 ", "+1", "1.0", "x", "2147483648"}) {
+        try {
+            StrToIntStrict(bad);
+            ADD_FAILURE() << bad;
+        } catch (const InvalidIntegerError& e) {
+            EXPECT_EQ(std::string(e.what()), "\"" + std::string(bad) + "\" is an invalid integer");
+        }
+    }
+}
+
 TEST(NumberHelpers, RoundingAndPowers) {
     EXPECT_EQ(RepeatedProduct(10, 1), 1);
     EXPECT_EQ(RepeatedProduct(10, 4), 1000);

@@ -55,7 +55,7 @@ TEST_F(QuantityTest, FactoryFollowsTheMenuOrder) {
         EXPECT_EQ(byMenu->Quantity, c.quantity) << c.menuIndex;
     }
     int total = 0;
-    for (int category = 0; category < 6; ++category) {
+    for (int category = 0; category < CategoryCount; ++category) {
         for (int q = 0; q < QuantityCount(category); ++q) {
             EXPECT_EQ(CreateQuantity(category, q)->Quantity, q);
             ++total;
@@ -65,6 +65,22 @@ TEST_F(QuantityTest, FactoryFollowsTheMenuOrder) {
     EXPECT_THROW(CreateQuantity(55), ListIndexError);
     EXPECT_THROW(CreateQuantity(0, 6), ListIndexError);
     EXPECT_THROW(CreateQuantity(6, 0), ListIndexError);
+}
+
+// The class is found by its name in the quantity table; the name the compiler gave it must be
+// the one the table has at that row.
+TEST_F(QuantityTest, EveryRowOfTheQuantityTableMakesTheClassItNames) {
+    LoadQuantities({});
+    for (int q = 0; q < QuantityTotal; ++q) {
+        const QuantityLayout& row = QuantityAt(q);
+        auto made = CreateQuantity(q);
+        const TUnite& object = *made;
+        const std::string typeName = typeid(object).name();
+        const std::string expected = std::to_string(row.className.size()) + std::string(row.className);
+        EXPECT_TRUE(typeName.ends_with(expected)) << q << " made " << typeName;
+        EXPECT_EQ(made->Category, row.category) << row.className;
+        EXPECT_EQ(made->Quantity, row.position) << row.className;
+    }
 }
 
 TEST_F(QuantityTest, FactorRule) {

@@ -1,5 +1,6 @@
 #include "windows/browsers/definition_window.h"
 
+#include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "toolkit/widgets.h"
 #include "windows/browsers/browser_form.h"
@@ -15,8 +16,9 @@ constexpr Bounds WindowBounds = {0, 0, 400, 250};
 constexpr int TitleWidth = 350;
 constexpr Bounds DefinitionBounds = {20, 60, 360, 170};
 
-constexpr int WindowTitleList = 253, WindowTitleItem = 2;
-constexpr int TitleList = 255, TextList = 283;
+// The SI base table's fixed texts hold the window's title; its unit column the titles.
+constexpr int WindowTitleItem = 2;
+constexpr int TitleList = SIBaseTextsList + 2;
 
 // Where each definition stands: its title in the SI base table's unit column, its text in the
 // list of definitions. The ampere's text is written as two items, read as one.
@@ -38,7 +40,7 @@ constexpr std::array<Definition, 7> Definitions = {{
     {6, 0, 7, 7, NoItem},
 }};
 
-QPointer<TF_Definition>& ResidentWindow() {
+QPointer<TF_Definition>& ResidentInstance() {
     static QPointer<TF_Definition> window;
     return window;
 }
@@ -46,7 +48,7 @@ QPointer<TF_Definition>& ResidentWindow() {
 } // namespace
 
 TF_Definition::TF_Definition() : BrowserForm("F_Definiton", WindowBounds, TitleWidth) {
-    SetTitle(TextItem(WindowTitleList, WindowTitleItem));
+    SetTitle(TextItem(SIBaseTextsList, WindowTitleItem));
     DefinitionLabel = new Label(this, "DefinitionLabel");
     Place(DefinitionLabel, DefinitionBounds);
     DefinitionLabel->SetWrapText(true);
@@ -69,9 +71,9 @@ void TF_Definition::FormShow() {
         if (d.category == Category && d.quantity == Quantity) {
             // Both read before either is shown, so a short list leaves the window whole.
             const std::string& title = TextItem(TitleList, d.titleItem);
-            std::string text = TextItem(TextList, d.textItem);
+            std::string text = TextItem(DefinitionTextsList, d.textItem);
             if (d.secondTextItem != NoItem) {
-                text += TextItem(TextList, d.secondTextItem);
+                text += TextItem(DefinitionTextsList, d.secondTextItem);
             }
             TitleLabel->SetText(title);
             DefinitionLabel->SetText(text);
@@ -82,17 +84,17 @@ void TF_Definition::FormShow() {
 
 void CreateDefinitionWindow() {
     FreeDefinitionWindow();
-    ResidentWindow() = new TF_Definition();
-    F_Definition = ResidentWindow();
+    ResidentInstance() = new TF_Definition();
+    F_Definition = ResidentInstance();
 }
 
 void FreeDefinitionWindow() {
-    delete ResidentWindow().data();
+    delete ResidentInstance().data();
     F_Definition = nullptr;
 }
 
 void ShowDefinitionModal(int category, int quantity) {
-    if (TF_Definition* resident = ResidentWindow()) {
+    if (TF_Definition* resident = ResidentInstance()) {
         resident->SetPair(category, quantity);
     }
     QPointer<TF_Definition> window = new TF_Definition();
@@ -100,7 +102,7 @@ void ShowDefinitionModal(int category, int quantity) {
         QPointer<TF_Definition>& window;
         ~Finish() {
             delete window.data();
-            F_Definition = ResidentWindow();
+            F_Definition = ResidentInstance();
         }
     } finish{window};
     window->SetPair(category, quantity);

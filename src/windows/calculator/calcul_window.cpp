@@ -4,7 +4,10 @@
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
+#include "toolkit/bounds.h"
+#include "toolkit/keys.h"
 #include "toolkit/widgets.h"
+#include "windows/browsers/unit_details_window.h"
 
 #include <QApplication>
 #include <QListWidgetItem>
@@ -20,32 +23,29 @@ std::array<std::string, 2> PressureBoxCaptions;
 namespace {
 
 // Geometry, in pixels relative to the parent. A height of 0 is one line of the widget's font.
-struct Rect {
-    int x, y, w, h;
-};
 constexpr int Font = 0;
 constexpr int Def = DefaultHeight;
 
-constexpr Rect WindowRect{0, 0, 1024, 768};
-constexpr Rect InputBarRect{0, 0, 1024, 42};
-constexpr Rect InputCaptionRect{40, 12, 0, Font};
-constexpr Rect InputEditRect{130, 10, 100, Def};
-constexpr Rect FromSymbolRect{280, 8, 220, 24};
-constexpr Rect ToCaptionRect{520, 12, 0, Font};
-constexpr Rect ToSymbolRect{560, 8, 220, 24};
-constexpr Rect EqualsRect{800, 12, 0, Font};
-constexpr Rect ResultRect{840, 8, 160, 24};
-constexpr Rect StatusRect{0, 726, 299, 42};
-constexpr Rect UnitNameRect{300, 726, 724, 42};
-constexpr Rect FromListRect{280, 60, 220, 200};
-constexpr Rect ToListRect{560, 60, 220, 200};
-constexpr Rect GasConditionRect{380, 350, 320, 80};
+constexpr Bounds WindowRect{0, 0, 1024, 768};
+constexpr Bounds InputBarRect{0, 0, 1024, 42};
+constexpr Bounds InputCaptionRect{40, 12, 0, Font};
+constexpr Bounds InputEditRect{130, 10, 100, Def};
+constexpr Bounds FromSymbolRect{280, 8, 220, 24};
+constexpr Bounds ToCaptionRect{520, 12, 0, Font};
+constexpr Bounds ToSymbolRect{560, 8, 220, 24};
+constexpr Bounds EqualsRect{800, 12, 0, Font};
+constexpr Bounds ResultRect{840, 8, 160, 24};
+constexpr Bounds StatusRect{0, 726, 299, 42};
+constexpr Bounds UnitNameRect{300, 726, 724, 42};
+constexpr Bounds FromListRect{280, 60, 220, 200};
+constexpr Bounds ToListRect{560, 60, 220, 200};
+constexpr Bounds GasConditionRect{380, 350, 320, 80};
 constexpr int GasConditionTop = 410;
-constexpr Rect DigitsPanelRect{840, 60, 160, 160};
+constexpr Bounds DigitsPanelRect{840, 60, 160, 160};
 constexpr int DigitsRadioLeft = 20;
 constexpr int DigitsRadioTops[4] = {30, 60, 90, 120};
-constexpr Rect PrintRect{870, 250, 100, Def};
-constexpr Rect ExitRect{870, 300, 100, Def};
+constexpr Bounds PrintRect{870, 250, 100, Def};
+constexpr Bounds ExitRect{870, 300, 100, Def};
 
 // Auxiliary inputs, by number 1 to 5 (slot 0 unused). Created in the order 1, 3, 2, 4, 5.
 constexpr int AuxOrder[5] = {1, 3, 2, 4, 5};
@@ -77,18 +77,20 @@ constexpr std::uint32_t PanelWhite = 0xFFFBF0;
 constexpr std::uint32_t PrintColour = 0x40E0D0;
 constexpr std::uint32_t ExitColour = 0xFF4500;
 
-constexpr int ViscosityKinds = 160, LiquidKinds = 142, GasKinds = 147;
+constexpr int ViscosityKinds = QuantityTable[ViscosityQuantity].kindsList;
+constexpr int LiquidKinds = QuantityTable[LiquidFlowQuantity].kindsList;
+constexpr int GasKinds = QuantityTable[GasFlowQuantity].kindsList;
 // In place of a kind list: the quantity converts between the unit indexes themselves.
 constexpr int FactorRule = -1;
 
 const std::string& T15(int i) {
-    return TextItem(15, i);
+    return TextItem(CalculatorTextsList, i);
 }
 const std::string& T16(int i) {
-    return TextItem(16, i);
+    return TextItem(CalculatorHintsList, i);
 }
 
-void SetRect(auto* widget, const Rect& r) {
+void SetRect(auto* widget, const Bounds& r) {
     widget->SetBounds(r.x, r.y, r.w, r.h);
 }
 
@@ -141,13 +143,13 @@ std::uint32_t StatusColour(int code) {
     }
 }
 
-Label* MakeLabel(QWidget* parent, const char* name, const Rect& r) {
+Label* MakeLabel(QWidget* parent, const char* name, const Bounds& r) {
     auto* label = new Label(parent, name);
     SetRect(label, r);
     return label;
 }
 
-Panel* MakePanel(QWidget* parent, const char* name, const Rect& r, BevelStyle style, std::uint32_t colour) {
+Panel* MakePanel(QWidget* parent, const char* name, const Bounds& r, BevelStyle style, std::uint32_t colour) {
     auto* panel = new Panel(parent, name);
     SetRect(panel, r);
     panel->SetStyle(style);
@@ -164,7 +166,7 @@ FloatEdit* MakeEdit(QWidget* parent, const std::string& name, int x, int y, int 
     return edit;
 }
 
-ListBox* MakeList(QWidget* parent, const std::string& name, const Rect& r) {
+ListBox* MakeList(QWidget* parent, const std::string& name, const Bounds& r) {
     auto* list = new ListBox(parent, name);
     SetRect(list, r);
     return list;
@@ -344,10 +346,32 @@ void TF_Calcul::ConnectHandlers() {
         aux_[n].list->OnSelect([this, n] { AuxListSelect(n); });
     }
     GasConditionList->OnSelect([this] { GasConditionSelect(); });
+    for (auto [list, n] : {std::pair{FromList, 0},
+                           {ToList, 0},
+                           {AuxList1, 1},
+                           {AuxList2, 2},
+                           {AuxList3, 3},
+                           {AuxList4, 4},
+                           {AuxList5, 5}}) {
+        list->OnKeyPress([this, list, n](int key, bool&) {
+            if (key == KeyF1) {
+                UnitListDetails(list, n);
+            }
+        });
+        list->OnDoubleClick([this, list, n] { UnitListDetails(list, n); });
+    }
     PressureBox->OnChange([this] { PressureBoxChange(); });
     for (int i = 0; i < 4; ++i) {
         RadioButton* radio = digitRadios_[static_cast<std::size_t>(i)];
         radio->OnChange([this, radio, i] { SelectDigits(radio, i + 3); });
+    }
+}
+
+void TF_Calcul::UnitListDetails(ListBox* list, int n) {
+    const TUnite* quantity =
+        n == 0 ? CurrentQuantity.get() : AuxQuantities[static_cast<std::size_t>(n)].get();
+    if (quantity != nullptr && list->FocusItem() >= 0) {
+        ShowUnitDetails(quantity->Category, quantity->Quantity, list->FocusItem());
     }
 }
 
@@ -856,7 +880,7 @@ void TF_Calcul::PrepareGasConditions() {
     }
     std::vector<std::string> items;
     for (int i = 0; i < offer.count; ++i) {
-        items.push_back(TextItem(24, offer.cases[static_cast<std::size_t>(i)]));
+        items.push_back(TextItem(GasConditionsList, offer.cases[static_cast<std::size_t>(i)]));
     }
     GasConditionList->SetItems(items);
     GasConditionList->SetFocusItem(-1);
@@ -912,7 +936,7 @@ void TF_Calcul::GasConditionSelect() {
     }
     int gasCase = GasConditionMap[static_cast<std::size_t>(selected)];
     if (gasCase >= 0) {
-        UnitNamePanel->SetText(TextItem(25, gasCase));
+        UnitNamePanel->SetText(TextItem(GasCaseTextsList, gasCase));
     }
     HideAllAuxInputs();
     Compute();

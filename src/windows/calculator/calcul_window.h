@@ -1,8 +1,8 @@
 #pragma once
 
-#include "windows/calculator/gas_layouts.h"
 #include "quantities/gas_conditions.h"
 #include "toolkit/form.h"
+#include "windows/calculator/gas_layouts.h"
 
 #include <array>
 #include <cstdint>
@@ -123,6 +123,9 @@ private:
     void AuxListSelect(int n);
     void SelectDigits(RadioButton* radio, int digits);
     void GasConditionSelect();
+    // F1 or a double-click in a unit list: the details of its focused unit, of CurrentQuantity
+    // (n = 0, the from- and to-lists) or of auxiliary quantity n.
+    void UnitListDetails(ListBox* list, int n);
     void PressureBoxChange();
 
     void ClearResult();

@@ -1,5 +1,6 @@
 #include "windows/tables/constantes_window.h"
 
+#include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "toolkit/widgets.h"
 #include "windows/tables/table_widgets.h"
@@ -35,9 +36,9 @@ constexpr int SideItems = 52;
 constexpr Bounds BottomBevelBounds{0, 725, 1024, 42};
 constexpr Bounds CloseButtonBounds{900, 9, 100, DefaultHeight};
 
-constexpr int FixedList = 277;
-constexpr int FirstColumnList = 278;
-constexpr int FirstSideList = 281;
+constexpr int FixedList = ConstantsTextsList;
+constexpr int FirstColumnList = ConstantsTextsList + 1;
+constexpr int FirstSideList = ConstantsSideFirstList;
 
 const char* const TitleFont = "arial-16:bold";
 const char* const CloseImage = "wdrimg.Fermer";

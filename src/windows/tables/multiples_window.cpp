@@ -1,5 +1,6 @@
 #include "windows/tables/multiples_window.h"
 
+#include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "toolkit/widgets.h"
 #include "windows/tables/table_widgets.h"
@@ -25,8 +26,8 @@ constexpr int RowStep = 60;
 constexpr Bounds BottomBevelBounds{0, 725, 1024, 42};
 constexpr Bounds CloseButtonBounds{900, 9, 100, DefaultHeight};
 
-constexpr int FixedList = 249;
-constexpr int FirstColumnList = 250;
+constexpr int FixedList = MultiplesTextsList;
+constexpr int FirstColumnList = MultiplesTextsList + 1;
 constexpr std::array<const char*, 2> Sides{"Left", "Right"};
 
 const char* const TitleFont = "arial-16:bold";

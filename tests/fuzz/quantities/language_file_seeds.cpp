@@ -36,7 +36,7 @@ public:
 // One record in each block, as many strings as the block's group has lists.
 Bytes FullFile() {
     Bytes b;
-    for (int block = 0; block < 112; ++block) {
+    for (int block = 0; block < LanguageBlockCount; ++block) {
         const int width = LanguageBlock(block).count;
         b.Int32(1);
         for (int s = 0; s < width; ++s) {
@@ -61,10 +61,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     const auto full = FullFile().data;
     Write(dir / "full", full);
-    Write(dir / "empty_blocks", Bytes().Empty(112).data);
-    Write(dir / "one_string", Bytes().Int32(1).String("abc").Empty(111).data);
+    Write(dir / "empty_blocks", Bytes().Empty(LanguageBlockCount).data);
+    Write(dir / "one_string", Bytes().Int32(1).String("abc").Empty(LanguageBlockCount - 1).data);
     Write(dir / "negative_counts",
-          Bytes().Int32(-1).Int32(-2147483647 - 1).Int32(1).Int32(-4).Empty(109).data);
+          Bytes().Int32(-1).Int32(-2147483647 - 1).Int32(1).Int32(-4).Empty(LanguageBlockCount - 3).data);
     Write(dir / "huge_length", Bytes().Int32(1).Int32(0x7fffffff).String("x").data);
     Write(dir / "huge_count", Bytes().Int32(0x7fffffff).String("a").String("b").data);
     Write(dir / "cut_string", Bytes().Int32(2).String("ok").Int32(10).String("abc").data);

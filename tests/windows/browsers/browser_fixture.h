@@ -8,6 +8,16 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
+
+// The five resident browser windows, made as the start-up makes them and freed when it ends.
+struct BrowserWindows {
+    BrowserWindows();
+    ~BrowserWindows();
+    BrowserWindows(const BrowserWindows&) = delete;
+    BrowserWindows& operator=(const BrowserWindows&) = delete;
+};
 
 // The real language files, as the build writes them beside the tests; each test runs once with
 // the English and once with the French file.
@@ -38,10 +48,23 @@ W* Child(const QWidget* window, const char* name) {
     return w;
 }
 
+// The first text list of quantity `quantity` of `category` (its symbols).
+int FirstList(int category, int quantity);
+
+// Every quantity as (category, quantity within the category), in menu order.
+std::vector<std::pair<int, int>> AllQuantities();
+
 inline std::string LabelText(const QWidget* window, const char* name) {
     const QLabel* label = Child<QLabel>(window, name);
     return label == nullptr ? std::string() : label->text().toStdString();
 }
+
+// Frees CurrentQuantity and the auxiliary quantities, as a fresh process holds them.
+void ResetQuantityObjects();
+
+class ListBox;
+// A click, or a double-click, on a row of a list, scrolled into view first.
+void ClickListRow(ListBox* list, int row, bool doubleClick = false);
 
 // A left click in the middle of the widget, as a user makes it.
 inline void ClickOn(QWidget* widget) {

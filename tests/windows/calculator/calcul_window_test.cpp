@@ -17,8 +17,10 @@
 namespace {
 
 // Menu positions of the quantities the fixture fills.
-constexpr int Length = 0, Volume = 2, Mass = 6, Temperature = 7, Pressure = 27, LiquidFlow = 28, GasFlow = 29,
-              Density = 31, Viscosity = 32;
+constexpr int Length = QuantityOfClass("TUnitLong"), Volume = QuantityOfClass("TUnitVolL"),
+              Mass = QuantityOfClass("TUnitMass"), Temperature = TemperatureQuantity,
+              Pressure = PressureQuantity, LiquidFlow = LiquidFlowQuantity, GasFlow = GasFlowQuantity,
+              Density = DensityQuantity, Viscosity = ViscosityQuantity;
 
 struct Unit {
     std::string symbol, factor, status, name;
@@ -76,7 +78,7 @@ std::vector<Unit> Units(int q) {
 // tag tells two languages apart.
 std::vector<std::uint8_t> FixtureLanguage(const std::string& tag) {
     LangBytes bytes;
-    bytes.EmptyBlocks(15);
+    bytes.EmptyBlocks(CalculatorTextsList);
     std::vector<std::vector<std::string>> calculator, hints, conditions;
     for (int i = 0; i < 26; ++i) {
         calculator.push_back({tag + "15/" + std::to_string(i)});
@@ -87,19 +89,22 @@ std::vector<std::uint8_t> FixtureLanguage(const std::string& tag) {
     for (int i = 0; i < 6; ++i) {
         conditions.push_back({tag + "24/" + std::to_string(i), tag + "25/" + std::to_string(i)});
     }
-    bytes.Block(calculator).Block(hints).EmptyBlocks(7).Block(conditions);
-    for (int q = 0; q < 55; ++q) {
+    bytes.Block(calculator)
+        .Block(hints)
+        .EmptyBlocks(GasConditionsList - CalculatorHintsList - 1)
+        .Block(conditions);
+    for (int q = 0; q < QuantityTotal; ++q) {
         std::vector<std::vector<std::string>> records;
         for (const Unit& u : Units(q)) {
             std::vector<std::string> record{u.symbol, u.factor, u.status, u.name};
-            if (q == LiquidFlow || q == GasFlow || q == Viscosity) {
+            if (QuantityAt(q).kindsList != NoKindsList) {
                 record.push_back(u.kind);
             }
             records.push_back(record);
         }
         bytes.Block(records);
     }
-    bytes.EmptyBlocks(112 - 80);
+    bytes.EmptyBlocks(LanguageBlockCount - QuantityBlockBase - QuantityTotal);
     return bytes.Bytes();
 }
 
@@ -779,7 +784,7 @@ protected:
 };
 
 TEST_P(RealLanguage, EveryQuantityConvertsItsFirstUnitToEveryUnit) {
-    for (int q = 0; q < 55; ++q) {
+    for (int q = 0; q < QuantityTotal; ++q) {
         Open(q);
         ASSERT_FALSE(HasFatalFailure());
         ListBox* to = List("ToList");
