@@ -5,7 +5,7 @@
 #include <span>
 
 // The six SI reference tables, as data: one window class shows any of them from its row here.
-// Each table's texts are one list of fixed texts (FixedList) and three column lists after it,
+// Each table's texts are one list of fixed texts (fixedList) and three column lists after it,
 // whose item 0 is the column's header and items 1 onward its rows.
 
 // In the order the start-up creates them and the navigation buttons lead to them.
@@ -36,6 +36,7 @@ std::array<SITable, 5> NavigationTargets(SITable table);
 
 // Items of the fixed-text list. The navigation buttons take items NavigationItem(spec) + 0..4.
 inline constexpr int TitleItem = 1;
+// Also the window title.
 inline constexpr int SubtitleItem = 0;
 inline constexpr int DefinitionItem = 2;
 int CloseItem(const SITableSpec& spec);

@@ -46,7 +46,7 @@ std::string Numbered(const char* name, int n) {
 } // namespace
 
 TF_SITable::TF_SITable(SITable table) : Form(SpecOf(table).componentName), spec_(SpecOf(table)) {
-    PlaceTableWindow(this, WindowBounds, Fixed(0));
+    PlaceTableWindow(this, WindowBounds, Fixed(SubtitleItem));
 
     TitlePanel = MakeBannerPanel(this, "TitlePanel", TitlePanelBounds, TitleFont, Wheat);
     SubtitlePanel = MakeBannerPanel(this, "SubtitlePanel", SubtitlePanelBounds, SubtitleFont, spec_.colour);
