@@ -7,7 +7,7 @@ namespace {
 constexpr const char* ExitImage = "stdimg.exit";
 
 // clang-format off
-constexpr std::array<SITableSpec, SITableCount> Specs = {{
+constexpr std::array<SITableInfo, SITableCount> Tables = {{
     // table            component      fixed texts               colour    shown total top step narrow defs   close image
     {SITable::Base,    "F_SIBase",    SIBaseTextsList,          0x32CD32,  7,  7,   50, 70,  true,  true,  ExitImage},
     {SITable::Derive,  "F_SIDerive",  SIDerivedTextsList,       0x40E0D0, 17, 46,   20, 30,  false, false, ExitImage},
@@ -19,44 +19,44 @@ constexpr std::array<SITableSpec, SITableCount> Specs = {{
 // clang-format on
 
 constexpr bool InEnumOrder() {
-    for (std::size_t i = 0; i < Specs.size(); ++i) {
-        if (Specs[i].table != static_cast<SITable>(i)) {
+    for (std::size_t i = 0; i < Tables.size(); ++i) {
+        if (Tables[i].table != static_cast<SITable>(i)) {
             return false;
         }
     }
     return true;
 }
-static_assert(InEnumOrder(), "SpecOf indexes the table by its enumerator");
+static_assert(InEnumOrder(), "InfoOf indexes the table by its enumerator");
 
 } // namespace
 
-const SITableSpec& SpecOf(SITable table) {
-    return Specs[static_cast<std::size_t>(table)];
+const SITableInfo& InfoOf(SITable table) {
+    return Tables[static_cast<std::size_t>(table)];
 }
 
-std::span<const SITableSpec, SITableCount> SITableSpecs() {
-    return Specs;
+std::span<const SITableInfo, SITableCount> AllSITables() {
+    return Tables;
 }
 
 std::array<SITable, 5> NavigationTargets(SITable table) {
     std::array<SITable, 5> targets{};
     std::size_t j = 0;
-    for (const SITableSpec& spec : Specs) {
-        if (spec.table != table) {
-            targets[j++] = spec.table;
+    for (const SITableInfo& info : Tables) {
+        if (info.table != table) {
+            targets[j++] = info.table;
         }
     }
     return targets;
 }
 
-int CloseItem(const SITableSpec& spec) {
-    return spec.definitionButtons ? 3 : 2;
+int CloseItem(const SITableInfo& info) {
+    return info.definitionButtons ? 3 : 2;
 }
 
-int NavigationItem(const SITableSpec& spec) {
-    return CloseItem(spec) + 1;
+int NavigationItem(const SITableInfo& info) {
+    return CloseItem(info) + 1;
 }
 
-int RowTop(const SITableSpec& spec, int row) {
-    return spec.firstRowTop + spec.rowStep * row;
+int RowTop(const SITableInfo& info, int row) {
+    return info.firstRowTop + info.rowStep * row;
 }

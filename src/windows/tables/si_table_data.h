@@ -13,7 +13,7 @@ enum class SITable { Base, Derive, Suppl, Usage, Associe, NonSI };
 
 inline constexpr int SITableCount = 6;
 
-struct SITableSpec {
+struct SITableInfo {
     SITable table;
     const char* componentName;
     int fixedList;
@@ -27,23 +27,23 @@ struct SITableSpec {
     const char* closeImage;
 };
 
-const SITableSpec& SpecOf(SITable table);
-std::span<const SITableSpec, SITableCount> SITableSpecs();
+const SITableInfo& InfoOf(SITable table);
+std::span<const SITableInfo, SITableCount> AllSITables();
 
 // The five other tables in the fixed order, the table's own left out: navigation button j leads
 // to the j-th.
 std::array<SITable, 5> NavigationTargets(SITable table);
 
-// Items of the fixed-text list. The navigation buttons take items NavigationItem(spec) + 0..4.
+// Items of the fixed-text list. The navigation buttons take items NavigationItem(info) + 0..4.
 inline constexpr int TitleItem = 1;
 // Also the window title.
 inline constexpr int SubtitleItem = 0;
 inline constexpr int DefinitionItem = 2;
-int CloseItem(const SITableSpec& spec);
-int NavigationItem(const SITableSpec& spec);
+int CloseItem(const SITableInfo& info);
+int NavigationItem(const SITableInfo& info);
 
 // Top of row r inside the rows bevel.
-int RowTop(const SITableSpec& spec, int row);
+int RowTop(const SITableInfo& info, int row);
 
 // What the base table's definition button N (0-based here) asks the definition window to show.
 struct DefinitionPair {

@@ -45,65 +45,65 @@ std::string Numbered(const char* name, int n) {
 
 } // namespace
 
-TF_SITable::TF_SITable(SITable table) : Form(SpecOf(table).componentName), spec_(SpecOf(table)) {
+TF_SITable::TF_SITable(SITable table) : Form(InfoOf(table).componentName), info_(InfoOf(table)) {
     PlaceTableWindow(this, WindowBounds, Fixed(SubtitleItem));
 
     TitlePanel = MakeBannerPanel(this, "TitlePanel", TitlePanelBounds, TitleFont, Wheat);
-    SubtitlePanel = MakeBannerPanel(this, "SubtitlePanel", SubtitlePanelBounds, SubtitleFont, spec_.colour);
+    SubtitlePanel = MakeBannerPanel(this, "SubtitlePanel", SubtitlePanelBounds, SubtitleFont, info_.colour);
 
-    const Bounds& headerBevel = spec_.narrow ? NarrowHeaderBevelBounds : WideHeaderBevelBounds;
-    const auto& headerColumns = spec_.narrow ? NarrowHeaderColumns : WideColumns;
+    const Bounds& headerBevel = info_.narrow ? NarrowHeaderBevelBounds : WideHeaderBevelBounds;
+    const auto& headerColumns = info_.narrow ? NarrowHeaderColumns : WideColumns;
     HeaderBevel = MakeTableBevel(this, "HeaderBevel", headerBevel, true, Linen);
     for (int c = 0; c < 3; ++c) {
         const TableColumn& column = headerColumns[static_cast<std::size_t>(c)];
         Label* header = MakeTableLabel(HeaderBevel, Numbered("HeaderLabel", c + 1), column.left,
                                        HeaderLabelTop, column.width);
-        SetTableText(header, TextItem(spec_.fixedList + 1 + c, 0));
+        SetTableText(header, TextItem(info_.fixedList + 1 + c, 0));
         HeaderLabels[static_cast<std::size_t>(c)] = header;
     }
 
-    const Bounds& rowsBevel = spec_.narrow ? NarrowRowsBevelBounds : WideRowsBevelBounds;
-    const auto& rowColumns = spec_.narrow ? NarrowRowColumns : WideColumns;
+    const Bounds& rowsBevel = info_.narrow ? NarrowRowsBevelBounds : WideRowsBevelBounds;
+    const auto& rowColumns = info_.narrow ? NarrowRowColumns : WideColumns;
     RowsBevel = MakeTableBevel(this, "RowsBevel", rowsBevel, true, Linen);
-    for (int r = 0; r < spec_.shownRows; ++r) {
+    for (int r = 0; r < info_.shownRows; ++r) {
         for (int c = 0; c < 3; ++c) {
             const TableColumn& column = rowColumns[static_cast<std::size_t>(c)];
             RowLabels[static_cast<std::size_t>(c)].push_back(MakeTableLabel(
-                RowsBevel, RowLabelName(r, c + 1), column.left, RowTop(spec_, r), column.width));
+                RowsBevel, RowLabelName(r, c + 1), column.left, RowTop(info_, r), column.width));
         }
     }
 
-    if (spec_.definitionButtons) {
+    if (info_.definitionButtons) {
         int n = 0;
         for (const DefinitionPair pair : DefinitionPairs) {
             auto* button = new Button(this, Numbered("DefinitionButton", n + 1));
             Bounds b = FirstDefinitionButtonBounds;
             b.y += DefinitionButtonStep * n++;
             button->SetBounds(b);
-            button->SetBackgroundColour(spec_.colour);
+            button->SetBackgroundColour(info_.colour);
             button->OnClick([pair] { ShowDefinitionModal(pair.category, pair.quantity); });
             DefinitionButtons.push_back(button);
         }
     }
 
-    if (spec_.totalRows > spec_.shownRows) {
-        RowsScrollBar = MakeRowsScrollBar(RowsBevel, "RowsScrollBar", spec_.shownRows, spec_.totalRows);
+    if (info_.totalRows > info_.shownRows) {
+        RowsScrollBar = MakeRowsScrollBar(RowsBevel, "RowsScrollBar", info_.shownRows, info_.totalRows);
         RowsScrollBar->OnScroll([this](int position) { ScrollRows(position); });
     }
 
     BottomBevel = MakeTableBevel(this, "BottomBevel", BottomBevelBounds, false, Wheat);
-    const std::array<SITable, 5> targets = NavigationTargets(spec_.table);
+    const std::array<SITable, 5> targets = NavigationTargets(info_.table);
     for (int j = 0; j < 5; ++j) {
         const SITable target = targets[static_cast<std::size_t>(j)];
         auto* button = new Button(BottomBevel, Numbered("NavigationButton", j));
         Bounds b = FirstNavigationButtonBounds;
         b.x += NavigationButtonStep * j;
         button->SetBounds(b);
-        button->SetBackgroundColour(SpecOf(target).colour);
+        button->SetBackgroundColour(InfoOf(target).colour);
         button->OnClick([this, target] { GoTo(target); });
         NavigationButtons[static_cast<std::size_t>(j)] = button;
     }
-    CloseButton = MakeCloseButton(BottomBevel, this, CloseButtonBounds, spec_.closeImage);
+    CloseButton = MakeCloseButton(BottomBevel, this, CloseButtonBounds, info_.closeImage);
 
     LoadTexts();
 }
@@ -111,7 +111,7 @@ TF_SITable::TF_SITable(SITable table) : Form(SpecOf(table).componentName), spec_
 TF_SITable::~TF_SITable() = default;
 
 const std::string& TF_SITable::Fixed(int item) const {
-    return TextItem(spec_.fixedList, item);
+    return TextItem(info_.fixedList, item);
 }
 
 void TF_SITable::LoadTexts() {
@@ -120,9 +120,9 @@ void TF_SITable::LoadTexts() {
     for (Button* button : DefinitionButtons) {
         button->SetText(Fixed(DefinitionItem));
     }
-    CloseButton->SetText(Fixed(CloseItem(spec_)));
+    CloseButton->SetText(Fixed(CloseItem(info_)));
     for (int j = 0; j < 5; ++j) {
-        NavigationButtons[static_cast<std::size_t>(j)]->SetText(Fixed(NavigationItem(spec_) + j));
+        NavigationButtons[static_cast<std::size_t>(j)]->SetText(Fixed(NavigationItem(info_) + j));
     }
     // From the position the scroll bar stands at, so that rows and bar agree after a switch.
     FillRows(position_);
@@ -136,9 +136,9 @@ void TF_SITable::ScrollRows(int position) {
 void TF_SITable::FillRows(int position) {
     for (int c = 0; c < 3; ++c) {
         const std::vector<Label*>& column = RowLabels[static_cast<std::size_t>(c)];
-        for (int r = 0; r < spec_.shownRows; ++r) {
+        for (int r = 0; r < info_.shownRows; ++r) {
             SetTableText(column[static_cast<std::size_t>(r)],
-                         TextItem(spec_.fixedList + 1 + c, position + r + 1));
+                         TextItem(info_.fixedList + 1 + c, position + r + 1));
         }
     }
 }

@@ -20,7 +20,7 @@ public:
     explicit TF_SITable(SITable table);
     ~TF_SITable() override;
 
-    const SITableSpec& Spec() const { return spec_; }
+    const SITableInfo& Info() const { return info_; }
     void LoadTexts() override;
     // Shows items position + 1 onward of the column lists in the rows; the derived table's
     // scroll bar calls it. Throws ListIndexError when the lists are too short.
@@ -48,7 +48,7 @@ private:
     // A navigation button: this window closes and the target's resident window shows.
     void GoTo(SITable target);
 
-    const SITableSpec& spec_;
+    const SITableInfo& info_;
     int position_ = 0;
 };
 

@@ -89,8 +89,8 @@ std::uint32_t ButtonColour(const QWidget* w) {
 std::vector<const ResidentWindow*> SITableResidents() {
     std::vector<const ResidentWindow*> tables;
     for (const ResidentWindow& window : ResidentWindows()) {
-        for (const SITableSpec& spec : SITableSpecs()) {
-            if (window.Name == spec.componentName) {
+        for (const SITableInfo& info : AllSITables()) {
+            if (window.Name == info.componentName) {
                 tables.push_back(&window);
             }
         }
@@ -153,7 +153,7 @@ TEST_P(EachSITable, IsResidentInItsGlobalWithItsNameAndFixedSize) {
     TF_SITable* w = Window();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName().toStdString(), c.component);
-    EXPECT_EQ(w->Spec().fixedList, c.fixedList);
+    EXPECT_EQ(w->Info().fixedList, c.fixedList);
     EXPECT_EQ(w->size(), QSize(1024, 768));
     EXPECT_FALSE(w->Sizeable());
     EXPECT_TRUE(w->Resident());

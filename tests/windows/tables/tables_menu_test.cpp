@@ -80,19 +80,19 @@ protected:
 };
 
 TEST_P(TablesMenu, EachSIItemShowsItsResidentTableNotModallyAndAgainTheSameOne) {
-    for (const SITableSpec& spec : SITableSpecs()) {
-        SCOPED_TRACE(spec.componentName);
-        TF_SITable* table = SITableWindow(spec.table);
+    for (const SITableInfo& info : AllSITables()) {
+        SCOPED_TRACE(info.componentName);
+        TF_SITable* table = SITableWindow(info.table);
         ASSERT_NE(table, nullptr);
-        ClickTablesItem(0, static_cast<int>(spec.table));
+        ClickTablesItem(0, static_cast<int>(info.table));
         EXPECT_TRUE(table->isVisible());
         EXPECT_FALSE(table->isModal());
-        EXPECT_EQ(table->SubtitlePanel->Text(), TextItem(spec.fixedList, 0));
-        ClickTablesItem(0, static_cast<int>(spec.table));
-        EXPECT_EQ(SITableWindow(spec.table), table);
+        EXPECT_EQ(table->SubtitlePanel->Text(), TextItem(info.fixedList, 0));
+        ClickTablesItem(0, static_cast<int>(info.table));
+        EXPECT_EQ(SITableWindow(info.table), table);
         int named = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            named += w->objectName() == spec.componentName ? 1 : 0;
+            named += w->objectName() == info.componentName ? 1 : 0;
         }
         EXPECT_EQ(named, 1) << "no second window is made";
         table->Close();
@@ -171,10 +171,10 @@ TEST_P(TablesMenu, MultiplesShowTheSixteenPrefixesExaToAtto) {
 TEST_P(TablesMenu, TheLanguageSwitchReappliesTheTablesTexts) {
     const std::string baseTitle = F_SIBase->Title();
     window->LanguageMenu->Item(GetParam() == 'E' ? 0 : 1)->trigger();
-    for (const SITableSpec& spec : SITableSpecs()) {
-        TF_SITable* table = SITableWindow(spec.table);
-        EXPECT_EQ(table->SubtitlePanel->Text(), TextItem(spec.fixedList, 0)) << spec.componentName;
-        EXPECT_EQ(table->RowLabels[0][0]->Text(), TextItem(spec.fixedList + 1, 1)) << spec.componentName;
+    for (const SITableInfo& info : AllSITables()) {
+        TF_SITable* table = SITableWindow(info.table);
+        EXPECT_EQ(table->SubtitlePanel->Text(), TextItem(info.fixedList, 0)) << info.componentName;
+        EXPECT_EQ(table->RowLabels[0][0]->Text(), TextItem(info.fixedList + 1, 1)) << info.componentName;
     }
     EXPECT_EQ(F_SIBase->Title(), baseTitle);
     EXPECT_TRUE(seams.messages.empty());
@@ -182,8 +182,8 @@ TEST_P(TablesMenu, TheLanguageSwitchReappliesTheTablesTexts) {
 
 TEST_P(TablesMenu, ShutDownFreesTheSixTables) {
     ASSERT_TRUE(CloseMainWindow());
-    for (const SITableSpec& spec : SITableSpecs()) {
-        EXPECT_EQ(SITableWindow(spec.table), nullptr) << spec.componentName;
+    for (const SITableInfo& info : AllSITables()) {
+        EXPECT_EQ(SITableWindow(info.table), nullptr) << info.componentName;
     }
 }
 
