@@ -8,6 +8,7 @@
 #include "windows/browsers/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/info/help_index_window.h"
+#include "windows/tables/si_table_window.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,6 +21,12 @@ std::vector<ResidentWindow> Registered() {
     return {
         Resident<TF_Calcul, F_Calcul>("F_Calcul"),
         Resident<TF_Aide, F_Aide>("F_Aide"),
+        Resident<TF_SIBase, F_SIBase>("F_SIBase"),
+        Resident<TF_SIDerive, F_SIDerive>("F_SIDerive"),
+        Resident<TF_SISuppl, F_SISuppl>("F_SISuppl"),
+        Resident<TF_SIUsage, F_SIUsage>("F_SIUsage"),
+        Resident<TF_SIAssocie, F_SIAssocie>("F_SIAssocie"),
+        Resident<TF_NonSI, F_NonSI>("F_NonSI"),
         Resident<TF_Categories, F_Categories>("F_Categories"),
         Resident<TF_Categorie, F_Categorie>("F_Categorie"),
         Resident<TF_Grandeur, F_Grandeur>("F_Grandeur"),

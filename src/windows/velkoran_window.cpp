@@ -15,6 +15,9 @@
 #include "windows/openers.h"
 #include "windows/resident_windows.h"
 #include "windows/settings_file.h"
+#include "windows/tables/constantes_window.h"
+#include "windows/tables/multiples_window.h"
+#include "windows/tables/si_table_window.h"
 #include "windows/theme.h"
 
 #include <QApplication>
@@ -261,10 +264,10 @@ void TF_Velkoran::BuildMenus() {
     SIMenu = new PopupMenu(TablesMenu);
     SIMenu->setObjectName("SIMenu");
     TablesMenu->AddSubMenu(TextItem(4, 0), SIMenu);
-    TablesMenu->AddItem(TextItem(4, 1));
-    TablesMenu->AddItem(TextItem(4, 2));
+    TablesMenu->AddItem(TextItem(4, 1), [] { ShowConstantes(); });
+    TablesMenu->AddItem(TextItem(4, 2), [] { ShowMultiples(); });
     for (int i = 0; i < 6; ++i) {
-        SIMenu->AddItem(TextItem(5, i));
+        SIMenu->AddItem(TextItem(5, i), [i] { ShowSITable(static_cast<SITable>(i)); });
     }
 
     HelpMenu = new PopupMenu(this);

@@ -153,7 +153,7 @@ const std::vector<LineCase>& LineCases() {
         {"constants symbol and value headers", 277, 4, 5, 180, Label},
         {"constants side title", 277, 6, 6, 164, Label},
         {"constants side column headers", 277, 7, 8, 70, Label},
-        {"constants names", 278, 0, 15, 350, Label},
+        {"constants names", 278, 0, 15, 330, Label},
         {"constants symbols", 279, 0, 15, 180, Label},
         {"constants values", 280, 0, 15, 180, Label},
         {"constants side table", 281, 0, 52, 70, Label},

@@ -7,6 +7,30 @@ namespace {
 
 constexpr int PlainItems = 30;
 
+// Records of a table block: as many as the real files hold, since the windows built at start-up
+// read every row. Every other block after the quantities holds 12.
+struct TableRecords {
+    int firstList;
+    int records;
+};
+constexpr TableRecords TableBlocks[] = {
+    {MultiplesTextsList, 3},       {MultiplesTextsList + 1, 17},      {SIBaseTextsList, 9},
+    {SIBaseTextsList + 1, 8},      {SIDerivedTextsList, 8},           {SIDerivedTextsList + 1, 47},
+    {SISupplementaryTextsList, 8}, {SISupplementaryTextsList + 1, 7}, {SIInUseTextsList, 8},
+    {SIInUseTextsList + 1, 7},     {SIAssociatedTextsList, 8},        {SIAssociatedTextsList + 1, 13},
+    {NonSITextsList, 8},           {NonSITextsList + 1, 7},           {ConstantsTextsList, 9},
+    {ConstantsTextsList + 1, 16},  {ConstantsSideFirstList, 53},
+};
+
+int RecordCount(int firstList) {
+    for (const TableRecords& table : TableBlocks) {
+        if (table.firstList == firstList) {
+            return table.records;
+        }
+    }
+    return 12;
+}
+
 std::vector<std::vector<std::string>> Records(char letter, int firstList, int strings, int count) {
     std::vector<std::vector<std::string>> records;
     for (int item = 0; item < count; ++item) {
@@ -46,7 +70,7 @@ LangBytes Build(char letter, int menuItems) {
     }
     for (int block = QuantityBlockBase + QuantityTotal; block < LanguageBlockCount; ++block) {
         const BlockLists lists = LanguageBlock(block);
-        bytes.Block(Records(letter, lists.first, lists.count, 12));
+        bytes.Block(Records(letter, lists.first, lists.count, RecordCount(lists.first)));
     }
     return bytes;
 }
