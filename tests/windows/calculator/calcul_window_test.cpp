@@ -1,10 +1,10 @@
+#include "windows/calculator/calcul_window.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "temp_dir.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
-#include "windows/calculator/calcul_window.h"
 
 #include <QApplication>
 #include <QScrollBar>
