@@ -11,7 +11,8 @@ public:
     virtual int Ascent(const std::string& descriptor) = 0;
     // Ascent plus descent: the distance from one line's top to the next one's.
     virtual int Height(const std::string& descriptor) = 0;
-    // Advance of the UTF-8 text, without kerning.
+    // Advance of the UTF-8 text, without kerning, rounded up to whole points: a text is never
+    // measured narrower than it prints, nor wider than the sum of its parts' widths.
     virtual int TextWidth(const std::string& descriptor, std::string_view text) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "report/pdf_values.h"
 
 #include "base/errors.h"
+#include "base/font_descriptor.h"
 
 #include <charconv>
 #include <cmath>
@@ -15,31 +16,6 @@ std::string IntText(std::int64_t v) {
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
     (void)ec;
     return std::string(buffer, end);
-}
-
-// Windows-1252 bytes 0x80..0x9F by Unicode code point; the five holes stay unmapped.
-struct HighEntry {
-    char32_t Code;
-    unsigned char Byte;
-};
-constexpr HighEntry High[] = {
-    {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86},
-    {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B}, {0x0152, 0x8C},
-    {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
-    {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B},
-    {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F},
-};
-
-char WinAnsiOf(char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
-        return static_cast<char>(code);
-    }
-    for (const HighEntry& e : High) {
-        if (e.Code == code) {
-            return static_cast<char>(e.Byte);
-        }
-    }
-    return '?';
 }
 
 bool IsRegularNameByte(unsigned char c) {
@@ -138,65 +114,6 @@ std::string EscapePdfText(std::string_view text) {
     return r;
 }
 
-std::string Utf8ToWinAnsi(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    while (i < text.size()) {
-        const unsigned char c = byte(i);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        std::size_t need = 0;
-        char32_t code = 0;
-        unsigned char lo = 0x80;
-        unsigned char hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            need = 1;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            need = 2;
-            code = c & 0x0F;
-            lo = c == 0xE0 ? 0xA0 : 0x80;
-            hi = c == 0xED ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            need = 3;
-            code = c & 0x07;
-            lo = c == 0xF0 ? 0x90 : 0x80;
-            hi = c == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            out += '?';
-            ++i;
-            continue;
-        }
-        // A sequence broken off early counts as one invalid character, however far it got.
-        std::size_t k = 1;
-        for (; k <= need; ++k) {
-            if (i + k >= text.size()) {
-                break;
-            }
-            const unsigned char t = byte(i + k);
-            const unsigned char low = k == 1 ? lo : 0x80;
-            const unsigned char high = k == 1 ? hi : 0xBF;
-            if (t < low || t > high) {
-                break;
-            }
-            code = (code << 6) | (t & 0x3F);
-        }
-        if (k <= need) {
-            out += '?';
-            i += k;
-            continue;
-        }
-        out += WinAnsiOf(code);
-        i += need + 1;
-    }
-    return out;
-}
-
 std::string PadNumber(std::int64_t value, int width) {
     std::string s = IntText(value);
     if (static_cast<int>(s.size()) < width) {
@@ -219,15 +136,18 @@ std::string PdfDate(const PdfMoment& m) {
 }
 
 std::string BaseFontName(std::string_view descriptor) {
-    const std::string family = UpperFirst(descriptor.substr(0, descriptor.find('-')));
-    const std::size_t colon = descriptor.find(':');
-    if (colon == std::string_view::npos) {
+    const FontDescriptor d = ParseFontDescriptor(descriptor);
+    const std::string family = UpperFirst(d.Family);
+    if (d.Attributes.empty()) {
         return family;
     }
-    const std::string_view rest = descriptor.substr(colon + 1);
-    const std::size_t second = rest.find(':');
-    std::string first = UpperFirst(rest.substr(0, second));
-    std::string next = second == std::string_view::npos ? std::string() : UpperFirst(rest.substr(second + 1));
+    std::string first = UpperFirst(d.Attributes[0]);
+    // The second attribute runs to the end, colons and all.
+    std::string rest;
+    for (std::size_t i = 1; i < d.Attributes.size(); ++i) {
+        rest += (i > 1 ? ":" : "") + d.Attributes[i];
+    }
+    std::string next = UpperFirst(rest);
     if (family == "Helvetica" || family == "Courier") {
         if (first == "Italic") {
             first = "Oblique";

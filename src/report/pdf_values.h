@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/report_commands.h"
+#include "report/win_ansi.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +13,6 @@
 std::string FormatPdfNumber(double value);
 // Backslash, then "(" and ")" escaped for a literal string; nothing else is touched.
 std::string EscapePdfText(std::string_view text);
-// UTF-8 to Windows-1252; what it cannot hold, and each invalid UTF-8 sequence, becomes "?".
-std::string Utf8ToWinAnsi(std::string_view text);
 // The value in decimal, zero-padded on the left to width; never cut.
 std::string PadNumber(std::int64_t value, int width);
 

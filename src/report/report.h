@@ -4,6 +4,7 @@
 #include "report/font_metrics.h"
 #include "report/pdf_elements.h"
 #include "report/report_commands.h"
+#include "report/report_sink.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,21 +15,6 @@
 #include <utility>
 #include <vector>
 
-struct BackColourEntry {
-    std::int32_t Colour = 0xFFFFFF;
-};
-
-struct LineStyleEntry {
-    float LineWidth = 1;
-    std::int32_t Colour = 0;
-    std::int32_t DashStyle = 0;
-};
-
-struct BorderEntry {
-    std::int32_t Sides = 0; // 1 left, 2 right, 4 top, 8 bottom
-    std::int32_t LineStyle = 0;
-};
-
 struct DocInfoRecord {
     std::string Title;
     std::string Author;
@@ -37,8 +23,9 @@ struct DocInfoRecord {
 // The row of the paper table for types 0..8 (A4, Letter, Legal, Executive, envelopes, B5).
 std::optional<PaperFormat> PaperOfType(std::int32_t paperType);
 
-// The report engine: lays out what the caller writes as it is written, then replays the pages
-// into PDF element records (FinishDocument) and, for the preview, onto a canvas.
+// The report engine: lays out what the caller writes as it is written (report_layout.cpp), then
+// replays the pages (report_replay.cpp) into a sink: the PDF element records (FinishDocument) and,
+// for the preview, a canvas (PaintPage).
 class T_Report {
 public:
     explicit T_Report(FontMetrics& metrics);
@@ -63,7 +50,8 @@ public:
     std::int32_t AddBorder(std::int32_t sides, std::int32_t lineStyle);
 
     // Writing. Horizontal: > 0 a position, -2 left, -3 centred, -4 right. Vertical: > 0 a position,
-    // -1 stay on the line, -2 close the line and go below.
+    // -1 stay on the line, -2 close the line and go below. Each text is kept, measured, previewed
+    // and printed in its printable form (PrintableText, win_ansi.h).
     void WriteHeaderText(float horizontal, float vertical, const std::string& text, std::int32_t column,
                          std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
                          std::int32_t border);
@@ -82,29 +70,34 @@ public:
     void ProcessSurface(std::int32_t colour, const T_Points& points);
     void ProcessFrame(std::int32_t lineStyle, std::int32_t zone);
 
-    // Runs the PDF pass over every page; with the preview asked for, then calls the preview
-    // handler (the window shows the report modally) with the first page selected.
+    // Closes the layout and runs the PDF pass over every page; with the preview asked for, then
+    // calls the preview handler (the window shows the report modally) with the first page selected.
     void FinishDocument();
     void SetPreviewHandler(std::function<void(T_Report&)> handler) { previewHandler_ = std::move(handler); }
-    void RenderPage(std::int32_t page);
+    // Replays document page `page` (from 1) into sink: its section's header, the page's own
+    // commands, the footer, then the frames. Selects the page.
+    void RenderPage(std::int32_t page, ReportSink& sink);
     // Draws the selected page (SelectPage) on the canvas.
     void PaintPage(Canvas& canvas);
+    // Throws ListIndexError for a page the document does not have.
     void SelectPage(std::int32_t page);
 
-    // Wraps one line of text to width: breaks become CR LF; a word wider than width stays whole.
-    std::string WrapText(std::string_view text, std::int32_t width, std::int32_t font);
+    // Wraps one line of text to width (points): breaks become CR LF; each line, measured whole, is
+    // at most width wide, but a word wider than width stays whole.
+    std::string WrapText(std::string_view text, double width, std::int32_t font);
     // n lines of the text wrapped to width: n × height + interline × (n − 1).
-    std::int32_t TextHeight(std::int32_t width, std::string_view text, std::int32_t font,
-                            std::int32_t interline);
+    std::int32_t TextHeight(double width, std::string_view text, std::int32_t font, std::int32_t interline);
     // The lines of a text as TextHeight counts them.
-    std::vector<std::string> TextLines(std::int32_t width, std::string_view text, std::int32_t font);
+    std::vector<std::string> TextLines(double width, std::string_view text, std::int32_t font);
     std::string PageNumberText(const T_Number& number) const;
 
-    // The plain algorithms (linear pool search, no width cache, page search from the first
-    // section): slow, and the yardstick that the fast paths must match byte for byte.
+    // The plain algorithms (linear pool search, no width cache, every line measured whole at each
+    // word, page search from the first section): slow, and the yardstick that the fast paths must
+    // match byte for byte.
     void SetStraightforward(bool on) { straightforward_ = on; }
 
-    std::int32_t RenderMode() const { return renderMode_; }
+    // True from FinishDocument on: the layout takes no more pages, sections or commands.
+    bool Finished() const { return finished_; }
     bool Preview() const { return preview_; }
     std::int32_t PageTotal() const { return static_cast<std::int32_t>(pageIndex_.size()); }
     std::int32_t CurrentPage() const { return currentPage_; }
@@ -151,18 +144,15 @@ private:
                        std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
                        std::int32_t border);
 
-    void ReplayText(const T_WriteText& cmd);
-    void ReplayPageNumber(const T_Number& cmd);
-    void ReplaySpace(const T_Space& cmd);
-    void ReplayLine(const T_Line& cmd);
-    void ReplaySurface(const T_Surface& cmd);
-    void ReplayFrame(const T_Frame& frame);
-    void ReplayBox(const T_Column& column, float top, std::int32_t layoutHeight, std::int32_t backColour,
-                   std::int32_t border);
+    void ReplayText(ReportSink& sink, const T_WriteText& cmd);
+    void ReplayPageNumber(ReportSink& sink, const T_Number& cmd);
+    void ReplaySpace(ReportSink& sink, const T_Space& cmd);
+    void ReplayFrame(ReportSink& sink, const T_Frame& frame);
+    void ReplayBox(ReportSink& sink, const T_Column& column, float top, std::int32_t layoutHeight,
+                   std::int32_t backColour, std::int32_t border);
 
     FontMetrics& metrics_;
     std::function<void(T_Report&)> previewHandler_;
-    Canvas* canvas_ = nullptr;
     bool straightforward_ = false;
 
     PaperFormat paper_;
@@ -170,7 +160,7 @@ private:
     std::int32_t orientation_ = 0;
     PageArea area_;
     std::int32_t measureUnit_ = 0;
-    std::int32_t renderMode_ = 0;
+    bool finished_ = false;
     bool preview_ = false;
     std::int32_t lastFont_ = -1;
     std::int32_t lastLineSpacing_ = -1;

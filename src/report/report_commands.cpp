@@ -1,6 +1,7 @@
 #include "report/report_commands.h"
 
 #include "base/errors.h"
+#include "base/font_descriptor.h"
 
 namespace {
 
@@ -131,12 +132,6 @@ void T_Section::AddSurface(std::int32_t colour, const T_Points& points) {
 }
 
 std::string FontSizeText(std::string_view descriptor) {
-    const std::size_t dash = descriptor.find('-');
-    const std::size_t colon = descriptor.find(':');
-    const std::size_t start = dash == std::string_view::npos ? 0 : dash + 1;
-    if (colon != std::string_view::npos && colon < start) {
-        return std::string(descriptor.substr(0, colon));
-    }
-    const std::size_t end = colon == std::string_view::npos ? descriptor.size() : colon;
-    return std::string(descriptor.substr(start, end - start));
+    const FontDescriptor d = ParseFontDescriptor(descriptor);
+    return d.HasSize ? d.SizeText : d.Head;
 }

@@ -110,6 +110,21 @@ struct T_Column {
     float TextWidth() const { return static_cast<float>(double(Width) - 2.0 * Margin); }
 };
 
+struct BackColourEntry {
+    std::int32_t Colour = 0xFFFFFF;
+};
+
+struct LineStyleEntry {
+    float LineWidth = 1;
+    std::int32_t Colour = 0;
+    std::int32_t DashStyle = 0;
+};
+
+struct BorderEntry {
+    std::int32_t Sides = 0; // 1 left, 2 right, 4 top, 8 bottom
+    std::int32_t LineStyle = 0;
+};
+
 struct T_Font {
     std::string Descriptor; // read back by the PDF writer
     std::int32_t Colour = 0;
@@ -178,5 +193,6 @@ struct T_Section {
     void AddSurface(std::int32_t colour, const T_Points& points);
 };
 
-// The size part of a font descriptor: after the first '-', up to the first ':'.
+// The size part of a font descriptor: after the first '-', up to the first ':'; without a '-', the
+// text before the first ':'.
 std::string FontSizeText(std::string_view descriptor);

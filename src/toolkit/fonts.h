@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// Font descriptors "family-size[:bold][:italic]", e.g. "arial-16:bold", "helvetica-8:italic".
+// Font descriptors "family-size[:bold][:italic]", e.g. "arial-16:bold", "helvetica-8:italic", read
+// by the rules of base/font_descriptor.h.
 // The size is in typographic points (1/72 inch), while every window geometry is in pixels.
 // "arial" and "helvetica" map to "Liberation Sans", which has their metrics, so text
 // measures the same on every machine. Options the toolkit does not know (":antialias=true")
@@ -19,6 +20,9 @@ std::string FontAliasDescriptor(std::string_view alias);
 
 // Menus and menu bars created from now on take the font of "#Menu".
 void ApplyMenuFont();
+
+// desc with its aliases followed to the descriptor they stand for.
+std::string ResolveFontDescriptor(std::string_view desc);
 
 // The family actually asked of Qt for a descriptor family ("arial" -> "Liberation Sans").
 QString MapFontFamily(std::string_view family);

@@ -56,7 +56,7 @@ std::string ExpectedTwoRecordFile() {
                                 Text("/F0 12", nullptr, "144.57 757.48", "my \\(first\\) c\\\\omment") +
                                 Text("/F0 12", nullptr, "229.61 746.48", "  1 m  =  3.281 ft") +
                                 Text("/F2 13", nullptr, "59.53 734.48", "Temp\xE9rature") +
-                                Text("/F0 12", nullptr, "144.57 723.48", "\xE9 ?") +
+                                Text("/F0 12", nullptr, "144.57 723.48", "\xE9 Ohm") +
                                 Text("/F0 12", nullptr, "229.61 712.48",
                                      "  0 \xB0"
                                      "C  =  32 \xB0"
@@ -78,12 +78,13 @@ std::string ExpectedTwoRecordFile() {
         FontObject(7, "Helvetica", 0) + FontObject(8, "Helvetica-Bold", 1) +
         FontObject(9, "Helvetica-BoldOblique", 2) + FontObject(10, "Helvetica-Oblique", 3) +
         FontObject(11, "Helvetica", 4);
-    const int offsets[] = {10, 91, 216, 284, 348, 556, 1158, 1304, 1455, 1613, 1768};
+    // The comment "é Ω" prints as "é Ohm": the objects after its content stream are 2 bytes later.
+    const int offsets[] = {10, 91, 216, 284, 348, 556, 1160, 1306, 1457, 1615, 1770};
     f += "xref\r\n0 12\r\n0000000000 65535 f\r\n";
     for (int o : offsets) {
         f += PadNumber(o, 10) + " 00000 n\r\n";
     }
-    f += "trailer\r\n<<\r\n/Size 12\r\n/Root 1 0 R\r\n/Info 2 0 R\r\n>>\r\nstartxref\r\n1915\r\n%%EOF";
+    f += "trailer\r\n<<\r\n/Size 12\r\n/Root 1 0 R\r\n/Info 2 0 R\r\n>>\r\nstartxref\r\n1917\r\n%%EOF";
     return f;
 }
 
@@ -93,7 +94,7 @@ TEST(PdfDocument, TwoRecordReportIsByteExact) {
     BuildResultsReport(report, TwoRecords(), false);
     const std::string bytes = Pdf(report);
     EXPECT_EQ(bytes, ExpectedTwoRecordFile());
-    EXPECT_EQ(bytes.size(), 2242u);
+    EXPECT_EQ(bytes.size(), 2244u);
 
     TempDir dir;
     const std::string path = dir.File("two.pdf").string();
@@ -101,7 +102,7 @@ TEST(PdfDocument, TwoRecordReportIsByteExact) {
     SavePdfFile(doc, path);
     EXPECT_EQ(PdfToolsComplaint(path), "");
     const std::string text = PdfText(path);
-    for (const char* expected : {"VELKORAN", "Length", "my (first) c\\omment", "Température", "é",
+    for (const char* expected : {"VELKORAN", "Length", "my (first) c\\omment", "Température", "é Ohm",
                                  "0 °C = 32 °F", "Density = 1000 kg/m³", "Page 1 de 1"}) {
         std::string squeezed = std::regex_replace(text, std::regex(" +"), " ");
         EXPECT_NE(squeezed.find(expected), std::string::npos) << expected << " in\n" << text;

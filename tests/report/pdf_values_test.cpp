@@ -37,29 +37,6 @@ TEST(PdfValues, EscapingDoublesBackslashesBeforeParentheses) {
     EXPECT_EQ(EscapePdfText("line\r\n\ttab"), "line\r\n\ttab");
 }
 
-TEST(PdfValues, WindowsCodePage) {
-    const struct {
-        const char* name;
-        std::string utf8;
-        std::string bytes;
-    } cases[] = {
-        {"AsciiAsIs", "Page 1", "Page 1"},
-        {"LatinOne", "é°³²µ·", "\xE9\xB0\xB3\xB2\xB5\xB7"},
-        {"HighRange", "€‚Š—™Ÿ", "\x80\x82\x8A\x97\x99\x9F"},
-        {"GreekIsQuestionMark", "Ω", "?"},
-        {"SuperscriptMinusGoesOneStays", "s⁻¹", "s?\xB9"},
-        {"C1ControlIsQuestionMark", "\xC2\x81", "?"},
-        {"LoneContinuation", "a\x80z", "a?z"},
-        {"TruncatedSequenceOnce", "a\xE2\x82z", "a?z"},
-        {"Overlong", "\xC0\xAF", "??"},
-        {"Surrogate", "\xED\xA0\x80", "???"},
-        {"FourByteEmoji", "\xF0\x9F\x98\x80", "?"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Utf8ToWinAnsi(c.utf8), c.bytes) << c.name;
-    }
-}
-
 TEST(PdfValues, PadNumberPadsAndNeverCuts) {
     EXPECT_EQ(PadNumber(17, 10), "0000000017");
     EXPECT_EQ(PadNumber(65535, 5), "65535");

@@ -3,6 +3,7 @@
 #include "report/qt_font_metrics.h"
 #include "report/results_report.h"
 #include "temp_dir.h"
+#include "toolkit/qt_font_of.h"
 
 #include <QFontInfo>
 #include <clocale>
@@ -13,14 +14,14 @@ namespace {
 
 TEST(QtReport, HelveticaAndArialAreDrawnFromLiberationSans) {
     for (const char* descriptor : {"helvetica-9", "helvetica-10:bold:italic", "arial-16:bold"}) {
-        const QFont font = QtFontMetrics::FontOf(descriptor);
+        const QFont font = ReportFont(descriptor);
         EXPECT_EQ(QFontInfo(font).family().toStdString(), "Liberation Sans") << descriptor;
         EXPECT_FALSE(font.kerning());
     }
-    EXPECT_EQ(QtFontMetrics::FontOf("helvetica-9").pixelSize(), 12);
-    EXPECT_EQ(QtFontMetrics::FontOf("helvetica-16:bold").pixelSize(), 21);
-    EXPECT_TRUE(QtFontMetrics::FontOf("helvetica-10:bold:italic").bold());
-    EXPECT_TRUE(QtFontMetrics::FontOf("helvetica-8:italic").italic());
+    EXPECT_EQ(ReportFont("helvetica-9").pixelSize(), 12);
+    EXPECT_EQ(ReportFont("helvetica-16:bold").pixelSize(), 21);
+    EXPECT_TRUE(ReportFont("helvetica-10:bold:italic").bold());
+    EXPECT_TRUE(ReportFont("helvetica-8:italic").italic());
     QtFontMetrics metrics;
     EXPECT_GT(metrics.TextWidth("helvetica-9", "VELKORAN"), metrics.TextWidth("helvetica-9", "VELK"));
     EXPECT_GT(metrics.Height("helvetica-9"), metrics.Ascent("helvetica-9"));
@@ -65,6 +66,50 @@ TEST(QtReport, ARealFontReportOfAResultsFilePassesThePdfToolsAndRenders) {
     EXPECT_EQ(render.Err, "");
     EXPECT_TRUE(std::filesystem::exists(dir.File("page-1.png")));
     EXPECT_GT(std::filesystem::file_size(dir.File("page-1.png")), 1000u);
+}
+
+// Words whose widths in whole pixels are all rounded down ("aa", a space) or all rounded up ("a"):
+// a line measured as the sum of its words ends several points from where it prints.
+TEST(QtReport, AWrappedLineNeverPassesItsColumnsInnerEdge) {
+    std::vector<ResultRecord> records(3);
+    for (int i = 0; i < 3; ++i) {
+        records[std::size_t(i)].QuantityName = "Length";
+        records[std::size_t(i)].ResultLine = "  1 m  =  3.281 ft";
+    }
+    for (int i = 0; i < 90; ++i) {
+        records[0].Comment += "aa ";
+        records[1].Comment += i % 3 == 0 ? "tt " : "ff ";
+        records[2].Comment += std::string(1 + i % 7, "aeimrstw"[i % 8]) + " ";
+    }
+    records[2].AuxLines = {{" Caption", " " + records[0].Comment}};
+    QtFontMetrics metrics;
+    T_Report report(metrics);
+    BuildResultsReport(report, records, false);
+    const auto& columns = report.Sections().at(0).Columns;
+    double edge = 0;
+    for (std::size_t c = 2; c < columns.size(); ++c) {
+        edge = std::max(edge, double(columns[c].TextLeft()) + columns[c].TextWidth());
+    }
+    TempDir dir;
+    const std::string pdf = dir.File("edge.pdf").string();
+    TPdfDocument doc(report, PdfSettings{"Velkoran", LocalMoment(), ReportDpi});
+    SavePdfFile(doc, pdf);
+    EXPECT_EQ(PdfToolsComplaint(pdf), "");
+
+    // The PDF viewer's own Helvetica widths, not the layout's, tell where each word ends.
+    const ToolRun bbox = RunTool("pdftotext -bbox '" + pdf + "' -");
+    const std::regex word("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<");
+    double rightmost = 0;
+    int words = 0;
+    for (auto it = std::sregex_iterator(bbox.Out.begin(), bbox.Out.end(), word); it != std::sregex_iterator();
+         ++it) {
+        const double xMax = std::stod((*it)[2].str());
+        EXPECT_LE(xMax, edge + 0.01) << (*it)[3].str() << " ends past the column";
+        rightmost = std::max(rightmost, xMax);
+        ++words;
+    }
+    EXPECT_GT(words, 300);
+    EXPECT_GT(rightmost, edge - 12) << "the lines use their column";
 }
 
 TEST(QtReport, RealFontBytesDoNotDependOnTheLocale) {

@@ -1,5 +1,5 @@
-#include "fake_metrics.h"
 #include "base/errors.h"
+#include "fake_metrics.h"
 #include "report/pdf_values.h"
 #include "report/report.h"
 #include "report/results_report.h"
@@ -132,6 +132,62 @@ TEST(ReportLayout, WrappingAndTextHeight) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(report.TextHeight(22, c.text, 0, 2), c.height) << c.name;
+    }
+}
+
+// Every character 10/3 points wide, a text's width rounded up: a line of words is narrower than
+// the sum of its words' widths.
+class ThirdsMetrics : public FakeMetrics {
+public:
+    int TextWidth(const std::string& d, std::string_view text) override {
+        return (FakeMetrics::TextWidth(d, text) / 5 * 10 + 2) / 3;
+    }
+};
+
+TEST(ReportLayout, ALineIsMeasuredWholeNotAsTheSumOfItsWords) {
+    for (const bool straightforward : {false, true}) {
+        SCOPED_TRACE(straightforward ? "straightforward" : "fast");
+        ThirdsMetrics metrics;
+        T_Report report(metrics);
+        report.SetStraightforward(straightforward);
+        report.StartDocument(0, 0, 0, 'F', false);
+        report.AddFont("helvetica-9", 0);
+        // Nine characters are 30 wide; their nine tokens would sum to 36.
+        EXPECT_EQ(report.WrapText("a a a a a", 30, 0), "a a a a a");
+        EXPECT_EQ(report.WrapText("a a a a a", 29.9, 0), "a a a a\r\na");
+        EXPECT_EQ(report.WrapText("aa aa aa aa aa aa", 47, 0), "aa aa aa aa aa\r\n aa");
+        // The limit is the column's text width itself, not rounded up: a line 420 wide does not
+        // fit 419.53.
+        EXPECT_EQ(report.TextLines(420, std::string(124, 'a') + " b", 0).size(), 1u);
+        EXPECT_EQ(report.TextLines(419.53, std::string(124, 'a') + " b", 0).size(), 2u);
+    }
+}
+
+// A centred or right-aligned line sits between its column's inner edges, margins and all.
+TEST(ReportLayout, AlignedLinesStayBetweenTheInnerEdges) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    StartPlainDocument(report);
+    const std::int32_t column = report.AddColumn(30, 100, 5, 0xFFFFFF);
+    const std::string text = "centred words that wrap over several lines of the narrow column";
+    report.WritePageText(-3, -2, text, column, 0, 0, -1, -1);
+    report.WritePageText(-4, -2, text, column, 0, 0, -1, -1);
+    report.FinishDocument();
+    const T_Column& c = report.Sections()[0].Columns[std::size_t(column)];
+    const double left = c.TextLeft();
+    const double right = double(c.TextLeft()) + c.TextWidth();
+    const auto texts = Texts(report);
+    ASSERT_EQ(texts.size(), 4u); // two lines each
+    for (const TPdfTexte& t : texts) {
+        SCOPED_TRACE(t.Text);
+        const double w = metrics.TextWidth("", t.Text);
+        EXPECT_GE(t.X, left - 0.01);
+        EXPECT_LE(t.X + w, right + 0.01);
+        if (&t - texts.data() < 2) {
+            EXPECT_NEAR(t.X - left, right - (t.X + w), 0.01); // centred
+        } else {
+            EXPECT_NEAR(t.X + w, right, 0.01); // right-aligned
+        }
     }
 }
 
@@ -277,10 +333,20 @@ public:
     void FillRect(int, int, int, int, int) override { ++rects; }
     void SetLineStyle(float, int, int) override {}
     void DrawLine(int, int, int, int) override { ++lines; }
-    void DrawText(double x, double top, const std::string& text) override {
-        texts.push_back(text + "@" + At2(float(x)) + "," + At2(float(top)));
+    void DrawRect(int, int, int, int) override { ++lines; }
+    // Where a canvas puts the line, by the fake metrics' widths; the replay has already wrapped.
+    void DrawText(double x, double top, double width, double height, const std::string& text, int flags,
+                  int) override {
+        EXPECT_EQ(flags & FlagWrap, 0) << text;
+        EXPECT_EQ(height, 0) << text;
+        const double w = FakeMetrics().TextWidth("", text);
+        const double at = (flags & FlagCentre)  ? x + (width - w) / 2
+                          : (flags & FlagRight) ? x + width - w
+                                                : x;
+        texts.push_back(text + "@" + At2(float(at)) + "," + At2(float(top)));
     }
     void FillPolygon(const std::vector<std::pair<int, int>>&, int) override { ++polygons; }
+    void DrawImage(int, int, const std::string&) override {}
     std::string font;
     std::vector<std::string> texts;
     int rects = 0;
@@ -293,7 +359,7 @@ TEST(ReportLayout, PreviewOpensOnThePageOneAndPaintsItsLines) {
     T_Report report(metrics);
     std::vector<std::string> seen;
     report.SetPreviewHandler([&](T_Report& r) {
-        EXPECT_EQ(r.RenderMode(), 1);
+        EXPECT_TRUE(r.Finished());
         EXPECT_EQ(r.CurrentPage(), 1);
         RecordingCanvas canvas;
         r.PaintPage(canvas);
@@ -313,6 +379,31 @@ TEST(ReportLayout, PreviewOpensOnThePageOneAndPaintsItsLines) {
     report.AddSection(0, 0, 0, 0, 0, 0);
     EXPECT_EQ(report.PageTotal(), 2); // a finished document takes no more pages or sections
     EXPECT_EQ(report.Sections().size(), 1u);
+}
+
+TEST(ReportLayout, ThePreviewShowsThePrintableFormsThatPrint) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    std::vector<std::string> painted;
+    report.SetPreviewHandler([&](T_Report& r) {
+        RecordingCanvas canvas;
+        r.PaintPage(canvas);
+        painted = canvas.texts;
+    });
+    std::vector<ResultRecord> records = Records(1);
+    records[0].ResultLine = "  1 kΩ  =  1000 Ω";
+    records[0].AuxLines = {{" ρ₁", " 1 kg/L"}};
+    BuildResultsReport(report, records, true);
+    std::vector<std::string> printed;
+    for (const TPdfTexte& t : Texts(report)) {
+        printed.push_back(t.Text);
+    }
+    ASSERT_EQ(painted.size(), printed.size());
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        EXPECT_EQ(painted[i].substr(0, painted[i].rfind('@')), printed[i]);
+    }
+    EXPECT_NE(std::find(printed.begin(), printed.end(), "  1 kOhm  =  1000 Ohm"), printed.end());
+    EXPECT_NE(std::find(printed.begin(), printed.end(), " rho1 =  1 kg/L"), printed.end());
 }
 
 TEST(ReportLayout, BordersBackColoursLinesSurfacesAndFrames) {

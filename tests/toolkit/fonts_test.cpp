@@ -1,5 +1,6 @@
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
+#include "toolkit/qt_font_of.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -42,6 +43,23 @@ TEST(Fonts, ArialAndHelveticaAreRenderedWithLiberationSans) {
     }
 }
 
+TEST(Fonts, WidgetsAndReportsReadADescriptorAlike) {
+    // The widgets size in points, the report in pixels at 96 dots per inch: everything else is
+    // read by the same rules.
+    for (const char* desc : {"helvetica-9", "arial-16:bold", "helvetica-10:bold:italic", "helvetica-8:italic",
+                             "Liberation Serif-11:underline", "arial-x", "times-12:BOLD"}) {
+        SCOPED_TRACE(desc);
+        const QFont widget = FontFromDescriptor(desc);
+        const QFont report = ReportFont(desc);
+        EXPECT_EQ(widget.family(), report.family());
+        EXPECT_EQ(widget.bold(), report.bold());
+        EXPECT_EQ(widget.italic(), report.italic());
+        EXPECT_EQ(widget.underline(), report.underline());
+        EXPECT_EQ(report.pixelSize(), static_cast<int>(widget.pointSizeF() * 96 / 72));
+        EXPECT_FALSE(report.kerning());
+    }
+}
+
 TEST(Fonts, AliasesFollowTheirLatestSetting) {
     const std::string saved = FontAliasDescriptor("#Edit1");
     SetFontAlias("#Edit1", "arial-14:bold");
@@ -53,6 +71,10 @@ TEST(Fonts, AliasesFollowTheirLatestSetting) {
     EXPECT_DOUBLE_EQ(FontFromDescriptor("#Edit1").pointSizeF(), 9);
     SetFontAlias("#Edit1", saved);
     EXPECT_EQ(FontAliasDescriptor("#NoSuchAlias"), "#NoSuchAlias");
+    SetFontAlias("#Edit1", "#Label2");
+    EXPECT_EQ(FontAliasDescriptor("#Edit1"), "#Label2");
+    EXPECT_EQ(ResolveFontDescriptor("#Edit1"), FontAliasDescriptor("#Label2"));
+    SetFontAlias("#Edit1", saved);
 }
 
 TEST(Colours, NamedColoursAreLookedUpWithoutRegardToCase) {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/errors.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Helpers shared by the report engine's own files (set-up, layout, replay, sinks); no caller of
+// the engine needs them.
+
+inline constexpr std::int32_t White = 0xFFFFFF;
+inline constexpr std::int32_t ZoneHeader = 0;
+inline constexpr std::int32_t ZoneFooter = 1;
+inline constexpr std::int32_t ZoneBody = 2;
+
+// Half-way values go to the even neighbour, as the layout's whole-point rounding always has.
+inline std::int32_t RoundEven(double x) {
+    return static_cast<std::int32_t>(std::nearbyint(x));
+}
+
+// Positions are single precision; every sum is formed in double first, then stored.
+inline float Single(double x) {
+    return static_cast<float>(x);
+}
+
+template <typename T>
+T& At(std::vector<T>& list, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
+        throw ListIndexError(index);
+    }
+    return list[static_cast<std::size_t>(index)];
+}
+
+inline bool HasBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// Splits at CR LF, CR and LF; every break ends a line, so a trailing break adds an empty line.
+inline std::vector<std::string_view> SplitBreaks(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}

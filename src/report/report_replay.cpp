@@ -1,0 +1,137 @@
+// The replay of a finished document's pages into a sink: what each command shows, line by line.
+#include "report/report.h"
+#include "report/report_internal.h"
+
+void T_Report::RenderPage(std::int32_t page, ReportSink& sink) {
+    SelectPage(page);
+    const auto [si, pi] = PageAt(page);
+    const T_Section& s = sections_[si];
+    sink.BeginPage(currentPage_, s.Paper);
+    const auto replay = [this, &sink](const T_Command& c) {
+        std::visit(
+            [this, &sink](const auto& cmd) {
+                using C = std::decay_t<decltype(cmd)>;
+                if constexpr (std::is_same_v<C, T_WriteText>) {
+                    ReplayText(sink, cmd);
+                } else if constexpr (std::is_same_v<C, T_Number>) {
+                    ReplayPageNumber(sink, cmd);
+                } else if constexpr (std::is_same_v<C, T_Space>) {
+                    ReplaySpace(sink, cmd);
+                } else if constexpr (std::is_same_v<C, T_Line>) {
+                    sink.Line(cmd, At(lineStyles_, cmd.LineStyle));
+                } else {
+                    sink.Surface(cmd);
+                }
+            },
+            c);
+    };
+    for (const T_Command& c : s.HeaderCommands) {
+        replay(c);
+    }
+    for (const T_Command& c : s.Pages[pi].Commands) {
+        replay(c);
+    }
+    for (const T_Command& c : s.FooterCommands) {
+        replay(c);
+    }
+    for (const T_Frame& f : s.Frames) {
+        ReplayFrame(sink, f);
+    }
+}
+
+void T_Report::ReplayBox(ReportSink& sink, const T_Column& c, float top, std::int32_t layoutHeight,
+                         std::int32_t backColour, std::int32_t border) {
+    const bool painted = c.BackColour != White || backColour >= 0;
+    const std::int32_t colour = backColour >= 0 ? At(backColours_, backColour).Colour : c.BackColour;
+    sink.Background(c, top, static_cast<float>(layoutHeight), colour, painted);
+    if (border >= 0) {
+        const BorderEntry& bd = At(borders_, border);
+        sink.Borders(c, top, layoutHeight, bd, At(lineStyles_, bd.LineStyle));
+    }
+}
+
+void T_Report::ReplayText(ReportSink& sink, const T_WriteText& cmd) {
+    const std::string& text = textPool_.at(static_cast<std::size_t>(cmd.TextIndex));
+    const T_Font& font = At(fonts_, cmd.Font);
+    const T_LineSpace sp = SpacingFor(cmd.LineSpacing);
+    const T_Column c = ColumnFor(cmd.Column, cmd.X);
+    const std::int32_t layoutHeight = TextHeight(c.TextWidth(), text, cmd.Font, RoundEven(sp.Between)) +
+                                      RoundEven(double(sp.Below) + sp.Above);
+    ReplayBox(sink, c, Single(double(cmd.Y) - sp.Above), layoutHeight, cmd.BackColour, cmd.Border);
+
+    const auto emit = [&](std::string_view line, std::size_t i, std::int32_t w) {
+        sink.TextLine(SinkTextLine{font, cmd.Font, c, cmd.Flags, cmd.Y,
+                                   double(i) * (double(font.Height) + sp.Between), line, w});
+    };
+    const std::int32_t whole = Width(cmd.Font, text);
+    // A text holding a line break always takes the path of several lines, so that it prints on
+    // as many lines as the layout made room for.
+    if (whole < c.TextWidth() && !HasBreak(text)) {
+        emit(text, 0, whole);
+        return;
+    }
+    const std::vector<std::string> lines =
+        (cmd.Flags & FlagWrap) ? TextLines(c.TextWidth(), text, cmd.Font) : [&] {
+            std::vector<std::string> plain;
+            for (std::string_view l : SplitBreaks(text)) {
+                plain.emplace_back(l);
+            }
+            return plain;
+        }();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        emit(lines[i], i, Width(cmd.Font, lines[i]));
+    }
+}
+
+void T_Report::ReplayPageNumber(ReportSink& sink, const T_Number& cmd) {
+    const T_Font& font = At(fonts_, cmd.Font);
+    const T_LineSpace sp = SpacingFor(cmd.LineSpacing);
+    const T_Column c = ColumnFor(cmd.Column, cmd.X);
+    const std::string& caption = textPool_.at(static_cast<std::size_t>(cmd.CaptionIndex));
+    const std::string& ofWord = textPool_.at(static_cast<std::size_t>(cmd.OfWordIndex));
+    const std::int32_t layoutHeight =
+        TextHeight(c.TextWidth(), caption + " 0 " + ofWord + " 0", cmd.Font, RoundEven(sp.Between)) +
+        RoundEven(double(sp.Below) + sp.Above);
+    ReplayBox(sink, c, Single(double(cmd.Y) - sp.Above), layoutHeight, cmd.BackColour, cmd.Border);
+    const std::string text = PageNumberText(cmd);
+    sink.TextLine(SinkTextLine{font, cmd.Font, c, cmd.Flags, cmd.Y, 0, text, Width(cmd.Font, text)});
+}
+
+void T_Report::ReplaySpace(ReportSink& sink, const T_Space& cmd) {
+    if (cmd.Column < 0) {
+        return;
+    }
+    const T_Column c = ColumnFor(cmd.Column, 0);
+    const bool painted = c.BackColour != White || cmd.BackColour >= 0;
+    const std::int32_t colour = cmd.BackColour >= 0 ? At(backColours_, cmd.BackColour).Colour : c.BackColour;
+    sink.Background(c, cmd.Y, cmd.Height, colour, painted);
+}
+
+void T_Report::ReplayFrame(ReportSink& sink, const T_Frame& frame) {
+    const LineStyleEntry& st = At(lineStyles_, frame.LineStyle);
+    const T_Section& s = Section();
+    const double paperHeight = s.Paper.PaperHeight;
+    const PageArea& a = s.Area;
+    SinkFrame box;
+    switch (frame.Zone) {
+    case ZoneHeader:
+        box.Bottom = paperHeight - a.AreaTop - headerHeight_;
+        box.Height = headerHeight_;
+        break;
+    case ZoneFooter:
+        box.Bottom = paperHeight - a.AreaBottom;
+        box.Height = footerHeight_;
+        break;
+    case ZoneBody:
+        box.Bottom = paperHeight - a.AreaBottom + footerHeight_;
+        box.Height = double(a.AreaBottom) - a.AreaTop - headerHeight_ - footerHeight_;
+        break;
+    default:
+        box.Bottom = paperHeight - a.AreaBottom;
+        box.Height = double(a.AreaBottom) - a.AreaTop;
+        break;
+    }
+    box.Left = a.AreaLeft;
+    box.Width = double(a.AreaRight) - a.AreaLeft;
+    sink.Frame(box, st);
+}
