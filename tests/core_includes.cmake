@@ -12,6 +12,9 @@ list(FILTER core_files EXCLUDE REGEX "/qt_[^/]*$")
 list(FILTER core_files EXCLUDE REGEX "/src/results/ui/")
 set(pattern "^[ \t]*#[ \t]*include[ \t]*[<\"]([Qq][Tt]|Q[A-Z]|toolkit/|windows/|images/|[a-z/]*qt_)")
 set(found_any FALSE)
+# The print preview is a window of the report, as the result sheet and the manager are of the
+# results.
+list(FILTER core_files EXCLUDE REGEX "/src/report/preview/")
 foreach(path ${core_files})
   file(STRINGS ${path} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line ${lines})

@@ -2,6 +2,7 @@
 
 #include "images/program_images.h"
 #include "quantities/text_store.h"
+#include "results/ui/results_file_manager.h"
 #include "toolkit/handler.h"
 #include "toolkit/hints.h"
 #include "toolkit/seams.h"
@@ -238,7 +239,7 @@ void TF_Velkoran::BuildMenus() {
     FileMenu->AddItem(TextItem(1, 4), [this] { ToggleHints(); });
     FileMenu->AddItem(TextItem(1, 3));
     FileMenu->AddItem(TextItem(1, 6));
-    FileMenu->AddItem(TextItem(1, 7));
+    FileMenu->AddItem(TextItem(1, 7), [] { ShowResultFiles(LanguageLetter); });
     FileMenu->AddItem(TextItem(1, 3));
     FileMenu->AddItem(TextItem(1, 8), [this] { Quit(); });
 
