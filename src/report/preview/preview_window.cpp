@@ -125,6 +125,8 @@ TF_Visu::TF_Visu(T_Report& report) : Form("F_Visu"), Report(report) {
         screen = primary->geometry().size();
     }
     SetBounds(0, 0, screen.width() - ScreenWidthLess, screen.height() - ScreenHeightLess);
+    // The title bar too, not only the window's inside, at the screen's corner.
+    move(0, 0);
     SetTitle("Preview");
     SetSizeable(false);
     SetBackgroundColour(Background);
