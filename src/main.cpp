@@ -1,3 +1,4 @@
+#include "toolkit/first_paint.h"
 #include "toolkit/handler.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/seams.h"
@@ -18,6 +19,7 @@ int RunApplication(int argc, char** argv) {
     }
     // The main window's closing ends the program, even while another window is still open.
     QObject::connect(F_Velkoran, &TF_Velkoran::Closed, &app, &QCoreApplication::quit);
+    MarkFirstPaintWhenAsked(F_Velkoran);
     int result = 0;
     RunGuarded([&] {
         F_Velkoran->Show();

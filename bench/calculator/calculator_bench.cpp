@@ -1,10 +1,10 @@
 // One conversion of the calculator as a keystroke causes it: Compute, and with it the repaint of
 // the window. A frame is 16 ms; the goal is well under it for every quantity.
-#include "windows/calculator/calcul_window.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/widgets.h"
+#include "windows/calculator/calcul_window.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -12,12 +12,11 @@
 
 namespace {
 
-constexpr int Length = 0, Temperature = 7, Pressure = 27, GasFlow = 29, Density = 31;
-constexpr int GasKinds = 147;
+constexpr int Length = QuantityOfClass("TUnitLong");
 
 int FirstUnitOfKind(int kind) {
-    for (int i = 0; i < TextCount(GasKinds); ++i) {
-        if (TextItem(GasKinds, i) == std::to_string(kind)) {
+    for (int i = 0; i < CurrentQuantity->UnitCount(); ++i) {
+        if (CurrentQuantity->Kind(i) == kind) {
             return i;
         }
     }
@@ -26,12 +25,8 @@ int FirstUnitOfKind(int kind) {
 
 void Open(int q) {
     CurrentQuantity = CreateQuantity(q);
-    if (q == GasFlow) {
-        for (int n = 1; n <= 3; ++n) {
-            AuxQuantities[static_cast<std::size_t>(n)] = CreateQuantity(Density);
-        }
-        AuxQuantities[4] = CreateQuantity(Pressure);
-        AuxQuantities[5] = CreateQuantity(Temperature);
+    for (int slot = 1; slot <= CurrentQuantity->AuxQuantityCount(); ++slot) {
+        AuxQuantities[static_cast<std::size_t>(slot)] = CreateAuxQuantity(slot);
     }
     F_Calcul->SetupForQuantity();
     QCoreApplication::processEvents();
@@ -62,7 +57,7 @@ BENCHMARK(BM_FactorQuantity)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // Actual to normal volume by the actual state: the largest gas layout with a pressure list.
 void BM_GasFlow(benchmark::State& state) {
     PreselectedUnit = -1;
-    Open(GasFlow);
+    Open(GasFlowQuantity);
     F_Calcul->FromList->SetFocusItem(FirstUnitOfKind(3));
     F_Calcul->ToList->SetFocusItem(FirstUnitOfKind(2));
     F_Calcul->InputEdit->SetText("1");
@@ -87,7 +82,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     CreateTextLists();
     LanguageFilePath = ExecutableDir() + "TolvTextE";
-    if (!LoadLanguageFile() || TextCount(15) == 0) {
+    if (!LoadLanguageFile() || TextCount(CalculatorTextsList) == 0) {
         return EXIT_FAILURE;
     }
     CreateCalculator();

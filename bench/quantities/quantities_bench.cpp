@@ -1,4 +1,5 @@
 #include "base/byte_codec.h"
+#include "base/language_layout.h"
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
@@ -14,10 +15,10 @@ namespace {
 // quantity and help pages of a few kilobytes.
 std::vector<std::uint8_t> SyntheticLanguageFile() {
     ByteWriter bytes;
-    for (int block = 0; block < 112; ++block) {
+    for (int block = 0; block < LanguageBlockCount; ++block) {
         const BlockLists group = LanguageBlock(block);
-        const bool quantity = block >= 25 && block <= 79;
-        const bool helpPage = block >= 99 && block <= 109;
+        const bool quantity = block >= QuantityBlockBase && block < QuantityBlockBase + QuantityTotal;
+        const bool helpPage = group.first > HelpIndexList && group.first <= HelpIndexList + HelpTopicCount;
         const int records = quantity ? 14 : (helpPage ? 1 : 12);
         bytes.Int32(records);
         for (int r = 0; r < records; ++r) {
@@ -69,7 +70,7 @@ void MillionFactorConversions(benchmark::State& state) {
     TUnitLong length;
     for (auto _ : state) {
         for (int i = 0; i < 1000000; ++i) {
-            benchmark::DoNotOptimize(length.Convert(0, 1, 4, static_cast<float>(i), 0.3048f, 1));
+            benchmark::DoNotOptimize(length.Convert(0, 1, 4, static_cast<long double>(i), 0.3048L, 1));
         }
     }
     FreeTextLists();

@@ -2,7 +2,6 @@
 
 #include "base/byte_codec.h"
 #include "quantities/number_format.h"
-#include "quantities/text_store.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,57 +18,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct QuantityInfo {
-    const char* className;
-    bool scrolls;
-    const char* unit0; // the symbol unit 0 must carry, or nullptr
-};
-
-// Menu order; the class names let a misnumbered file be caught by its own heading.
-constexpr std::array<QuantityInfo, QuantityTotal> Quantities{{
-    {"TUnitLong", true, "m"},      {"TUnitSurf", true, nullptr},  {"TUnitVolL", true, nullptr},
-    {"TUnitVolS", false, nullptr}, {"TUnitAngl", false, nullptr}, {"TUnitAngS", false, nullptr},
-    {"TUnitMass", true, "kg"},     {"TUnitTemp", false, "K"},     {"TUnitTime", false, "s"},
-    {"TUnitVite", false, nullptr}, {"TUnitVAng", false, nullptr}, {"TUnitAcce", false, nullptr},
-    {"TUnitForc", false, nullptr}, {"TUnitCoup", false, nullptr}, {"TUnitEner", true, nullptr},
-    {"TUnitEMas", false, nullptr}, {"TUnitEVol", false, nullptr}, {"TUnitPuis", true, nullptr},
-    {"TUnitFlTh", true, nullptr},  {"TUnitCdTh", false, nullptr}, {"TUnitRaTh", false, nullptr},
-    {"TUnitFluE", false, nullptr}, {"TUnitEntr", false, nullptr}, {"TUnitCThM", false, nullptr},
-    {"TUnitIsTh", false, nullptr}, {"TUnitReTh", false, nullptr}, {"TUnitPerm", false, nullptr},
-    {"TUnitPres", true, "Pa"},     {"TUnitDebL", true, nullptr},  {"TUnitDebG", true, nullptr},
-    {"TUnitDebV", false, nullptr}, {"TUnitMVol", true, "kg/m³"},  {"TUnitVisc", false, nullptr},
-    {"TUnitConc", false, nullptr}, {"TUnitFreq", false, nullptr}, {"TUnitCham", false, nullptr},
-    {"TUnitQuan", false, nullptr}, {"TUnitDens", false, nullptr}, {"TUnitRMas", false, nullptr},
-    {"TUnitRVol", false, nullptr}, {"TUnitMMag", false, nullptr}, {"TUnitMFlu", false, nullptr},
-    {"TUnitMChp", false, nullptr}, {"TUnitMInd", false, nullptr}, {"TUnitCour", false, "A"},
-    {"TUnitTens", false, nullptr}, {"TUnitResi", false, nullptr}, {"TUnitCond", false, nullptr},
-    {"TUnitIndu", false, nullptr}, {"TUnitCapa", false, nullptr}, {"TUnitLumi", false, "cd"},
-    {"TUnitEcla", false, nullptr}, {"TUnitDosE", false, nullptr}, {"TUnitDosA", false, nullptr},
-    {"TUnitRAct", false, nullptr},
-}};
-
-constexpr std::array<int, 6> CategorySizes{6, 21, 7, 16, 2, 3};
-constexpr int QuantityBlockBase = 25;
-constexpr int CategoryNamesFirstList = 9;
+// The rows of the units-of-one-quantity window.
 constexpr int UnitWindowRows = 21;
-constexpr int TemperatureQuantity = 7;
 
-// Where each kind group starts, by unit index; the unit-details window reads the reference
-// symbol of a group at these fixed items, so the kinds must sit exactly there.
-struct KindLayout {
-    int quantity;
-    std::vector<int> groupStarts;
-    int kindCount;
-};
-const std::array<KindLayout, 3> KindLayouts{{{28, {0, 8, 31}, 3}, {29, {0, 7, 13, 23}, 4}, {32, {0, 7}, 2}}};
-
-const KindLayout* FindKindLayout(int q) {
-    for (const auto& layout : KindLayouts) {
-        if (layout.quantity == q) {
-            return &layout;
+// The kind group unit `unit` belongs to, 0 for the first.
+int KindGroupOf(const KindGroups& kinds, int unit) {
+    int group = 0;
+    for (int g = 0; g < kinds.count; ++g) {
+        if (unit >= kinds.starts[static_cast<std::size_t>(g)]) {
+            group = g;
         }
     }
-    return nullptr;
+    return group;
+}
+
+bool StartsKindGroup(const KindGroups& kinds, int unit) {
+    return kinds.starts[static_cast<std::size_t>(KindGroupOf(kinds, unit))] == unit;
 }
 
 const std::array<const char*, 5> TemperatureSymbols{"K", "°C", "°F", "°R", "°Ré"};
@@ -183,8 +147,9 @@ private:
             Error(file, line, "factor \"" + factor + "\" is not a number");
             return;
         }
-        // The calculator turns factors into single precision: outside its normal range a
-        // factor would become 0 or infinity there.
+        // A conversion raises an overflow beyond the single-precision range, which its values,
+        // factors and results keep to: a factor outside the range's normal numbers leaves its
+        // unit no room to convert.
         if (!std::isfinite(value) || value <= 0) {
             Error(file, line, "factor \"" + factor + "\" must be positive and finite");
         } else if (value < std::numeric_limits<float>::min() || value > std::numeric_limits<float>::max()) {
@@ -221,10 +186,11 @@ private:
         std::array<std::vector<std::string>, 6> namesEn, namesFr;
         int q = 0;
         for (int c = 0; c < 6; ++c) {
-            for (int i = 0; i < CategorySizes[c]; ++i, ++q) {
+            for (int i = 0; i < QuantityCount(c); ++i, ++q) {
                 if (!files[q]) {
                     Error(dir, 0,
-                          "no file for quantity " + IntText(q) + " (" + Quantities[q].className + ")");
+                          "no file for quantity " + IntText(q) + " (" + std::string(QuantityAt(q).className) +
+                              ")");
                     namesEn[c].emplace_back();
                     namesFr[c].emplace_back();
                     continue;
@@ -236,15 +202,16 @@ private:
         }
         for (int c = 0; c < 6; ++c) {
             for (std::size_t i = 0; i < namesEn[c].size(); ++i) {
-                result_.english.blocks[CategoryNamesFirstList + c].push_back({namesEn[c][i]});
-                result_.french.blocks[CategoryNamesFirstList + c].push_back({namesFr[c][i]});
+                result_.english.blocks[QuantityNamesFirstList + c].push_back({namesEn[c][i]});
+                result_.french.blocks[QuantityNamesFirstList + c].push_back({namesFr[c][i]});
             }
         }
     }
 
     std::pair<std::string, std::string> ReadQuantity(int q, const fs::path& file) {
-        const QuantityInfo& info = Quantities[q];
-        const KindLayout* kinds = FindKindLayout(q);
+        const QuantityLayout& info = QuantityAt(q);
+        const std::string className(info.className);
+        const bool kinds = info.kindsList != NoKindsList;
         const std::size_t unitFields = kinds ? 7 : 6;
         const auto lines = ReadLines(file);
         std::string nameEn, nameFr;
@@ -265,8 +232,8 @@ private:
                     Error(file, lineNo, "a second quantity heading");
                 } else if (f.size() != 3 || f[1].empty() || f[2].empty()) {
                     Error(file, lineNo, "the heading is: quantity CLASS | English name | French name");
-                } else if (f[0] != info.className) {
-                    Error(file, lineNo, "quantity " + IntText(q) + " is " + info.className + ", not " + f[0]);
+                } else if (f[0] != className) {
+                    Error(file, lineNo, "quantity " + IntText(q) + " is " + className + ", not " + f[0]);
                 } else {
                     nameEn = f[1];
                     nameFr = f[2];
@@ -316,37 +283,30 @@ private:
                 Error(file, lineNo, "a unit symbol is used twice in this quantity");
             }
             if (kinds) {
-                int expected = 0;
-                for (std::size_t g = 0; g < kinds->groupStarts.size(); ++g) {
-                    if (unit >= kinds->groupStarts[g]) {
-                        expected = static_cast<int>(g) + 1;
-                    }
-                }
-                const bool groupStart = std::find(kinds->groupStarts.begin(), kinds->groupStarts.end(),
-                                                  unit) != kinds->groupStarts.end();
+                int expected = KindGroupOf(info.kinds, unit) + 1;
                 // Viscosity may put either kind first, as long as each group is one kind.
                 const auto kindValue = ParseInt(kind);
-                if (q == 32) {
+                if (q == ViscosityQuantity) {
                     if (unit == 0) {
                         firstViscosityKind = kindValue.value_or(1);
                     }
-                    expected = unit < 7 ? firstViscosityKind : 3 - firstViscosityKind;
+                    expected = expected == 1 ? firstViscosityKind : 3 - firstViscosityKind;
                 }
                 if (!kindValue || kind != IntText(*kindValue) || *kindValue < 1 ||
-                    *kindValue > kinds->kindCount) {
+                    *kindValue > info.kinds.count) {
                     Error(file, lineNo,
-                          "kind \"" + kind + "\" is not one of 1 to " + IntText(kinds->kindCount));
+                          "kind \"" + kind + "\" is not one of 1 to " + IntText(info.kinds.count));
                 } else if (*kindValue != expected) {
                     Error(file, lineNo, "unit " + IntText(unit) + " must be of kind " + IntText(expected));
                 }
-                if (groupStart && !IsOne(factor)) {
+                if (StartsKindGroup(info.kinds, unit) && !IsOne(factor)) {
                     Error(file, lineNo, "the first unit of a kind is its reference: factor 1");
                 }
             } else if (unit == 0 && !IsOne(factor)) {
                 Error(file, lineNo, "unit 0 is the reference unit: factor 1");
             }
-            if (unit == 0 && info.unit0 && symbolEn != info.unit0) {
-                Error(file, lineNo, std::string("unit 0 of ") + info.className + " must be " + info.unit0);
+            if (unit == 0 && !info.unit0Symbol.empty() && symbolEn != info.unit0Symbol) {
+                Error(file, lineNo, "unit 0 of " + className + " must be " + std::string(info.unit0Symbol));
             }
             if (q == TemperatureQuantity) {
                 if (unit < 5 && symbolEn != TemperatureSymbols[unit]) {
@@ -380,9 +340,10 @@ private:
             Error(file, 0,
                   "this quantity's unit window has 21 rows: at most 21 units, it has " + IntText(count));
         }
-        if (kinds && count <= kinds->groupStarts.back()) {
-            Error(file, 0,
-                  "the last kind starts at unit " + IntText(kinds->groupStarts.back()) + ": too few units");
+        const int lastKindStart =
+            kinds ? info.kinds.starts[static_cast<std::size_t>(info.kinds.count - 1)] : 0;
+        if (kinds && count <= lastKindStart) {
+            Error(file, 0, "the last kind starts at unit " + IntText(lastKindStart) + ": too few units");
         }
         if (q == TemperatureQuantity && count != 5) {
             Error(file, 0, "temperature has exactly five scales: K, °C, °F, °R, °Ré");
@@ -431,8 +392,8 @@ private:
                            found->second < QuantityBlockBase + QuantityTotal) {
                     Error(file, lineNo,
                           "list " + IntText(*number) + " belongs to a quantity: write it in lang/units");
-                } else if (found->second >= CategoryNamesFirstList &&
-                           found->second < CategoryNamesFirstList + 6) {
+                } else if (found->second >= QuantityNamesFirstList &&
+                           found->second < QuantityNamesFirstList + CategoryCount) {
                     Error(file, lineNo, "the quantity names come from the headings in lang/units");
                 } else if (blockFiles.count(found->second)) {
                     Error(file, lineNo,

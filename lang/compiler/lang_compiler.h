@@ -1,13 +1,12 @@
 #pragma once
 
+#include "base/language_layout.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-inline constexpr int LanguageBlockCount = 112;
-inline constexpr int QuantityTotal = 55;
 
 // One language's file content: for each of the 112 blocks its records, each record holding one
 // string per list of the block's group.

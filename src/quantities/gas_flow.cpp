@@ -3,6 +3,7 @@
 #include "quantities/gas_conditions.h"
 #include "quantities/number_format.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -11,7 +12,8 @@ constexpr long double NormalTemperature = 273.15L;
 constexpr long double StandardTemperature = 288.71L;
 constexpr long double AtmosphereBar = 1.01325L;
 constexpr long double PascalPerBar = 100000;
-constexpr long double GasConstant = 0.0831441L;
+// The molar gas constant in bar·L/(mol·K), exact since the 2019 SI: 8.314462618 J/(mol·K).
+constexpr long double GasConstant = 0.08314462618L;
 constexpr long double AirMolarMass = 28.96L;
 
 struct GasData {
@@ -157,38 +159,164 @@ std::optional<long double> ConvertGas(const GasData& g, int from, int to, int ga
     }
 }
 
+// The pairs of kinds that a gas case joins, either way round.
+enum class GasPair { None = -1, MassNormalOrStandard, MassActual, NormalActual, ActualStandard };
+
+GasPair PairOf(int fromKind, int toKind) {
+    if (fromKind < 1 || fromKind > 4 || toKind < 1 || toKind > 4) {
+        return GasPair::None;
+    }
+    const auto [a, b] = std::minmax(fromKind, toKind);
+    if (a == 1 && (b == 2 || b == 4)) {
+        return GasPair::MassNormalOrStandard;
+    }
+    if (a == 1 && b == 3) {
+        return GasPair::MassActual;
+    }
+    if (a == 2 && b == 3) {
+        return GasPair::NormalActual;
+    }
+    if (a == 3 && b == 4) {
+        return GasPair::ActualStandard;
+    }
+    return GasPair::None;
+}
+
+using enum AuxInput;
+
+constexpr AuxInputs NoFormula{.converts = false};
+constexpr AuxInputs Uses1(AuxInput a) {
+    return {.count = 1, .inputs = {a}};
+}
+constexpr AuxInputs Uses2(AuxInput a, AuxInput b) {
+    return {.count = 2, .inputs = {a, b}};
+}
+// A density with the actual state: pressure, temperature and gas factor.
+constexpr AuxInputs WithActualState(AuxInput a) {
+    return {.count = 4, .inputs = {a, Aux4, Aux5, GasFactor}};
+}
+constexpr AuxInputs ActualStateAlone{.count = 3, .inputs = {Aux4, Aux5, GasFactor}};
+
+// What the formulas of ConvertGas read, by gas case (rows) and pair (columns, in the order of
+// GasPair); each list in the order the calculator hands the values over.
+constexpr AuxInputs GasInputTable[6][4] = {
+    {Uses1(Aux3), WithActualState(Aux3), Uses2(Aux1, Aux3), NoFormula},
+    {Uses1(Aux2), WithActualState(Aux2), NoFormula, Uses2(Aux1, Aux2)},
+    {WithActualState(Aux1), Uses1(Aux1), Uses2(Aux1, Aux3), Uses2(Aux1, Aux2)},
+    {Uses1(MolarMass), {.count = 4, .inputs = {Aux4, Aux5, MolarMass, GasFactor}}, NoFormula, NoFormula},
+    {WithActualState(Aux1), NoFormula, ActualStateAlone, ActualStateAlone},
+    {Uses1(RelativeDensity),
+     {.count = 4, .inputs = {Aux4, Aux5, GasFactor, RelativeDensity}},
+     NoFormula,
+     NoFormula},
+};
+
 } // namespace
 
-TUnitDebG::TUnitDebG() : TUnite(2, 2, 143) {}
+bool GasPairNeedsNoData(int fromKind, int toKind) {
+    const auto [a, b] = std::minmax(fromKind, toKind);
+    return a == b || (a == 2 && b == 4);
+}
+
+GasCaseOffer TUnitDebG::GasCasesFor(int fromUnit, int toUnit) const {
+    const int k1 = Kind(fromUnit);
+    const int k2 = Kind(toUnit);
+    GasCaseOffer offer;
+    const GasPair pair = PairOf(k1, k2);
+    if (pair == GasPair::None) {
+        return offer;
+    }
+    for (int gasCase = 0; gasCase < 6; ++gasCase) {
+        if (GasInputTable[gasCase][static_cast<int>(pair)].converts) {
+            offer.cases[static_cast<std::size_t>(offer.count++)] = gasCase;
+        }
+    }
+    return offer;
+}
+
+AuxInputs TUnitDebG::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
+    const int k1 = Kind(fromUnit);
+    const int k2 = Kind(toUnit);
+    if (k1 < 1 || k1 > 4 || k2 < 1 || k2 > 4) {
+        return NoFormula;
+    }
+    if (GasPairNeedsNoData(k1, k2)) {
+        return {};
+    }
+    if (gasCase < 0 || gasCase > 5) {
+        return NoFormula;
+    }
+    return GasInputTable[gasCase][static_cast<int>(PairOf(k1, k2))];
+}
+
+bool TUnitDebG::AuxValueUsable(AuxInput input, std::string_view text) const {
+    if (input != AuxInput::Aux4) {
+        return TUnite::AuxValueUsable(input, text);
+    }
+    // Pb, the absolute pressure in bar, which several formulas divide by.
+    const long double pascals = ParseShownNumber(text);
+    return pascals / PascalPerBar + (PressureBoxTicked() ? 0.0L : AtmosphereBar) > 0;
+}
+
+void TUnitDebG::SetAuxValue(AuxInput input, std::string_view text) {
+    switch (input) {
+    case AuxInput::Aux1:
+        SetActualDensity(text);
+        break;
+    case AuxInput::Aux2:
+        SetStandardDensity(text);
+        break;
+    case AuxInput::Aux3:
+        SetNormalDensity(text);
+        break;
+    case AuxInput::Aux4:
+        SetPressure(text);
+        break;
+    case AuxInput::Aux5:
+        SetTemperature(text);
+        break;
+    case AuxInput::MolarMass:
+        SetMolarMass(text);
+        break;
+    case AuxInput::GasFactor:
+        SetGasFactor(text);
+        break;
+    case AuxInput::RelativeDensity:
+        SetRelativeDensity(text);
+        break;
+    }
+}
+
+TUnitDebG::TUnitDebG() : TUnite(TableRow) {}
 
 void TUnitDebG::SetActualDensity(std::string_view text) {
-    ActualDensity = CheckedSingle(ParseShownNumber(text));
+    ActualDensity = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetStandardDensity(std::string_view text) {
-    StandardDensity = CheckedSingle(ParseShownNumber(text));
+    StandardDensity = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetNormalDensity(std::string_view text) {
-    NormalDensity = CheckedSingle(ParseShownNumber(text));
+    NormalDensity = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetMolarMass(std::string_view text) {
-    MolarMass = CheckedSingle(ParseShownNumber(text));
+    MolarMass = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetPressure(std::string_view text) {
-    Pressure = CheckedSingle(ParseShownNumber(text));
+    Pressure = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetTemperature(std::string_view text) {
-    Temperature = CheckedSingle(ParseShownNumber(text));
+    Temperature = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetRelativeDensity(std::string_view text) {
-    RelativeDensity = CheckedSingle(ParseShownNumber(text));
+    RelativeDensity = CheckedSingleRange(ParseShownNumber(text));
 }
 void TUnitDebG::SetGasFactor(std::string_view text) {
-    GasFactor = CheckedSingle(ParseShownNumber(text));
+    GasFactor = CheckedSingleRange(ParseShownNumber(text));
 }
 
-std::string TUnitDebG::Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
-                               float factorTo) {
-    const long double v = static_cast<long double>(factorFrom) * value;
+std::string TUnitDebG::Convert(int fromKind, int toKind, int digits, long double value,
+                               long double factorFrom, long double factorTo) {
+    const long double v = factorFrom * value;
     const long double f = factorTo;
     const bool knownKinds = fromKind >= 1 && fromKind <= 4 && toKind >= 1 && toKind <= 4;
     if (!knownKinds) {

@@ -9,14 +9,16 @@
 // kinds the gas case chosen in the calculator decides which data are used. Convert takes kind codes.
 class TUnitDebG : public TUnite {
 public:
-    float ActualDensity = 0;
-    float StandardDensity = 0;
-    float NormalDensity = 0;
-    float MolarMass = 0;
-    float Pressure = 0;
-    float Temperature = 0;
-    float RelativeDensity = 0;
-    float GasFactor = 0;
+    static constexpr int TableRow = GasFlowQuantity;
+
+    long double ActualDensity = 0;
+    long double StandardDensity = 0;
+    long double NormalDensity = 0;
+    long double MolarMass = 0;
+    long double Pressure = 0;
+    long double Temperature = 0;
+    long double RelativeDensity = 0;
+    long double GasFactor = 0;
 
     TUnitDebG();
     // Each stores the value the text shows (plain or exponent form), unscaled.
@@ -28,6 +30,19 @@ public:
     void SetTemperature(std::string_view text);
     void SetRelativeDensity(std::string_view text);
     void SetGasFactor(std::string_view text);
-    std::string Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
-                        float factorTo) override;
+    std::string Convert(int fromKind, int toKind, int digits, long double value, long double factorFrom,
+                        long double factorTo) override;
+
+    int AuxQuantityCount() const override { return 5; }
+    bool TakesGasCase() const override { return true; }
+    GasCaseOffer GasCasesFor(int fromUnit, int toUnit) const override;
+    // Exactly the data the formula of the pair and the case reads.
+    AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
+    // As every input, above 0; for the pressure the absolute pressure Pb, read with the pressure box.
+    bool AuxValueUsable(AuxInput input, std::string_view text) const override;
+    void SetAuxValue(AuxInput input, std::string_view text) override;
 };
+
+// True when a pair of gas-flow kinds converts without gas data: equal kinds, or normal to
+// standard volume.
+bool GasPairNeedsNoData(int fromKind, int toKind);

@@ -2,19 +2,21 @@
 
 #include "quantities/number_format.h"
 
-TUnitDebL::TUnitDebL() : TUnite(2, 1, 138) {}
+#include <algorithm>
+
+TUnitDebL::TUnitDebL() : TUnite(TableRow) {}
 
 void TUnitDebL::SetDensity1(std::string_view text) {
-    Density1 = CheckedSingle(ParseShownNumber(text) / 1000);
+    Density1 = CheckedSingleRange(ParseShownNumber(text) / 1000);
 }
 
 void TUnitDebL::SetDensity2(std::string_view text) {
-    Density2 = CheckedSingle(ParseShownNumber(text) / 1000);
+    Density2 = CheckedSingleRange(ParseShownNumber(text) / 1000);
 }
 
-std::string TUnitDebL::Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
-                               float factorTo) {
-    const long double v = static_cast<long double>(factorFrom) * value;
+std::string TUnitDebL::Convert(int fromKind, int toKind, int digits, long double value,
+                               long double factorFrom, long double factorTo) {
+    const long double v = factorFrom * value;
     const long double f = factorTo;
     const long double rho1 = Density1;
     const long double rho2 = Density2;
@@ -36,15 +38,41 @@ std::string TUnitDebL::Convert(int fromKind, int toKind, int digits, float value
     return FormatResult(digits);
 }
 
-TUnitVisc::TUnitVisc() : TUnite(2, 5, 156) {}
-
-void TUnitVisc::SetDensity(std::string_view text) {
-    Density = CheckedSingle(ParseShownNumber(text));
+AuxInputs TUnitDebL::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
+    (void)gasCase;
+    using enum AuxInput;
+    const int k1 = Kind(fromUnit);
+    const int k2 = Kind(toUnit);
+    if (k1 < 1 || k1 > 3 || k2 < 1 || k2 > 3) {
+        return {.converts = false};
+    }
+    const auto [a, b] = std::minmax(k1, k2);
+    if (a == b) {
+        return {};
+    }
+    if (a == 1) {
+        return {.count = 1, .inputs = {b == 2 ? Aux2 : Aux1}};
+    }
+    return {.count = 2, .inputs = {Aux1, Aux2}};
 }
 
-std::string TUnitVisc::Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
-                               float factorTo) {
-    const long double v = static_cast<long double>(factorFrom) * value;
+void TUnitDebL::SetAuxValue(AuxInput input, std::string_view text) {
+    if (input == AuxInput::Aux1) {
+        SetDensity1(text);
+    } else if (input == AuxInput::Aux2) {
+        SetDensity2(text);
+    }
+}
+
+TUnitVisc::TUnitVisc() : TUnite(TableRow) {}
+
+void TUnitVisc::SetDensity(std::string_view text) {
+    Density = CheckedSingleRange(ParseShownNumber(text));
+}
+
+std::string TUnitVisc::Convert(int fromKind, int toKind, int digits, long double value,
+                               long double factorFrom, long double factorTo) {
+    const long double v = factorFrom * value;
     const long double f = factorTo;
     const long double rho = Density;
     if (fromKind >= 1 && fromKind <= 2 && toKind >= 1 && toKind <= 2) {
@@ -59,4 +87,18 @@ std::string TUnitVisc::Convert(int fromKind, int toKind, int digits, float value
         StoreResult(r);
     }
     return FormatResult(digits);
+}
+
+AuxInputs TUnitVisc::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
+    (void)gasCase;
+    if (KindText(fromUnit) == KindText(toUnit)) {
+        return {};
+    }
+    return {.count = 1, .inputs = {AuxInput::Aux1}};
+}
+
+void TUnitVisc::SetAuxValue(AuxInput input, std::string_view text) {
+    if (input == AuxInput::Aux1) {
+        SetDensity(text);
+    }
 }

@@ -8,25 +8,40 @@
 // Convert takes kind codes in place of unit indexes.
 class TUnitDebL : public TUnite {
 public:
-    float Density1 = 0;
-    float Density2 = 0;
+    static constexpr int TableRow = LiquidFlowQuantity;
+
+    long double Density1 = 0;
+    long double Density2 = 0;
 
     TUnitDebL();
     // The density shown by the text (plain or exponent form) divided by 1000.
     void SetDensity1(std::string_view text);
     void SetDensity2(std::string_view text);
-    std::string Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
-                        float factorTo) override;
+    std::string Convert(int fromKind, int toKind, int digits, long double value, long double factorFrom,
+                        long double factorTo) override;
+
+    int AuxQuantityCount() const override { return 2; }
+    // Aux1 (the first density) between kinds 1 and 3, Aux2 between 1 and 2, both between 2 and 3.
+    AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
+    void SetAuxValue(AuxInput input, std::string_view text) override;
 };
 
 // Viscosity: kinds 1 and 2, joined through Density. Convert takes kind codes.
 class TUnitVisc : public TUnite {
 public:
-    float Density = 0;
+    static constexpr int TableRow = ViscosityQuantity;
+
+    long double Density = 0;
 
     TUnitVisc();
     // The density shown by the text, unscaled.
     void SetDensity(std::string_view text);
-    std::string Convert(int fromKind, int toKind, int digits, float value, float factorFrom,
-                        float factorTo) override;
+    std::string Convert(int fromKind, int toKind, int digits, long double value, long double factorFrom,
+                        long double factorTo) override;
+
+    int AuxQuantityCount() const override { return 1; }
+    // Aux1, the density, between units whose kind texts differ: the texts are compared, not
+    // their values.
+    AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
+    void SetAuxValue(AuxInput input, std::string_view text) override;
 };

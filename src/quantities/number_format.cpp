@@ -119,24 +119,109 @@ bool ConvertDecimal(std::string_view number, bool negative, long double& value) 
     return true;
 }
 
-long double PowerOfTen(int e) {
-    long double p = 1;
-    long double base = 10;
-    while (e > 0) {
-        if (e & 1) {
-            p *= base;
-        }
-        base *= base;
-        e >>= 1;
-    }
-    return p;
-}
-
 std::string IntText(int value) {
     char buffer[16];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     (void)ec;
     return std::string(buffer, end);
+}
+
+// A positive finite magnitude as decimal digits: digits[0].digits[1..] x 10^exponent, without
+// trailing zeros.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+void DropTrailingZeros(Decimal& d) {
+    while (d.digits.size() > 1 && d.digits.back() == '0') {
+        d.digits.pop_back();
+    }
+}
+
+// Keeps `count` significant digits (at least 1), a tie rounding away from zero.
+void RoundDecimal(Decimal& d, int count) {
+    const std::size_t keep = static_cast<std::size_t>(std::max(count, 1));
+    if (d.digits.size() <= keep) {
+        return;
+    }
+    const bool up = d.digits[keep] >= '5';
+    d.digits.resize(keep);
+    if (up) {
+        std::size_t i = keep;
+        while (i > 0 && d.digits[i - 1] == '9') {
+            d.digits[--i] = '0';
+        }
+        if (i == 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            d.digits.pop_back();
+            ++d.exponent;
+        } else {
+            ++d.digits[i - 1];
+        }
+    }
+    DropTrailingZeros(d);
+}
+
+// Arithmetic on decimal texts leaves binary leftovers far below the digits a decimal text holds
+// (0.1 + 0.2, 273.15 as a binary number): rounding to this many digits first keeps them from
+// deciding a digit shown, or a tie.
+constexpr int TextDigits = 15;
+
+// x > 0, finite, rounded to TextDigits significant digits.
+Decimal ToDecimal(long double x) {
+    // Five digits beyond TextDigits, so that their own rounding cannot make a tie.
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, TextDigits + 4);
+    (void)ec;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t mark = text.find('e');
+    Decimal d;
+    for (char c : text.substr(0, mark)) {
+        if (c != '.') {
+            d.digits += c;
+        }
+    }
+    std::string_view e = text.substr(mark + 1);
+    const bool negative = e.front() == '-';
+    e.remove_prefix(1);
+    std::from_chars(e.data(), e.data() + e.size(), d.exponent);
+    if (negative) {
+        d.exponent = -d.exponent;
+    }
+    RoundDecimal(d, TextDigits);
+    DropTrailingZeros(d);
+    return d;
+}
+
+// d written without an exponent: its integer digits, then its fraction if it has one.
+std::string PlainText(const Decimal& d) {
+    std::string text;
+    if (d.exponent < 0) {
+        text = "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    } else {
+        const std::size_t integerDigits = static_cast<std::size_t>(d.exponent) + 1;
+        if (d.digits.size() <= integerDigits) {
+            text = d.digits + std::string(integerDigits - d.digits.size(), '0');
+        } else {
+            text = d.digits.substr(0, integerDigits) + "." + d.digits.substr(integerDigits);
+        }
+    }
+    return text;
+}
+
+// The texts of a value that is not finite; FormatNumber never receives one from a conversion.
+bool NotFinite(long double x, std::string& text) {
+    if (std::isnan(x)) {
+        text = "NaN";
+        return true;
+    }
+    if (std::isinf(x)) {
+        text = x < 0 ? "-INF" : "INF";
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -145,7 +230,8 @@ std::int32_t RepeatedProduct(std::int32_t a, std::int32_t b) {
     if (b <= 1) {
         return b;
     }
-    // Wraps as the 32-bit original does instead of overflowing into undefined behaviour.
+    // Multiplied as unsigned 32-bit numbers: a power beyond the int32 range wraps round, defined,
+    // where a signed product would be undefined behaviour. No caller asks for more than 10 digits.
     std::uint32_t product = 1;
     for (std::int32_t i = b; i > 1; --i) {
         product *= static_cast<std::uint32_t>(a);
@@ -174,112 +260,55 @@ void DeleteLastChar(std::string& text) {
 
 std::string FormatFixed(int digits, int decimals, long double x) {
     (void)digits; // only sets a minimum field width, and the blanks are trimmed again
-    std::string sign;
-    if (!(x >= 0)) {
-        sign = "-";
-        x = -x;
-    }
-    int d = decimals < 0 ? 0 : decimals;
-    if (x > 0 && x < 1) {
-        long double copy = x;
-        while (copy < 1) {
-            copy *= 10;
-            ++d;
-        }
-    }
-    char small[96];
     std::string text;
-    auto [end, ec] = std::to_chars(small, small + sizeof small, x, std::chars_format::fixed, d);
-    if (ec == std::errc()) {
-        text.assign(small, end);
-    } else {
-        // The integer part of the largest extended value has 4933 digits.
-        text.assign(static_cast<std::size_t>(d) + 4940, '\0');
-        const auto large =
-            std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::fixed, d);
-        if (large.ec != std::errc()) {
-            return sign + "0";
-        }
-        text.resize(static_cast<std::size_t>(large.ptr - text.data()));
+    if (NotFinite(x, text)) {
+        return text;
     }
-    const auto point = text.find('.');
-    if (point != std::string::npos && point + 1 != text.size()) {
-        while (text.back() == '0') {
-            text.pop_back();
-        }
-        if (text.back() == '.') {
-            text.pop_back();
-        }
+    const std::string sign = x < 0 ? "-" : "";
+    x = std::fabs(x);
+    if (x == 0) {
+        return "0";
     }
-    return sign + text;
+    Decimal d = ToDecimal(x);
+    const int d0 = decimals < 0 ? 0 : decimals;
+    // Below 1 one more decimal per leading zero, so the value keeps 1 + decimals digits.
+    const int significant = d.exponent < 0 ? 1 + d0 : d.exponent + 1 + d0;
+    RoundDecimal(d, significant);
+    return sign + PlainText(d);
 }
 
 std::string FormatNumber(int digits, bool forceExponent, long double x) {
     const int n = digits < 1 ? 1 : digits;
-    if (std::isnan(x)) {
-        return "NaN";
-    }
-    bool negative = false;
-    if (!(x >= 0)) {
-        negative = true;
-        x = -x;
-    }
-    if (std::isinf(x)) {
-        return negative ? "-INF" : "INF";
-    }
     std::string text;
+    if (NotFinite(x, text)) {
+        return text;
+    }
+    const bool negative = x < 0;
+    x = std::fabs(x);
     if (x == 0) {
-        text = FormatFixed(n, n, 0);
-    } else {
-        const int d = n - 1;
-        int e = 0;
-        if (x < 1) {
-            while (x < 1) {
-                x *= 10;
-                ++e;
-            }
-            if (RoundDigits(n, x) == 10) {
-                x = 1;
-                --e;
-            }
-            x = ParseNumber(FormatFixed(n, d, x));
-            const bool exponentForm = forceExponent || e > 6;
-            if (!exponentForm) {
-                for (int i = 0; i < e; ++i) {
-                    x /= 10;
-                }
-            }
-            text = FormatFixed(n, d, x);
-            if (exponentForm) {
-                text += " E-" + IntText(e);
-            }
-        } else {
-            while (x >= 10) {
-                x /= 10;
-                ++e;
-            }
-            if (RoundDigits(n, x) == 10) {
-                x = 1;
-                ++e;
-            }
-            x = ParseNumber(FormatFixed(n, d, x));
-            const bool exponentForm = forceExponent || e > 6;
-            if (!exponentForm) {
-                for (int i = 0; i < e; ++i) {
-                    x *= 10;
-                }
-            }
-            text = FormatFixed(n, d, x);
-            if (exponentForm) {
-                text += " E " + IntText(e);
-            }
+        return "0";
+    }
+    Decimal d = ToDecimal(x);
+    // A value below 1 keeps the negative exponent sign even when it rounds up to 1: "1 E-0".
+    const bool belowOne = d.exponent < 0;
+    RoundDecimal(d, n);
+    const int e = belowOne ? -d.exponent : d.exponent;
+    if (forceExponent || e > 6) {
+        text = d.digits.substr(0, 1);
+        if (d.digits.size() > 1) {
+            text += "." + d.digits.substr(1);
         }
+        text += (belowOne ? " E-" : " E ") + IntText(e);
+    } else {
+        text = PlainText(d);
     }
     return negative ? "-" + text : text;
 }
 
 long double ParseNumber(std::string_view text) {
-    if (text.size() > 255) {
+    // The limit counts the "0" that a leading "." is read with.
+    const std::size_t length = text.size() + (!text.empty() && text.front() == '.' ? 1 : 0);
+    if (length > 255) {
         return 0;
     }
     std::size_t pos = 0;
@@ -313,10 +342,14 @@ long double ParseShownNumber(std::string_view text) {
         end != exponentText.data() + exponentText.size() || exponent > 5000) {
         return 0;
     }
-    const long double mantissa = ParseNumber(text.substr(0, mark));
-    // Dividing by an exact power of ten keeps 1.2345 E-7 as close as a plain text would be.
-    const long double scale = PowerOfTen(exponent);
-    return negativeExponent ? mantissa / scale : mantissa * scale;
+    // Read as one decimal text, so that 1.2345 E-7 is as close as 0.00000012345 would be.
+    std::string number(text.substr(0, mark));
+    if (number.find_first_of("eE") != std::string::npos) {
+        return 0;
+    }
+    number += negativeExponent ? "e-" : "e";
+    number += exponentText;
+    return ParseNumber(number);
 }
 
 long double StrToFloatStrict(std::string_view text) {
@@ -334,6 +367,16 @@ long double StrToFloatStrict(std::string_view text) {
     if (!ScanDecimal(text.substr(0, last), first, number, negative) ||
         !ConvertDecimal(number, negative, value)) {
         throw InvalidFloatError(text);
+    }
+    return value;
+}
+
+int StrToIntStrict(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        throw InvalidIntegerError(text);
     }
     return value;
 }

@@ -7,9 +7,11 @@
 // Every number text of the program uses '.' as its decimal point, whatever the locale.
 
 // x rounded to `digits` significant digits without trailing zeros; plain decimal for decimal
-// exponents -6..6, else "m E e" / "m E-e" (always when forceExponent, except for zero).
+// exponents -6..6, else "m E e" / "m E-e" (always when forceExponent, except for zero). x is
+// first rounded to 15 significant digits, and a tie rounds away from zero.
 std::string FormatNumber(int digits, bool forceExponent, long double x);
-// x with `decimals` decimals (one more per leading zero below 1), trailing zeros removed.
+// x with `decimals` decimals (one more per leading zero below 1), trailing zeros removed; rounded
+// as FormatNumber rounds.
 std::string FormatFixed(int digits, int decimals, long double x);
 // The number a decimal text denotes; 0 for anything that is not one.
 long double ParseNumber(std::string_view text);
@@ -18,6 +20,9 @@ long double ParseShownNumber(std::string_view text);
 // The run time's strict conversion: optional blanks around, sign, digits with '.', exponent;
 // throws InvalidFloatError carrying the text otherwise.
 long double StrToFloatStrict(std::string_view text);
+// The strict integer conversion: an optional minus and decimal digits, nothing else, within the
+// int range; throws InvalidIntegerError carrying the text otherwise.
+int StrToIntStrict(std::string_view text);
 
 // Int(x * Pow10(n) + 0.5) / Pow10(n), Int truncating toward zero.
 long double RoundDigits(int n, long double x);

@@ -54,10 +54,10 @@ long double ConvertTemperature(int from, int to, long double x) {
 
 } // namespace
 
-TUnitTemp::TUnitTemp() : TUnite(1, 1, 54) {}
+TUnitTemp::TUnitTemp() : TUnite(TableRow) {}
 
-std::string TUnitTemp::Convert(int fromIndex, int toIndex, int digits, float value, float factorFrom,
-                               float factorTo) {
+std::string TUnitTemp::Convert(int fromIndex, int toIndex, int digits, long double value,
+                               long double factorFrom, long double factorTo) {
     (void)factorFrom;
     (void)factorTo;
     if (fromIndex >= Kelvin && fromIndex <= Reaumur && toIndex >= Kelvin && toIndex <= Reaumur) {

@@ -6,7 +6,10 @@
 // the factors are ignored.
 class TUnitTemp : public TUnite {
 public:
+    static constexpr int TableRow = TemperatureQuantity;
+
     TUnitTemp();
-    std::string Convert(int fromIndex, int toIndex, int digits, float value, float factorFrom,
-                        float factorTo) override;
+    std::string Convert(int fromIndex, int toIndex, int digits, long double value, long double factorFrom,
+                        long double factorTo) override;
+    bool ConvertsZero() const override { return true; }
 };

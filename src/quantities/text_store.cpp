@@ -14,62 +14,6 @@ std::string LanguageFilePath;
 
 namespace {
 
-constexpr int LanguageBlockCount = 112;
-constexpr int QuantityTotal = 55;
-
-constexpr int QuantityFirstListOf(int q) {
-    if (q <= 27) {
-        return 26 + 4 * q;
-    }
-    if (q <= 32) {
-        constexpr std::array<int, 5> firsts{138, 143, 148, 152, 156};
-        return firsts[static_cast<std::size_t>(q - 28)];
-    }
-    return 161 + 4 * (q - 33);
-}
-
-// Liquid flow, gas flow and viscosity carry a fifth list: the kind of each unit.
-constexpr bool QuantityHasKinds(int q) {
-    return q == 28 || q == 29 || q == 32;
-}
-
-constexpr std::array<BlockLists, LanguageBlockCount> MakeBlockTable() {
-    std::array<BlockLists, LanguageBlockCount> table{};
-    for (int b = 0; b <= 23; ++b) {
-        table[static_cast<std::size_t>(b)] = {b, 1};
-    }
-    table[24] = {24, 2};
-    for (int q = 0; q < QuantityTotal; ++q) {
-        table[static_cast<std::size_t>(25 + q)] = {QuantityFirstListOf(q), QuantityHasKinds(q) ? 5 : 4};
-    }
-    // The SI, multiples and constants tables alternate one list of fixed texts with three columns.
-    int list = 249;
-    for (int b = 80; b <= 95; ++b) {
-        const int count = (b % 2 == 0) ? 1 : 3;
-        table[static_cast<std::size_t>(b)] = {list, count};
-        list += count;
-    }
-    table[96] = {281, 2};
-    for (int b = 97; b <= 111; ++b) {
-        table[static_cast<std::size_t>(b)] = {b + 186, 1};
-    }
-    return table;
-}
-
-constexpr std::array<BlockLists, LanguageBlockCount> BlockTable = MakeBlockTable();
-
-constexpr bool BlocksTileTheLists() {
-    int next = 0;
-    for (const auto& block : BlockTable) {
-        if (block.first != next || block.count < 1 || block.count > 5) {
-            return false;
-        }
-        next += block.count;
-    }
-    return next == TextListCount;
-}
-static_assert(BlocksTileTheLists(), "every list is filled by exactly one block, in list order");
-
 std::unique_ptr<std::array<std::vector<std::string>, TextListCount>> TextLists;
 
 std::vector<std::string>& List(int list) {
@@ -104,7 +48,8 @@ bool LoadLanguageBytes(std::span<const std::uint8_t> bytes) {
     auto& lists = *TextLists;
     ByteReader reader(bytes);
     std::string text;
-    for (const auto& block : BlockTable) {
+    for (int b = 0; b < LanguageBlockCount; ++b) {
+        const BlockLists block = LanguageBlock(b);
         std::int32_t count = 0;
         if (!reader.Int32(count)) {
             return false;
@@ -172,18 +117,4 @@ int TextCount(int list) {
 
 const std::vector<std::string>& TextListItems(int list) {
     return List(list);
-}
-
-BlockLists LanguageBlock(int block) {
-    if (block < 0 || block >= LanguageBlockCount) {
-        throw ListIndexError(block);
-    }
-    return BlockTable[static_cast<std::size_t>(block)];
-}
-
-int QuantityFirstList(int q) {
-    if (q < 0 || q >= QuantityTotal) {
-        throw ListIndexError(q);
-    }
-    return QuantityFirstListOf(q);
 }

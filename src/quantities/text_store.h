@@ -1,13 +1,14 @@
 #pragma once
 
+#include "base/language_layout.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 // The 298 text lists that the language file fills: every caption, table and unit datum the
-// program shows, addressed as (list, item).
-inline constexpr int TextListCount = 298;
+// program shows, addressed as (list, item); their roles are in base/language_layout.h.
 
 // The language file LoadLanguageFile reads; the start-up sets it.
 extern std::string LanguageFilePath;
@@ -31,13 +32,3 @@ const std::string& TextItem(int list, int item);
 // The number of items of a list; throws ListIndexError for a list that does not exist.
 int TextCount(int list);
 const std::vector<std::string>& TextListItems(int list);
-
-// The group of lists one block of the language file fills, in record order.
-struct BlockLists {
-    int first;
-    int count;
-};
-// Block 0..111 of the language file (112 blocks); throws ListIndexError outside.
-BlockLists LanguageBlock(int block);
-// The first list (symbols) of quantity q, 0..54 in menu order; throws ListIndexError outside.
-int QuantityFirstList(int q);

@@ -17,31 +17,117 @@ long double CheckedDivide(long double a, long double b) {
     return a / b;
 }
 
-float CheckedSingle(long double r) {
+long double CheckedSingleRange(long double r) {
     // Written so that a NaN fails too: it only comes from an overflow further up.
     if (!(std::fabs(r) <= static_cast<long double>(FLT_MAX))) {
         throw FloatOverflowError();
     }
-    return static_cast<float>(r);
+    return r;
 }
 
-TUnite::TUnite(int category, int quantity, int firstList)
-    : Category(category), Quantity(quantity), Symbols(TextListItems(firstList)),
-      Factors(TextListItems(firstList + 1)), StatusCodes(TextListItems(firstList + 2)),
-      Names(TextListItems(firstList + 3)) {}
+namespace {
+
+const std::string& ItemOf(const std::vector<std::string>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        throw ListIndexError(index);
+    }
+    return list[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+TUnite::TUnite(int menuIndex) : TUnite(menuIndex, QuantityAt(menuIndex)) {}
+
+TUnite::TUnite(int menuIndex, const QuantityLayout& row)
+    : Category(row.category), Quantity(row.position), Symbols(TextListItems(row.firstList)),
+      Factors(TextListItems(row.firstList + 1)), StatusCodes(TextListItems(row.firstList + 2)),
+      Names(TextListItems(row.firstList + 3)),
+      Kinds(row.kindsList == NoKindsList ? std::vector<std::string>() : TextListItems(row.kindsList)),
+      menuIndex_(menuIndex) {}
 
 TUnite::~TUnite() = default;
 
-void TUnite::StoreResult(long double r) {
-    Result = CheckedSingle(r);
+long double TUnite::Factor(int unit) const {
+    return StrToFloatStrict(ItemOf(Factors, unit));
 }
 
-std::string TUnite::Convert(int fromIndex, int toIndex, int digits, float value, float factorFrom,
-                            float factorTo) {
+int TUnite::StatusCode(int unit) const {
+    return StrToIntStrict(ItemOf(StatusCodes, unit));
+}
+
+int TUnite::KindCount() const {
+    return QuantityTable[static_cast<std::size_t>(menuIndex_)].kinds.count;
+}
+
+const std::string& TUnite::KindText(int unit) const {
+    return ItemOf(Kinds, unit);
+}
+
+int TUnite::Kind(int unit) const {
+    return StrToIntStrict(KindText(unit));
+}
+
+int TUnite::ReferenceUnit(int unit) const {
+    if (unit < 0 || unit >= UnitCount()) {
+        throw ListIndexError(unit);
+    }
+    const KindGroups& groups = QuantityTable[static_cast<std::size_t>(menuIndex_)].kinds;
+    int reference = 0;
+    for (int g = 0; g < groups.count; ++g) {
+        const int start = groups.starts[static_cast<std::size_t>(g)];
+        if (unit >= start) {
+            reference = start;
+        }
+    }
+    return reference;
+}
+
+GasCaseOffer TUnite::GasCasesFor(int fromUnit, int toUnit) const {
+    (void)fromUnit;
+    (void)toUnit;
+    return {};
+}
+
+AuxInputs TUnite::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
+    (void)fromUnit;
+    (void)toUnit;
+    (void)gasCase;
+    return {};
+}
+
+bool TUnite::AuxValueUsable(AuxInput input, std::string_view text) const {
+    (void)input;
+    // No density, molar mass, gas factor, relative density or absolute temperature of a real
+    // state is 0 or below; the formulas divide by most of them.
+    return ParseShownNumber(text) > 0;
+}
+
+void TUnite::SetAuxValue(AuxInput input, std::string_view text) {
+    (void)input;
+    (void)text;
+}
+
+std::string TUnite::ConvertUnits(int fromUnit, int toUnit, int digits, long double value) {
+    const long double v = CheckedSingleRange(value);
+    const long double factorFrom = CheckedSingleRange(Factor(fromUnit));
+    const long double factorTo = CheckedSingleRange(Factor(toUnit));
+    if (KindCount() == 0) {
+        return Convert(fromUnit, toUnit, digits, v, factorFrom, factorTo);
+    }
+    const int fromKind = Kind(fromUnit);
+    const int toKind = Kind(toUnit);
+    return Convert(fromKind, toKind, digits, v, factorFrom, factorTo);
+}
+
+void TUnite::StoreResult(long double r) {
+    Result = CheckedSingleRange(r);
+}
+
+std::string TUnite::Convert(int fromIndex, int toIndex, int digits, long double value, long double factorFrom,
+                            long double factorTo) {
     (void)fromIndex;
     (void)toIndex;
-    const long double product = static_cast<long double>(factorFrom) * static_cast<long double>(value);
-    StoreResult(CheckedDivide(product, static_cast<long double>(factorTo)));
+    StoreResult(CheckedDivide(factorFrom * value, factorTo));
     return FormatResult(digits);
 }
 
@@ -51,8 +137,6 @@ std::string TUnite::FormatResult(int digits) const {
 
 namespace {
 
-constexpr std::array<int, 6> QuantitiesPerCategory{6, 21, 7, 16, 2, 3};
-
 template <class T>
 std::unique_ptr<TUnite> Make() {
     return std::make_unique<T>();
@@ -60,39 +144,35 @@ std::unique_ptr<TUnite> Make() {
 
 using Maker = std::unique_ptr<TUnite> (*)();
 
-// Menu order, which is also the order of the quantities' blocks in the language file.
-constexpr std::array<Maker, 55> Makers{
-    Make<TUnitLong>, Make<TUnitSurf>, Make<TUnitVolL>, Make<TUnitVolS>, Make<TUnitAngl>, Make<TUnitAngS>,
-    Make<TUnitMass>, Make<TUnitTemp>, Make<TUnitTime>, Make<TUnitVite>, Make<TUnitVAng>, Make<TUnitAcce>,
-    Make<TUnitForc>, Make<TUnitCoup>, Make<TUnitEner>, Make<TUnitEMas>, Make<TUnitEVol>, Make<TUnitPuis>,
-    Make<TUnitFlTh>, Make<TUnitCdTh>, Make<TUnitRaTh>, Make<TUnitFluE>, Make<TUnitEntr>, Make<TUnitCThM>,
-    Make<TUnitIsTh>, Make<TUnitReTh>, Make<TUnitPerm>, Make<TUnitPres>, Make<TUnitDebL>, Make<TUnitDebG>,
-    Make<TUnitDebV>, Make<TUnitMVol>, Make<TUnitVisc>, Make<TUnitConc>, Make<TUnitFreq>, Make<TUnitCham>,
-    Make<TUnitQuan>, Make<TUnitDens>, Make<TUnitRMas>, Make<TUnitRVol>, Make<TUnitMMag>, Make<TUnitMFlu>,
-    Make<TUnitMChp>, Make<TUnitMInd>, Make<TUnitCour>, Make<TUnitTens>, Make<TUnitResi>, Make<TUnitCond>,
-    Make<TUnitIndu>, Make<TUnitCapa>, Make<TUnitLumi>, Make<TUnitEcla>, Make<TUnitDosE>, Make<TUnitDosA>,
-    Make<TUnitRAct>,
+template <class... Classes>
+struct ClassList {
+    // Each class at the menu position of its row of the quantity table.
+    static constexpr std::array<Maker, QuantityTotal> Makers() {
+        std::array<Maker, QuantityTotal> makers{};
+        ((makers[static_cast<std::size_t>(Classes::TableRow)] = &Make<Classes>), ...);
+        return makers;
+    }
+    static constexpr bool OneClassPerRow() {
+        std::array<bool, QuantityTotal> taken{};
+        ((taken[static_cast<std::size_t>(Classes::TableRow)] = true), ...);
+        for (bool t : taken) {
+            if (!t) {
+                return false;
+            }
+        }
+        return sizeof...(Classes) == QuantityTotal;
+    }
 };
 
+#define VK_CLASS_IN_LIST(ClassName) ClassName,
+using QuantityClasses =
+    ClassList<VK_FACTOR_QUANTITIES(VK_CLASS_IN_LIST) TUnitTemp, TUnitDebL, TUnitDebG, TUnitVisc>;
+#undef VK_CLASS_IN_LIST
+static_assert(QuantityClasses::OneClassPerRow(), "every row of the quantity table has its own class");
+
+constexpr std::array<Maker, QuantityTotal> Makers = QuantityClasses::Makers();
+
 } // namespace
-
-int QuantityCount(int category) {
-    if (category < 0 || category >= static_cast<int>(QuantitiesPerCategory.size())) {
-        return 0;
-    }
-    return QuantitiesPerCategory[static_cast<std::size_t>(category)];
-}
-
-int QuantityMenuIndex(int category, int quantity) {
-    if (quantity < 0 || quantity >= QuantityCount(category)) {
-        return -1;
-    }
-    int index = quantity;
-    for (int c = 0; c < category; ++c) {
-        index += QuantityCount(c);
-    }
-    return index;
-}
 
 std::unique_ptr<TUnite> CreateQuantity(int menuIndex) {
     if (menuIndex < 0 || menuIndex >= static_cast<int>(Makers.size())) {
@@ -107,4 +187,11 @@ std::unique_ptr<TUnite> CreateQuantity(int category, int quantity) {
         throw ListIndexError(quantity);
     }
     return CreateQuantity(index);
+}
+
+std::unique_ptr<TUnite> CreateAuxQuantity(int slot) {
+    if (slot < 1 || slot > 5) {
+        throw ListIndexError(slot);
+    }
+    return CreateQuantity(slot <= 3 ? DensityQuantity : slot == 4 ? PressureQuantity : TemperatureQuantity);
 }

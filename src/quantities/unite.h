@@ -1,112 +1,144 @@
 #pragma once
 
+#include "base/language_layout.h"
+#include "quantities/aux_inputs.h"
+
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// A quantity: its units' symbols, factors, SI-status codes and names, copied from the text store
-// when the object is made, and the result of its last conversion.
+// A quantity: its units' symbols, factors, SI-status codes, names and (for liquid flow, gas flow
+// and viscosity) kinds, copied from the text store when the object is made, and the result of its
+// last conversion. The windows ask it what they show of a unit and which auxiliary inputs a pair
+// of units needs; none of them reads a quantity's lists from the text store or tests its class.
 class TUnite {
 public:
-    float Result = 0;
+    long double Result = 0;
     int Category = 0;
     int Quantity = 0;
+    // One item per unit; item i of each describes unit i.
     std::vector<std::string> Symbols;
     std::vector<std::string> Factors;
     std::vector<std::string> StatusCodes;
     std::vector<std::string> Names;
+    // The kind code of each unit as the language file writes it; empty without kinds.
+    std::vector<std::string> Kinds;
 
     virtual ~TUnite();
 
     // Converts `value` between two units and returns the result text with `digits` significant
-    // digits. The factor rule: value x factorFrom / factorTo. Throws DivisionByZeroError or
-    // FloatOverflowError, leaving Result as it was.
-    virtual std::string Convert(int fromIndex, int toIndex, int digits, float value, float factorFrom,
-                                float factorTo);
+    // digits. The factor rule: value x factorFrom / factorTo. Throws DivisionByZeroError, or
+    // FloatOverflowError for a result beyond the single-precision range, leaving Result as it
+    // was. Liquid flow, gas flow and viscosity take the units' kinds in place of their indexes.
+    virtual std::string Convert(int fromIndex, int toIndex, int digits, long double value,
+                                long double factorFrom, long double factorTo);
     std::string FormatResult(int digits) const;
 
-protected:
-    // Copies text lists firstList .. firstList + 3 (symbols, factors, codes, names).
-    TUnite(int category, int quantity, int firstList);
+    // Converts `value` from fromUnit to toUnit with the units' own factors, handing Convert the
+    // units' kinds where the quantity converts by kinds. A factor or kind text that is not a
+    // number fails here, at the conversion of its unit (InvalidFloatError, InvalidIntegerError).
+    std::string ConvertUnits(int fromUnit, int toUnit, int digits, long double value);
 
-    // Stores r as the single-precision result; throws FloatOverflowError when it does not fit.
+    // ---- Units. Each throws ListIndexError for a unit the quantity does not have.
+
+    // The quantity's position in menu order, its row of the quantity table.
+    int MenuIndex() const { return menuIndex_; }
+    int UnitCount() const { return static_cast<int>(Names.size()); }
+    // The value of one of the unit in its reference unit; InvalidFloatError for a text that is
+    // not a number.
+    long double Factor(int unit) const;
+    // 0 to 6 as the file writes it; InvalidIntegerError for a text that is not an integer.
+    int StatusCode(int unit) const;
+    // The number of kinds, 0 for a quantity whose units have none.
+    int KindCount() const;
+    // Viscosity compares its kinds as texts; KindText is the text, Kind its strict integer value.
+    const std::string& KindText(int unit) const;
+    int Kind(int unit) const;
+    // The unit whose factor is 1 and in which the unit's factor is given: unit 0, or for the
+    // quantities with kinds the first unit of the unit's kind group, at the place the language
+    // layout fixes for it.
+    int ReferenceUnit(int unit) const;
+
+    // True where 0 is a value to convert (temperature scales), not a missing one.
+    virtual bool ConvertsZero() const { return false; }
+
+    // ---- Auxiliary inputs.
+
+    // The auxiliary quantities the conversions read: AuxQuantities 1 to this count (densities,
+    // then the pressure and the temperature); 0 for a quantity that needs none.
+    virtual int AuxQuantityCount() const { return 0; }
+    // True where a pair of kinds is joined through a gas case chosen in the calculator.
+    virtual bool TakesGasCase() const { return false; }
+    // The gas cases with a formula for the pair; none for a quantity without gas cases.
+    virtual GasCaseOffer GasCasesFor(int fromUnit, int toUnit) const;
+    // The inputs a conversion from fromUnit to toUnit uses, with gas case gasCase (-1: none
+    // chosen; read only where TakesGasCase). The kinds are read as Convert reads them.
+    virtual AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const;
+    // Whether the value of an input (as SetAuxValue receives it) is one the conversion can use.
+    virtual bool AuxValueUsable(AuxInput input, std::string_view text) const;
+    // Hands over the value of an input: for Aux1 to Aux5 in its auxiliary quantity's unit 0 as
+    // FormatNumber writes it, for the other three as typed. An input the quantity does not use
+    // sets nothing.
+    virtual void SetAuxValue(AuxInput input, std::string_view text);
+
+protected:
+    // Copies the lists of quantity menuIndex from the text store.
+    explicit TUnite(int menuIndex);
+
+    // Stores r as the result; throws FloatOverflowError beyond the single-precision range.
     void StoreResult(long double r);
+
+private:
+    TUnite(int menuIndex, const QuantityLayout& row);
+
+    int menuIndex_;
 };
 
 // a / b, throwing DivisionByZeroError for a zero divisor as the floating-point unit would.
 long double CheckedDivide(long double a, long double b);
-// r as single precision; throws FloatOverflowError beyond its range.
-float CheckedSingle(long double r);
+// r itself; throws FloatOverflowError beyond the single-precision range (±3.40282347e38), the
+// range every value, factor and result of a conversion must keep.
+long double CheckedSingleRange(long double r);
 
-#define VK_FACTOR_QUANTITY(ClassName, category, quantity, firstList)                                         \
+// A quantity converted by its factors alone. Each class finds its row of the quantity table by
+// its own name.
+#define VK_FACTOR_QUANTITY(ClassName)                                                                        \
     class ClassName : public TUnite {                                                                        \
     public:                                                                                                  \
-        ClassName() : TUnite(category, quantity, firstList) {}                                               \
+        static constexpr int TableRow = QuantityOfClass(#ClassName);                                         \
+        static_assert(TableRow >= 0, #ClassName " has a row in the quantity table");                         \
+        ClassName() : TUnite(TableRow) {}                                                                    \
     };
 
-VK_FACTOR_QUANTITY(TUnitLong, 0, 0, 26)
-VK_FACTOR_QUANTITY(TUnitSurf, 0, 1, 30)
-VK_FACTOR_QUANTITY(TUnitVolL, 0, 2, 34)
-VK_FACTOR_QUANTITY(TUnitVolS, 0, 3, 38)
-VK_FACTOR_QUANTITY(TUnitAngl, 0, 4, 42)
-VK_FACTOR_QUANTITY(TUnitAngS, 0, 5, 46)
-VK_FACTOR_QUANTITY(TUnitMass, 1, 0, 50)
-VK_FACTOR_QUANTITY(TUnitTime, 1, 2, 58)
-VK_FACTOR_QUANTITY(TUnitVite, 1, 3, 62)
-VK_FACTOR_QUANTITY(TUnitVAng, 1, 4, 66)
-VK_FACTOR_QUANTITY(TUnitAcce, 1, 5, 70)
-VK_FACTOR_QUANTITY(TUnitForc, 1, 6, 74)
-VK_FACTOR_QUANTITY(TUnitCoup, 1, 7, 78)
-VK_FACTOR_QUANTITY(TUnitEner, 1, 8, 82)
-VK_FACTOR_QUANTITY(TUnitEMas, 1, 9, 86)
-VK_FACTOR_QUANTITY(TUnitEVol, 1, 10, 90)
-VK_FACTOR_QUANTITY(TUnitPuis, 1, 11, 94)
-VK_FACTOR_QUANTITY(TUnitFlTh, 1, 12, 98)
-VK_FACTOR_QUANTITY(TUnitCdTh, 1, 13, 102)
-VK_FACTOR_QUANTITY(TUnitRaTh, 1, 14, 106)
-VK_FACTOR_QUANTITY(TUnitFluE, 1, 15, 110)
-VK_FACTOR_QUANTITY(TUnitEntr, 1, 16, 114)
-VK_FACTOR_QUANTITY(TUnitCThM, 1, 17, 118)
-VK_FACTOR_QUANTITY(TUnitIsTh, 1, 18, 122)
-VK_FACTOR_QUANTITY(TUnitReTh, 1, 19, 126)
-VK_FACTOR_QUANTITY(TUnitPerm, 1, 20, 130)
-VK_FACTOR_QUANTITY(TUnitPres, 2, 0, 134)
-VK_FACTOR_QUANTITY(TUnitDebV, 2, 3, 148)
-VK_FACTOR_QUANTITY(TUnitMVol, 2, 4, 152)
-VK_FACTOR_QUANTITY(TUnitConc, 2, 6, 161)
-VK_FACTOR_QUANTITY(TUnitFreq, 3, 0, 165)
-VK_FACTOR_QUANTITY(TUnitCham, 3, 1, 169)
-VK_FACTOR_QUANTITY(TUnitQuan, 3, 2, 173)
-VK_FACTOR_QUANTITY(TUnitDens, 3, 3, 177)
-VK_FACTOR_QUANTITY(TUnitRMas, 3, 4, 181)
-VK_FACTOR_QUANTITY(TUnitRVol, 3, 5, 185)
-VK_FACTOR_QUANTITY(TUnitMMag, 3, 6, 189)
-VK_FACTOR_QUANTITY(TUnitMFlu, 3, 7, 193)
-VK_FACTOR_QUANTITY(TUnitMChp, 3, 8, 197)
-VK_FACTOR_QUANTITY(TUnitMInd, 3, 9, 201)
-VK_FACTOR_QUANTITY(TUnitCour, 3, 10, 205)
-VK_FACTOR_QUANTITY(TUnitTens, 3, 11, 209)
-VK_FACTOR_QUANTITY(TUnitResi, 3, 12, 213)
-VK_FACTOR_QUANTITY(TUnitCond, 3, 13, 217)
-VK_FACTOR_QUANTITY(TUnitIndu, 3, 14, 221)
-VK_FACTOR_QUANTITY(TUnitCapa, 3, 15, 225)
-VK_FACTOR_QUANTITY(TUnitLumi, 4, 0, 229)
-VK_FACTOR_QUANTITY(TUnitEcla, 4, 1, 233)
-VK_FACTOR_QUANTITY(TUnitDosE, 5, 0, 237)
-VK_FACTOR_QUANTITY(TUnitDosA, 5, 1, 241)
-VK_FACTOR_QUANTITY(TUnitRAct, 5, 2, 245)
+// The 51 quantities converted by factors, by category; the other four have classes of their own.
+// clang-format off
+#define VK_FACTOR_QUANTITIES(X)                                                                   \
+    X(TUnitLong) X(TUnitSurf) X(TUnitVolL) X(TUnitVolS) X(TUnitAngl) X(TUnitAngS)                 \
+    X(TUnitMass) X(TUnitTime) X(TUnitVite) X(TUnitVAng) X(TUnitAcce) X(TUnitForc) X(TUnitCoup)    \
+    X(TUnitEner) X(TUnitEMas) X(TUnitEVol) X(TUnitPuis) X(TUnitFlTh) X(TUnitCdTh) X(TUnitRaTh)    \
+    X(TUnitFluE) X(TUnitEntr) X(TUnitCThM) X(TUnitIsTh) X(TUnitReTh) X(TUnitPerm)                 \
+    X(TUnitPres) X(TUnitDebV) X(TUnitMVol) X(TUnitConc)                                           \
+    X(TUnitFreq) X(TUnitCham) X(TUnitQuan) X(TUnitDens) X(TUnitRMas) X(TUnitRVol) X(TUnitMMag)    \
+    X(TUnitMFlu) X(TUnitMChp) X(TUnitMInd) X(TUnitCour) X(TUnitTens) X(TUnitResi) X(TUnitCond)    \
+    X(TUnitIndu) X(TUnitCapa)                                                                     \
+    X(TUnitLumi) X(TUnitEcla)                                                                     \
+    X(TUnitDosE) X(TUnitDosA) X(TUnitRAct)
+// clang-format on
+
+VK_FACTOR_QUANTITIES(VK_FACTOR_QUANTITY)
 
 #undef VK_FACTOR_QUANTITY
 
-// Number of quantities of category 0..5 (6, 21, 7, 16, 2, 3); 0 outside.
-int QuantityCount(int category);
 // A new object of quantity menuIndex, 0..54 in menu order; throws ListIndexError outside.
 std::unique_ptr<TUnite> CreateQuantity(int menuIndex);
 // A new object of the quantity'th quantity of a category; throws ListIndexError outside.
 std::unique_ptr<TUnite> CreateQuantity(int category, int quantity);
-// The menu position of (category, quantity), -1 when there is none.
-int QuantityMenuIndex(int category, int quantity);
+
+// A new auxiliary quantity for slot 1 to 5 of AuxQuantities: a density for 1 to 3, the pressure
+// for 4, the temperature for 5; throws ListIndexError outside.
+std::unique_ptr<TUnite> CreateAuxQuantity(int slot);
 
 // The quantity open in the calculator, or none.
 extern std::unique_ptr<TUnite> CurrentQuantity;

@@ -9,6 +9,8 @@
 struct ResultAuxLine {
     std::string Caption;
     std::string Value;
+
+    bool operator==(const ResultAuxLine&) const = default;
 };
 
 // One saved conversion result: the record format of a ".uni" results file.

@@ -4,6 +4,7 @@
 #include "toolkit/fonts.h"
 
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -89,9 +90,20 @@ void EditCombo::OnKeyPress(std::function<void(int, bool&)> handler) {
     onKeyPress_ = std::move(handler);
 }
 
+void EditCombo::keyPressEvent(QKeyEvent* event) {
+    if (RunKeyHandler(this, onKeyPress_, event)) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
 bool EditCombo::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
-        return RunKeyHandler(this, onKeyPress_, static_cast<QKeyEvent*>(event));
+        QCoreApplication::sendEvent(this, event);
+        // Accepted, or Qt would hand the key the line edit ignored to its parent, the combo, again.
+        event->accept();
+        return true;
     }
     return QComboBox::eventFilter(watched, event);
 }

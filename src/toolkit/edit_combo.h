@@ -37,6 +37,10 @@ public:
     void OnKeyPress(std::function<void(int key, bool& consumed)> handler);
 
 protected:
+    // Every key takes one way to the handler: the combo has the keyboard focus and hands each
+    // key to its line edit directly, which no event filter sees; a key sent to the line edit
+    // itself is turned to the combo first.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

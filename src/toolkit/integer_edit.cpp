@@ -11,9 +11,12 @@ IntegerEdit::IntegerEdit(QWidget* parent, const std::string& name) : Edit(parent
 
 int IntegerEdit::Value() const {
     const std::string text = Text();
+    if (text.empty() || text == "-") {
+        return 0;
+    }
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    if (error != std::errc() || end != text.data() + text.size()) {
         throw InvalidIntegerError(text);
     }
     return value;

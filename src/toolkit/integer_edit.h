@@ -10,7 +10,8 @@ class IntegerEdit : public Edit {
 public:
     explicit IntegerEdit(QWidget* parent, const std::string& name = {});
 
-    // Throws InvalidIntegerError when the text is not an integer of the int range.
+    // 0 when the text holds no number ("", "-"), so an emptied page number reads as below 1.
+    // Throws InvalidIntegerError for a number beyond the int range.
     int Value() const;
     void SetValue(int value);
 };

@@ -8,21 +8,30 @@
 // the call and give the answer set in advance.
 
 void ShowMessage(const std::string& title, const std::string& text);
-bool AskYesNo(const std::string& title, const std::string& text);
+// The answer that Enter gives as the question opens.
+enum class DefaultAnswer { Yes, No };
+bool AskYesNo(const std::string& title, const std::string& text,
+              DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 // The chosen path, or an empty string when the user cancels. filter uses Qt's syntax
 // ("PDF files (*.pdf)").
 std::string AskSaveFileName(const std::string& title, const std::string& dir, const std::string& filter,
                             const std::string& proposedName);
-// Opens a local file with the viewer the desktop associates with it.
-void OpenWithShell(const std::string& path);
+// Opens a local file with the viewer the desktop associates with it; false when the desktop
+// has no way to open it.
+bool OpenWithShell(const std::string& path);
 
 // Installed for its lifetime (one at a time): records every seam call and answers from the
-// queues set beforehand. An empty queue answers "no" and "cancelled".
+// queues set beforehand. An empty queue answers "no", "cancelled" and "opened".
 class SeamRecorder {
 public:
     struct Message {
         std::string title;
         std::string text;
+    };
+    struct Question {
+        std::string title;
+        std::string text;
+        DefaultAnswer defaultAnswer = DefaultAnswer::Yes;
     };
     struct SaveRequest {
         std::string title;
@@ -38,11 +47,13 @@ public:
 
     void SetNextAnswer(bool yes) { yesNoAnswers.push_back(yes); }
     void SetNextFileName(std::string path) { fileNames.push_back(std::move(path)); }
+    void SetNextOpenResult(bool opened) { openResults.push_back(opened); }
 
     std::vector<Message> messages;
-    std::vector<Message> questions;
+    std::vector<Question> questions;
     std::vector<SaveRequest> saveRequests;
     std::vector<std::string> opened;
     std::vector<bool> yesNoAnswers;
     std::vector<std::string> fileNames;
+    std::vector<bool> openResults;
 };

@@ -21,6 +21,8 @@ enum class BevelStyle { Raised, Lowered };
 // As a height in SetBounds: the widget's own height (one line of its font + 8 for buttons
 // and edits).
 inline constexpr int DefaultHeight = -1;
+// As a width in SetBounds, where a widget has one of its own (a scroll bar's): that width.
+inline constexpr int DefaultWidth = -1;
 
 void ApplyBackgroundColour(QWidget* widget, std::uint32_t rgb);
 void ApplyTextColour(QWidget* widget, std::uint32_t rgb);

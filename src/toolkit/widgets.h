@@ -13,5 +13,6 @@
 #include "toolkit/list_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/radio_button.h"
+#include "toolkit/scroll_bar.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/widget.h"

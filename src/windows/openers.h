@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/language_layout.h"
+
 #include <array>
 #include <string>
 
@@ -12,12 +14,12 @@ struct QuantityOpener {
     int Index;
 };
 
-// The 55 openers in menu order: category 0's six quantities first, category 5's three last.
-extern const std::array<QuantityOpener, 55> QuantityOpeners;
+// The 55 openers in menu order, one per row of the quantity table.
+extern const std::array<QuantityOpener, QuantityTotal> QuantityOpeners;
 
-// CurrentQuantity := a new object of quantity Index of Category; for liquid flow, gas flow
-// and viscosity also their auxiliary quantities (densities, pressure, temperature). Every
-// other quantity leaves AuxQuantities as they are. The replaced objects are freed.
+// CurrentQuantity := a new object of quantity Index of Category, and AuxQuantities 1 to its
+// AuxQuantityCount() new auxiliary quantities (densities, pressure, temperature); the other slots
+// stay as they are. The replaced objects are freed.
 void CreateQuantityObjects(int category, int index);
 
 // The menu item's work: the quantity objects, then the calculator titled title (the menu

@@ -1,7 +1,14 @@
 #include "windows/resident_windows.h"
 
+#include "windows/browsers/categories_window.h"
+#include "windows/browsers/category_window.h"
+#include "windows/browsers/definition_window.h"
+#include "windows/browsers/quantity_units_window.h"
+#include "windows/browsers/unit_details_window.h"
+#include "windows/browsers/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/info/help_index_window.h"
+#include "windows/tables/si_table_window.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,6 +21,20 @@ std::vector<ResidentWindow> Registered() {
     return {
         Resident<TF_Calcul, F_Calcul>("F_Calcul"),
         Resident<TF_Aide, F_Aide>("F_Aide"),
+        Resident<TF_SIBase, F_SIBase>("F_SIBase"),
+        Resident<TF_SIDerive, F_SIDerive>("F_SIDerive"),
+        Resident<TF_SISuppl, F_SISuppl>("F_SISuppl"),
+        Resident<TF_SIUsage, F_SIUsage>("F_SIUsage"),
+        Resident<TF_SIAssocie, F_SIAssocie>("F_SIAssocie"),
+        Resident<TF_NonSI, F_NonSI>("F_NonSI"),
+        Resident<TF_Categories, F_Categories>("F_Categories"),
+        Resident<TF_Categorie, F_Categorie>("F_Categorie"),
+        Resident<TF_Grandeur, F_Grandeur>("F_Grandeur"),
+        Resident<TF_Unite, F_Unite>("F_Unite"),
+        // The SI base table lends F_Definition a window of its own while its modal one runs.
+        {"F_Definition", []() -> Form* { return F_Definition; }, CreateDefinitionWindow,
+         FreeDefinitionWindow},
+        Resident<TF_ListeUnites, F_ListeUnites>("F_ListeUnites"),
     };
 }
 

@@ -11,7 +11,8 @@ class Form;
 // counts: some globals are given a fresh window while the program runs (the list of all units
 // makes a new calculator), and the switch and the shut-down act on the window held at that moment.
 struct ResidentWindow {
-    // The component name, which is also the global's name.
+    // The global's name, which is also the window's component name, but for F_Definition, whose
+    // window is named "F_Definiton".
     std::string_view Name;
     // The window the global holds now, or nullptr.
     Form* (*Held)();

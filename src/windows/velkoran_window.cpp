@@ -2,9 +2,12 @@
 
 #include "images/program_images.h"
 #include "quantities/text_store.h"
+#include "results/ui/results_file_manager.h"
 #include "toolkit/handler.h"
 #include "toolkit/hints.h"
 #include "toolkit/seams.h"
+#include "windows/browsers/categories_window.h"
+#include "windows/browsers/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/info/about_window.h"
 #include "windows/info/help_index_window.h"
@@ -13,6 +16,9 @@
 #include "windows/openers.h"
 #include "windows/resident_windows.h"
 #include "windows/settings_file.h"
+#include "windows/tables/constantes_window.h"
+#include "windows/tables/multiples_window.h"
+#include "windows/tables/si_table_window.h"
 #include "windows/theme.h"
 
 #include <QApplication>
@@ -198,8 +204,21 @@ void TF_Velkoran::mouseReleaseEvent(QMouseEvent* event) {
     Form::mouseReleaseEvent(event);
 }
 
+void TF_Velkoran::ShowUnitList() {
+    if (F_ListeUnites != nullptr) {
+        F_ListeUnites->Show();
+    }
+}
+
 void TF_Velkoran::ClientClick() {
     PreselectedUnit = -1;
+    ShowUnitList();
+}
+
+void TF_Velkoran::ShowCategories() {
+    if (F_Categories != nullptr) {
+        F_Categories->Show();
+    }
 }
 
 void TF_Velkoran::Quit() {
@@ -220,7 +239,7 @@ void TF_Velkoran::BuildMenus() {
     FileMenu->AddItem(TextItem(1, 4), [this] { ToggleHints(); });
     FileMenu->AddItem(TextItem(1, 3));
     FileMenu->AddItem(TextItem(1, 6));
-    FileMenu->AddItem(TextItem(1, 7));
+    FileMenu->AddItem(TextItem(1, 7), [] { ShowResultFiles(LanguageLetter); });
     FileMenu->AddItem(TextItem(1, 3));
     FileMenu->AddItem(TextItem(1, 8), [this] { Quit(); });
 
@@ -246,18 +265,17 @@ void TF_Velkoran::BuildMenus() {
     SIMenu = new PopupMenu(TablesMenu);
     SIMenu->setObjectName("SIMenu");
     TablesMenu->AddSubMenu(TextItem(4, 0), SIMenu);
-    TablesMenu->AddItem(TextItem(4, 1));
-    TablesMenu->AddItem(TextItem(4, 2));
+    TablesMenu->AddItem(TextItem(4, 1), [] { ShowConstantes(); });
+    TablesMenu->AddItem(TextItem(4, 2), [] { ShowMultiples(); });
     for (int i = 0; i < 6; ++i) {
-        SIMenu->AddItem(TextItem(5, i));
+        SIMenu->AddItem(TextItem(5, i), [i] { ShowSITable(static_cast<SITable>(i)); });
     }
 
     HelpMenu = new PopupMenu(this);
     HelpMenu->setObjectName("HelpMenu");
     HelpMenu->AddItem(TextItem(6, 0), [this] { ShowHelp(); });
-    for (int i = 1; i < 3; ++i) {
-        HelpMenu->AddItem(TextItem(6, i));
-    }
+    HelpMenu->AddItem(TextItem(6, 1), [this] { ShowUnitList(); });
+    HelpMenu->AddItem(TextItem(6, 2), [this] { ShowCategories(); });
 
     for (PopupMenu* menu : {FileMenu, LanguageMenu, TablesMenu, SIMenu, HelpMenu}) {
         menu->SetBackgroundColour(MenuBackground);

@@ -29,10 +29,14 @@ public:
     void SelectEnglish();
     // Gives every menu the texts of the current store.
     void LoadMenuTexts();
+    // Help > List of all units: the list, not modally.
+    void ShowUnitList();
     void ToggleHints();
     void ShowAbout();
     void ShowHelp();
     void ClientClick();
+    // Help > Categories: the categories window, not modally.
+    void ShowCategories();
     void Quit();
 
     MainMenuBar* MenuBar = nullptr;

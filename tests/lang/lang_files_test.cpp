@@ -1,3 +1,4 @@
+#include "base/language_layout.h"
 #include "quantities/liquid_flow.h"
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
@@ -15,9 +16,8 @@
 
 namespace {
 
-constexpr int CategorySizes[6] = {6, 21, 7, 16, 2, 3};
-constexpr int ScrollingQuantities[] = {0, 1, 2, 6, 14, 17, 18, 27, 28, 29, 31};
-constexpr int LiquidFlow = 28, GasFlow = 29, Viscosity = 32, Temperature = 7;
+constexpr int LiquidFlow = LiquidFlowQuantity, GasFlow = GasFlowQuantity, Viscosity = ViscosityQuantity,
+              Temperature = TemperatureQuantity;
 
 std::string BinFile(const char* name) {
     const char* dir = std::getenv("VK_BIN_DIR");
@@ -40,46 +40,43 @@ std::vector<std::string> List(int list) {
     return items;
 }
 
-bool Scrolls(int q) {
-    for (int s : ScrollingQuantities) {
-        if (s == q) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The kind each unit must carry, from the fixed positions the unit-details window reads.
 int ExpectedKind(int q, int unit, int firstViscosityKind) {
-    if (q == LiquidFlow) {
-        return unit < 8 ? 1 : unit < 31 ? 2 : 3;
+    const KindGroups& groups = QuantityAt(q).kinds;
+    int kind = 1;
+    for (int g = 1; g < groups.count; ++g) {
+        if (unit >= groups.starts[static_cast<std::size_t>(g)]) {
+            kind = g + 1;
+        }
     }
-    if (q == GasFlow) {
-        return unit < 7 ? 1 : unit < 13 ? 2 : unit < 23 ? 3 : 4;
+    if (q == Viscosity) {
+        return kind == 1 ? firstViscosityKind : 3 - firstViscosityKind;
     }
-    return unit < 7 ? firstViscosityKind : 3 - firstViscosityKind;
+    return kind;
 }
 
 class LanguageFiles : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LanguageFiles, HoldWhatTheProgramReads) {
     Load(GetParam());
-    for (int c = 0; c < 6; ++c) {
-        EXPECT_EQ(TextCount(9 + c), CategorySizes[c]) << "quantity names of category " << c;
+    for (int c = 0; c < CategoryCount; ++c) {
+        EXPECT_EQ(TextCount(QuantityNamesFirstList + c), QuantityCount(c))
+            << "quantity names of category " << c;
     }
-    EXPECT_EQ(TextCount(8), 6);
-    EXPECT_EQ(TextCount(24), 6);
-    EXPECT_EQ(TextCount(25), 6);
-    for (int q = 0; q < 55; ++q) {
+    EXPECT_EQ(TextCount(CategoryNamesList), CategoryCount);
+    EXPECT_EQ(TextCount(GasConditionsList), 6);
+    EXPECT_EQ(TextCount(GasCaseTextsList), 6);
+    for (int q = 0; q < QuantityTotal; ++q) {
         SCOPED_TRACE("quantity " + std::to_string(q));
-        const int f = QuantityFirstList(q);
-        const bool kinds = q == LiquidFlow || q == GasFlow || q == Viscosity;
+        const QuantityLayout& layout = QuantityAt(q);
+        const int f = layout.firstList;
+        const bool kinds = layout.kindsList != NoKindsList;
         const int n = TextCount(f + 3);
         ASSERT_GT(n, 0);
-        for (int l = f; l < f + (kinds ? 5 : 4); ++l) {
+        for (int l = f; l < f + QuantityListCount(layout); ++l) {
             EXPECT_EQ(TextCount(l), n) << "list " << l;
         }
-        if (Scrolls(q)) {
+        if (layout.scrolls) {
             EXPECT_GE(n, 21);
         } else {
             EXPECT_LE(n, 21);
@@ -87,7 +84,7 @@ TEST_P(LanguageFiles, HoldWhatTheProgramReads) {
         const auto names = List(f + 3);
         EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
             << "names not unique";
-        const int firstViscosityKind = kinds ? std::atoi(TextItem(f + 4, 0).c_str()) : 0;
+        const int firstViscosityKind = kinds ? std::atoi(TextItem(layout.kindsList, 0).c_str()) : 0;
         for (int u = 0; u < n; ++u) {
             const std::string& factor = TextItem(f + 1, u);
             const long double value = StrToFloatStrict(factor);
@@ -96,7 +93,8 @@ TEST_P(LanguageFiles, HoldWhatTheProgramReads) {
             EXPECT_TRUE(status.size() == 1 && status[0] >= '0' && status[0] <= '6')
                 << "unit " << u << " " << status;
             if (kinds) {
-                EXPECT_EQ(TextItem(f + 4, u), std::to_string(ExpectedKind(q, u, firstViscosityKind)))
+                EXPECT_EQ(TextItem(layout.kindsList, u),
+                          std::to_string(ExpectedKind(q, u, firstViscosityKind)))
                     << "unit " << u;
             }
         }
@@ -104,12 +102,10 @@ TEST_P(LanguageFiles, HoldWhatTheProgramReads) {
     const std::vector<std::string> scales{"K", "°C", "°F", "°R", "°Ré"};
     EXPECT_EQ(List(QuantityFirstList(Temperature)), scales);
     EXPECT_EQ(List(QuantityFirstList(Temperature) + 1), std::vector<std::string>(5, "1"));
-    const struct {
-        int q;
-        const char* unit0;
-    } fixed[] = {{0, "m"}, {6, "kg"}, {7, "K"}, {8, "s"}, {44, "A"}, {50, "cd"}, {27, "Pa"}, {31, "kg/m³"}};
-    for (const auto& f : fixed) {
-        EXPECT_EQ(TextItem(QuantityFirstList(f.q), 0), f.unit0) << "quantity " << f.q;
+    for (const QuantityLayout& layout : QuantityTable) {
+        if (!layout.unit0Symbol.empty()) {
+            EXPECT_EQ(TextItem(layout.firstList, 0), layout.unit0Symbol) << layout.className;
+        }
     }
 }
 
@@ -119,13 +115,13 @@ INSTANTIATE_TEST_SUITE_P(Both, LanguageFiles, ::testing::Values("TolvTextE", "To
 TEST(LanguageFilesAgree, SameUnitsInBothLanguages) {
     std::vector<std::vector<std::string>> english;
     Load("TolvTextE");
-    for (int q = 0; q < 55; ++q) {
+    for (int q = 0; q < QuantityTotal; ++q) {
         const int f = QuantityFirstList(q);
         english.push_back(List(f + 1));
         english.push_back(List(f + 2));
     }
     Load("TolvTextF");
-    for (int q = 0; q < 55; ++q) {
+    for (int q = 0; q < QuantityTotal; ++q) {
         const int f = QuantityFirstList(q);
         EXPECT_EQ(List(f + 1), english[2 * q]) << "factors of quantity " << q;
         EXPECT_EQ(List(f + 2), english[2 * q + 1]) << "status codes of quantity " << q;
@@ -137,7 +133,7 @@ TEST(LanguageFilesAgree, SameUnitsInBothLanguages) {
 TEST_P(LanguageFiles, SymbolsFollowTheConventions) {
     Load(GetParam());
     const std::regex daySymbolJ(R"((^|[/ (0-9])j($|[ )\[]|\xE2\x81\xBB))");
-    for (int q = 0; q < 55; ++q) {
+    for (int q = 0; q < QuantityTotal; ++q) {
         for (const std::string& symbol : List(QuantityFirstList(q))) {
             EXPECT_EQ(symbol.find('_'), std::string::npos) << "quantity " << q << ": " << symbol;
             EXPECT_FALSE(std::regex_search(symbol, daySymbolJ)) << "quantity " << q << ": " << symbol;
@@ -175,7 +171,7 @@ std::string WordAt(const std::string& text, std::size_t start) {
 TEST(LanguageFilesFrench, TextsFollowFrenchTypography) {
     Load("TolvTextF");
     std::set<std::string> symbols;
-    for (int q = 0; q < 55; ++q) {
+    for (int q = 0; q < QuantityTotal; ++q) {
         for (const std::string& symbol : List(QuantityFirstList(q))) {
             symbols.insert(symbol);
         }
@@ -260,12 +256,10 @@ const KnownValue KnownValueTable[] = {
 
 class KnownValues : public ::testing::TestWithParam<KnownValue> {};
 
-// Converts through the quantity's own Convert with the factors the calculator would hand it;
-// fromArg and toArg are the unit indexes, or the kinds for the quantities that convert by kind.
-float ConvertWithFactors(TUnite& quantity, int fromArg, int toArg, float value, int fromUnit, int toUnit) {
-    quantity.Convert(fromArg, toArg, 6, value,
-                     static_cast<float>(StrToFloatStrict(quantity.Factors[fromUnit])),
-                     static_cast<float>(StrToFloatStrict(quantity.Factors[toUnit])));
+// Converts as the calculator does, with the units' own factors and, for the quantities that
+// convert by kind, their kinds.
+long double ConvertUnits(TUnite& quantity, long double value, int fromUnit, int toUnit) {
+    quantity.ConvertUnits(fromUnit, toUnit, 6, value);
     return quantity.Result;
 }
 
@@ -280,8 +274,8 @@ TEST_P(KnownValues, ConvertThroughTheQuantityClass) {
     EXPECT_NEAR(static_cast<double>(exact / c.expected), 1.0, 1e-9)
         << "factors give " << static_cast<double>(exact);
     auto quantity = CreateQuantity(c.quantity);
-    const float result = ConvertWithFactors(*quantity, from, to, static_cast<float>(c.value), from, to);
-    EXPECT_NEAR(result / static_cast<double>(c.expected), 1.0, 1e-6);
+    const long double result = ConvertUnits(*quantity, c.value, from, to);
+    EXPECT_NEAR(static_cast<double>(result / c.expected), 1.0, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KnownValues, ::testing::ValuesIn(KnownValueTable),
@@ -376,8 +370,9 @@ INSTANTIATE_TEST_SUITE_P(Table, StatusCodes, ::testing::ValuesIn(StatusTable),
 TEST(KnownValuesSpecial, HundredCelsiusIsTwoHundredTwelveFahrenheit) {
     Load("TolvTextF");
     auto temperature = CreateQuantity(Temperature);
-    temperature->Convert(UnitIndex(Temperature, "°C"), UnitIndex(Temperature, "°F"), 6, 100, 1, 1);
-    EXPECT_NEAR(temperature->Result, 212.0, 1e-4);
+    EXPECT_EQ(temperature->ConvertUnits(UnitIndex(Temperature, "°C"), UnitIndex(Temperature, "°F"), 6, 100),
+              "212");
+    EXPECT_EQ(temperature->Result, 212);
 }
 
 // The references of the kinds must fit the densities the formulas take: a litre of water
@@ -389,7 +384,7 @@ TEST(KnownValuesSpecial, LiquidFlowKindsShareOneTimeBase) {
     liquid.SetDensity2("1000");
     const int from = UnitIndex(LiquidFlow, "t/h");
     const int to = UnitIndex(LiquidFlow, "m³/h [ρ2]");
-    EXPECT_NEAR(ConvertWithFactors(liquid, 1, 2, 3, from, to), 3.0, 1e-5);
+    EXPECT_NEAR(static_cast<double>(ConvertUnits(liquid, 3, from, to)), 3.0, 1e-12);
 }
 
 TEST(KnownValuesSpecial, ViscosityKindsMeetThroughKgPerCubicMetre) {
@@ -399,7 +394,7 @@ TEST(KnownValuesSpecial, ViscosityKindsMeetThroughKgPerCubicMetre) {
     viscosity.SetDensity("1000");
     const int from = UnitIndex(Viscosity, "cSt");
     const int to = UnitIndex(Viscosity, "mPa·s");
-    EXPECT_NEAR(ConvertWithFactors(viscosity, 1, 2, 1, from, to), 1.0, 1e-5);
+    EXPECT_NEAR(static_cast<double>(ConvertUnits(viscosity, 1, from, to)), 1.0, 1e-12);
 }
 
 // Normal and standard volumes meet through the two reference temperatures alone: the kind-2
@@ -409,7 +404,8 @@ TEST(KnownValuesSpecial, NormalToStandardGasVolume) {
     auto flow = CreateQuantity(GasFlow);
     const int from = UnitIndex(GasFlow, "Nm³/h");
     const int to = UnitIndex(GasFlow, "Sm³/d");
-    EXPECT_NEAR(ConvertWithFactors(*flow, 2, 4, 1, from, to), 24 * 288.71 / 273.15, 1e-4);
+    // 1/24, the factor of a day in hours, is written to 12 digits.
+    EXPECT_NEAR(static_cast<double>(ConvertUnits(*flow, 1, from, to)), 24 * 288.71 / 273.15, 1e-9);
 }
 
 } // namespace

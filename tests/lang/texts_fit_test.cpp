@@ -100,7 +100,7 @@ const std::vector<LineCase>& LineCases() {
         {"calculator digits radio buttons", 15, 5, 8, IndicatorRoom(140), Label},
         {"calculator value captions", 15, 9, 11, 500, Label},
         {"calculator pressure and temperature captions over their lists", 15, 12, 13, 200, Label},
-        {"calculator pressure value caption", 15, 12, 12, 420, Label},
+        {"calculator pressure value caption, 4 px before the pressure box", 15, 12, 12, 416, Label},
         {"calculator pressure box, before the edit at x 760", 15, 15, 15, IndicatorRoom(90), Label},
         {"calculator gas value captions", 15, 16, 18, 500, Label},
         {"calculator SI-status panel", 15, 19, 25, PanelRoom(299, 2), Label},
@@ -153,7 +153,7 @@ const std::vector<LineCase>& LineCases() {
         {"constants symbol and value headers", 277, 4, 5, 180, Label},
         {"constants side title", 277, 6, 6, 164, Label},
         {"constants side column headers", 277, 7, 8, 70, Label},
-        {"constants names", 278, 0, 15, 350, Label},
+        {"constants names", 278, 0, 15, 330, Label},
         {"constants symbols", 279, 0, 15, 180, Label},
         {"constants values", 280, 0, 15, 180, Label},
         {"constants side table", 281, 0, 52, 70, Label},
@@ -311,15 +311,16 @@ TEST_P(TextFitTest, GasConditionTextsFitTheCalculator) {
 }
 
 // Unit names and symbols come with the unit data too; these are the narrowest places that show
-// them whole: the rows of the units-of-one-quantity window and the calculator's bottom bar, and
-// for the density, pressure and temperature units the symbol label beside an auxiliary value.
+// them whole: the title of the unit details, the rows of the units-of-one-quantity window and the
+// calculator's bottom bar, and for the density, pressure and temperature units the symbol label
+// beside an auxiliary value.
 TEST_P(TextFitTest, UnitNamesAndSymbolsFitTheirLabels) {
-    constexpr int Pressure = 27, Density = 31, Temperature = 7;
-    for (int q = 0; q < 55; ++q) {
+    for (int q = 0; q < QuantityTotal; ++q) {
         const int first = QuantityFirstList(q);
-        const bool auxiliary = q == Pressure || q == Density || q == Temperature;
+        const bool auxiliary = q == PressureQuantity || q == DensityQuantity || q == TemperatureQuantity;
         for (int unit = 0; unit < TextCount(first + 3); ++unit) {
             ExpectLineFits("unit window name rows", first + 3, unit, 510, Label);
+            ExpectLineFits("unit details title label", first + 3, unit, 350, Label);
             ExpectLineFits("calculator unit-name panel", first + 3, unit, PanelRoom(724, 2), Label);
             ExpectLineFits("unit window symbol rows", first, unit, 140, Label);
             if (auxiliary) {

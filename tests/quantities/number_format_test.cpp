@@ -43,6 +43,17 @@ const FormatCase FormatCases[] = {
     {"single-precision 273.15 with 5 digits", static_cast<float>(273.15L), 5, false, "273.15"},
     {"largest single", FLT_MAX, 6, false, "3.40282 E 38"},
     {"smallest single", FLT_TRUE_MIN, 3, false, "1.4 E-45"},
+    {"a tie rounds up", 1234.5L, 4, false, "1235"},
+    {"a tie below ten rounds up", 1.125L, 3, false, "1.13"},
+    {"a tie rounds away from zero", -1.125L, 3, false, "-1.13"},
+    {"a tie below one", 0.000125L, 2, false, "0.00013"},
+    {"a tie in the exponent form", 12345000, 4, false, "1.235 E 7"},
+    {"273.15 as the nearest binary number, 4 digits", 273.15L, 4, false, "273.2"},
+    {"binary leftovers of a sum", 0.1L + 0.2L, 15, false, "0.3"},
+    {"binary leftovers below the fifteenth digit", 2.675L, 3, false, "2.68"},
+    {"fifteen digits", 1.23456789012345L, 15, false, "1.23456789012345"},
+    {"fifteen digits, exponent form", 101325.123456789L * 1000, 15, false, "1.01325123456789 E 8"},
+    {"the sixteenth digit decides no tie", 1.0000000000000004L, 15, false, "1"},
 };
 
 TEST(FormatNumber, WorkedExamples) {
@@ -67,6 +78,11 @@ TEST(FormatFixed, WorkedExamples) {
         {"no point for an integer", 3, 0, 7, "7"},
         {"trailing zeros then the point go", 4, 3, 12.5L, "12.5"},
         {"zeros before the point stay", 4, 3, 1000, "1000"},
+        {"a tie rounds up", 4, 0, 2.5L, "3"},
+        {"a tie of a decimal text that binary misses", 4, 2, 1.005L, "1.01"},
+        {"a tie below one", 4, 1, 0.25L, "0.25"},
+        {"a negative tie", 4, 1, -0.125L, "-0.13"},
+        {"zero", 4, 3, 0, "0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatFixed(c.digits, c.decimals, c.x), c.text) << c.shows;
@@ -105,6 +121,9 @@ TEST(ParseNumber, AcceptsDecimalTextsOnly) {
     }
     EXPECT_EQ(ParseNumber(std::string(256, '1')), 0) << "longer than 255 characters";
     EXPECT_EQ(ParseNumber(std::string(253, '0') + "42"), 42) << "255 characters";
+    // The "0" put before a leading point counts.
+    EXPECT_EQ(ParseNumber("." + std::string(252, '0') + "25"), 0) << "255 characters and the 0";
+    EXPECT_EQ(ParseNumber("." + std::string(251, '0') + "25"), 25e-253L) << "254 characters and the 0";
 }
 
 TEST(ParseShownNumber, ReadsWhatFormatNumberWrites) {
@@ -122,6 +141,8 @@ TEST(ParseShownNumber, ReadsWhatFormatNumberWrites) {
         {"1 E x", 0},
         {"1 E ", 0},
         {"1,5 E 3", 0},
+        {"1.01325123456789 E 8", 101325123.456789L},
+        {"2.5 E-7", 2.5e-7L},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseShownNumber(c.text), c.value) << c.text;
@@ -142,6 +163,20 @@ TEST(StrToFloatStrict, ThrowsWithTheRunTimesMessage) {
             ADD_FAILURE() << bad;
         } catch (const InvalidFloatError& e) {
             EXPECT_EQ(std::string(e.what()), "\"" + std::string(bad) + "\" is an invalid float");
+        }
+    }
+}
+
+TEST(StrToIntStrict, TakesDigitsOnlyAndThrowsWithTheRunTimesMessage) {
+    EXPECT_EQ(StrToIntStrict("6"), 6);
+    EXPECT_EQ(StrToIntStrict("-12"), -12);
+    EXPECT_EQ(StrToIntStrict("2147483647"), 2147483647);
+    for (const char* bad : {"", " 1", "1 ", "+1", "1.0", "x", "2147483648"}) {
+        try {
+            StrToIntStrict(bad);
+            ADD_FAILURE() << bad;
+        } catch (const InvalidIntegerError& e) {
+            EXPECT_EQ(std::string(e.what()), "\"" + std::string(bad) + "\" is an invalid integer");
         }
     }
 }

@@ -12,8 +12,8 @@ using UnitRecords = std::vector<std::vector<std::string>>;
 
 inline void LoadQuantities(const std::map<int, UnitRecords>& quantities) {
     LangBytes bytes;
-    for (int block = 0; block < 112; ++block) {
-        const auto found = quantities.find(block - 25);
+    for (int block = 0; block < LanguageBlockCount; ++block) {
+        const auto found = quantities.find(block - QuantityBlockBase);
         if (found == quantities.end()) {
             bytes.EmptyBlocks(1);
         } else {

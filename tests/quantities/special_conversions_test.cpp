@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,28 +28,32 @@ TEST_F(SpecialConversionTest, TemperatureScales) {
         const char* shows;
         int from;
         int to;
-        float value;
+        long double value;
         int digits;
         const char* text;
     };
     const Case cases[] = {
         {"boiling water in Fahrenheit", C, F, 100, 6, "212"},
-        {"0 C in kelvin, 4 digits", C, K, 0, 4, "273.1"},
+        {"0 C in kelvin, 4 digits: 273.15 rounds up", C, K, 0, 4, "273.2"},
         {"0 C in kelvin, 5 digits", C, K, 0, 5, "273.15"},
         {"32 F in Rankine", F, R, 32, 6, "491.67"},
         {"32 F in Celsius", F, C, 32, 6, "0"},
-        {"491.67 R in Fahrenheit", R, F, 491.67f, 5, "32"},
+        {"491.67 R in Fahrenheit", R, F, 491.67L, 5, "32"},
+        {"491.67 R in Reaumur", R, Re, 491.67L, 6, "0"},
+        {"273.15 K in Celsius", K, C, 273.15L, 6, "0"},
         {"absolute zero in Celsius", K, C, 0, 6, "-273.15"},
+        {"absolute zero in Celsius, 4 digits", K, C, 0, 4, "-273.2"},
         {"absolute zero in Rankine", K, R, 0, 6, "0"},
-        {"same scale keeps the value", F, F, 98.6f, 6, "98.6"},
+        {"same scale keeps the value", F, F, 98.6L, 6, "98.6"},
         {"100 C is 80 Reaumur", C, Re, 100, 6, "80"},
         {"80 Reaumur is 100 C", Re, C, 80, 6, "100"},
-        {"kelvin to Reaumur", K, Re, 373.15f, 5, "80"},
+        {"kelvin to Reaumur", K, Re, 373.15L, 5, "80"},
         {"Reaumur to kelvin", Re, K, 80, 5, "373.15"},
         {"Fahrenheit to Reaumur", F, Re, 212, 6, "80"},
         {"Reaumur to Fahrenheit", Re, F, 80, 6, "212"},
-        {"Rankine to Reaumur", R, Re, 671.67f, 5, "80"},
+        {"Rankine to Reaumur", R, Re, 671.67L, 5, "80"},
         {"Reaumur to Rankine", Re, R, 80, 5, "671.67"},
+        {"minus 273.15 C is absolute zero", C, K, -273.15L, 6, "0"},
     };
     for (const auto& c : cases) {
         TUnitTemp temperature;
@@ -60,10 +66,11 @@ TEST_F(SpecialConversionTest, EveryTemperaturePairAgreesWithGoingThroughKelvin) 
         for (int to = 0; to < 5; ++to) {
             TUnitTemp direct;
             TUnitTemp viaKelvin;
-            direct.Convert(from, to, 6, 57.5f, 1, 1);
-            viaKelvin.Convert(from, K, 6, 57.5f, 1, 1);
+            direct.Convert(from, to, 6, 57.5L, 1, 1);
+            viaKelvin.Convert(from, K, 6, 57.5L, 1, 1);
             viaKelvin.Convert(K, to, 6, viaKelvin.Result, 1, 1);
-            EXPECT_NEAR(direct.Result, viaKelvin.Result, 1e-3) << from << " -> " << to;
+            EXPECT_NEAR(static_cast<double>(direct.Result), static_cast<double>(viaKelvin.Result), 1e-12)
+                << from << " -> " << to;
         }
     }
 }
@@ -81,9 +88,9 @@ TEST_F(SpecialConversionTest, LiquidFlowKinds) {
         const char* shows;
         int from;
         int to;
-        float value;
-        float rho1;
-        float rho2;
+        long double value;
+        long double rho1;
+        long double rho2;
         const char* text;
     };
     const Case cases[] = {
@@ -119,7 +126,7 @@ TEST_F(SpecialConversionTest, ViscosityKinds) {
     EXPECT_EQ(viscosity.Convert(2, 1, 4, 3, 1, 1), "0.003");
     EXPECT_EQ(viscosity.Convert(3, 1, 4, 3, 1, 1), "0.003") << "kind 3";
     viscosity.SetDensity("2.5 E-7");
-    EXPECT_FLOAT_EQ(viscosity.Density, 2.5e-7f);
+    EXPECT_EQ(viscosity.Density, 2.5e-7L);
     viscosity.SetDensity("0");
     EXPECT_EQ(viscosity.Convert(1, 1, 4, 3, 2, 1), "6") << "same kind ignores the density";
     EXPECT_THROW(viscosity.Convert(2, 1, 4, 3, 1, 1), DivisionByZeroError);
@@ -152,7 +159,7 @@ protected:
 TEST_F(GasFlowTest, NormalToStandardNeedsNoGasCase) {
     SetGasConditionSource(nullptr);
     EXPECT_EQ(gas.Convert(2, 4, 4, 1, 1, 1), "1.057");
-    EXPECT_EQ(gas.Convert(4, 2, 4, 1.057f, 1, 1), "1");
+    EXPECT_EQ(gas.Convert(4, 2, 4, 1.057L, 1, 1), "1");
     EXPECT_EQ(gas.Convert(3, 3, 4, 7, 2, 1), "14");
 }
 
@@ -188,27 +195,94 @@ TEST_F(GasFlowTest, MolarMassAndRelativeDensityAgree) {
     EXPECT_EQ(gas.Convert(1, 2, 4, 1, 1, 1), "0.774");
 }
 
+// The worked examples of the gas-flow conversion, with the gas data handed over as texts.
+TEST_F(GasFlowTest, WorkedExamples) {
+    struct Case {
+        const char* shows;
+        int gasCase;
+        bool ticked;
+        std::vector<std::pair<AuxInput, const char*>> data;
+        int from, to;
+        long double value;
+        int digits;
+        const char* text;
+    };
+    using enum AuxInput;
+    const Case cases[] = {
+        {"normal to standard volume", -1, false, {}, 2, 4, 1, 4, "1.057"},
+        {"actual state, absolute pressure",
+         4,
+         true,
+         {{Aux5, "273.15"}, {GasFactor, "1"}, {Aux4, "101325"}},
+         3,
+         2,
+         42,
+         6,
+         "42"},
+        {"actual state, relative pressure",
+         4,
+         false,
+         {{Aux5, "273.15"}, {GasFactor, "1"}, {Aux4, "0"}},
+         3,
+         2,
+         43,
+         6,
+         "43"},
+        {"actual density", 2, false, {{Aux1, "2"}}, 1, 3, 10, 4, "5"},
+        {"molar mass of air", 3, false, {{MolarMass, "28.96"}}, 1, 2, 1, 4, "0.774"},
+        {"relative density of air", 5, false, {{RelativeDensity, "1"}}, 1, 2, 1, 4, "0.774"},
+        {"molar mass of air, with the gas constant of the 2019 SI",
+         3,
+         false,
+         {{MolarMass, "28.96"}},
+         1,
+         2,
+         1,
+         6,
+         "0.773963"},
+        {"pressure in the exponent form",
+         4,
+         true,
+         {{Aux5, "273.15"}, {GasFactor, "1"}, {Aux4, "1.01325 E 7"}},
+         3,
+         2,
+         1,
+         6,
+         "100"},
+    };
+    for (const Case& c : cases) {
+        TUnitDebG fresh;
+        Select(c.gasCase);
+        calculator.ticked = c.ticked;
+        for (const auto& [input, text] : c.data) {
+            fresh.SetAuxValue(input, text);
+        }
+        EXPECT_EQ(fresh.Convert(c.from, c.to, c.digits, c.value, 1, 1), c.text) << c.shows;
+    }
+}
+
 TEST_F(GasFlowTest, EveryFormulaRoundTripsForAConsistentGas) {
     // An ideal gas whose data agree with each other: every case must then give the same
     // conversion, and each pair must undo its reverse.
     const long double T = 300, P = 200000, Z = 1, M = 16.04L;
     const long double Pb = P / 100000;
-    const long double dN = M * 1.01325L / (0.0831441L * 273.15L);
-    const long double dS = M * 1.01325L / (0.0831441L * 288.71L);
-    const long double dA = M * Pb / (0.0831441L * T);
-    gas.Temperature = static_cast<float>(T);
-    gas.Pressure = static_cast<float>(P);
-    gas.GasFactor = static_cast<float>(Z);
-    gas.MolarMass = static_cast<float>(M);
-    gas.RelativeDensity = static_cast<float>(M / 28.96L);
-    gas.NormalDensity = static_cast<float>(dN);
-    gas.StandardDensity = static_cast<float>(dS);
-    gas.ActualDensity = static_cast<float>(dA);
+    const long double R = 0.08314462618L;
+    const long double dN = M * 1.01325L / (R * 273.15L);
+    const long double dS = M * 1.01325L / (R * 288.71L);
+    const long double dA = M * Pb / (R * T);
+    gas.Temperature = T;
+    gas.Pressure = P;
+    gas.GasFactor = Z;
+    gas.MolarMass = M;
+    gas.RelativeDensity = M / 28.96L;
+    gas.NormalDensity = dN;
+    gas.StandardDensity = dS;
+    gas.ActualDensity = dA;
     calculator.ticked = true;
     const int pairs[][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 3}, {3, 1}, {3, 2}, {3, 4}, {4, 1}, {4, 3}};
     int formulas = 0;
     for (const auto& pair : pairs) {
-        float expected = 0;
+        long double expected = 0;
         for (int gasCase = 0; gasCase < 6; ++gasCase) {
             Select(gasCase);
             gas.Result = -1;
@@ -220,11 +294,12 @@ TEST_F(GasFlowTest, EveryFormulaRoundTripsForAConsistentGas) {
             if (expected == 0) {
                 expected = gas.Result;
             }
-            EXPECT_NEAR(gas.Result / expected, 1.0f, 1e-5f)
+            EXPECT_NEAR(static_cast<double>(gas.Result / expected), 1.0, 1e-15)
                 << pair[0] << "->" << pair[1] << " case " << gasCase;
-            const float there = gas.Result;
+            const long double there = gas.Result;
             gas.Convert(pair[1], pair[0], 6, there, 1, 1);
-            EXPECT_NEAR(gas.Result, 10.0f, 1e-4f) << pair[1] << "->" << pair[0] << " case " << gasCase;
+            EXPECT_NEAR(static_cast<double>(gas.Result), 10.0, 1e-14)
+                << pair[1] << "->" << pair[0] << " case " << gasCase;
         }
     }
     EXPECT_EQ(formulas, 46);

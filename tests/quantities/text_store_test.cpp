@@ -76,17 +76,6 @@ TEST_F(TextStoreTest, RecordStringsGoToTheGroupsListsInOrder) {
     }
 }
 
-TEST(TextStoreTable, QuantityFirstLists) {
-    const int expected[][2] = {{0, 26},   {7, 54},   {27, 134}, {28, 138}, {29, 143}, {30, 148},
-                               {31, 152}, {32, 156}, {33, 161}, {34, 165}, {54, 245}};
-    for (const auto& e : expected) {
-        EXPECT_EQ(QuantityFirstList(e[0]), e[1]) << "quantity " << e[0];
-        EXPECT_EQ(LanguageBlock(25 + e[0]).first, e[1]);
-    }
-    EXPECT_THROW(QuantityFirstList(55), ListIndexError);
-    EXPECT_THROW(LanguageBlock(112), ListIndexError);
-}
-
 TEST_F(TextStoreTest, WellFormedOddities) {
     // Zero and negative counts and lengths consume only their four bytes.
     LangBytes bytes;

@@ -2,6 +2,7 @@
 #include "quantities/unite.h"
 #include "quantity_store.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <gtest/gtest.h>
 #include <typeinfo>
@@ -55,7 +56,7 @@ TEST_F(QuantityTest, FactoryFollowsTheMenuOrder) {
         EXPECT_EQ(byMenu->Quantity, c.quantity) << c.menuIndex;
     }
     int total = 0;
-    for (int category = 0; category < 6; ++category) {
+    for (int category = 0; category < CategoryCount; ++category) {
         for (int q = 0; q < QuantityCount(category); ++q) {
             EXPECT_EQ(CreateQuantity(category, q)->Quantity, q);
             ++total;
@@ -67,27 +68,94 @@ TEST_F(QuantityTest, FactoryFollowsTheMenuOrder) {
     EXPECT_THROW(CreateQuantity(6, 0), ListIndexError);
 }
 
+// The class is found by its name in the quantity table; the name the compiler gave it must be
+// the one the table has at that row.
+TEST_F(QuantityTest, EveryRowOfTheQuantityTableMakesTheClassItNames) {
+    LoadQuantities({});
+    for (int q = 0; q < QuantityTotal; ++q) {
+        const QuantityLayout& row = QuantityAt(q);
+        auto made = CreateQuantity(q);
+        const TUnite& object = *made;
+        const std::string typeName = typeid(object).name();
+        const std::string expected = std::to_string(row.className.size()) + std::string(row.className);
+        EXPECT_TRUE(typeName.ends_with(expected)) << q << " made " << typeName;
+        EXPECT_EQ(made->Category, row.category) << row.className;
+        EXPECT_EQ(made->Quantity, row.position) << row.className;
+    }
+}
+
 TEST_F(QuantityTest, FactorRule) {
     LoadQuantities({});
     struct Case {
         const char* shows;
-        float value;
-        float factorFrom;
-        float factorTo;
+        long double value;
+        long double factorFrom;
+        long double factorTo;
         int digits;
         const char* text;
     };
     const Case cases[] = {
-        {"to a thousandth", 5, 1, 0.001f, 4, "5000"},
+        {"to a thousandth", 5, 1, 0.001L, 4, "5000"},
         {"zero", 0, 1000, 1, 4, "0"},
-        {"unit to itself", 3.3f, 0.3048f, 0.3048f, 6, "3.3"},
-        {"inch to metre", 1, 0.0254f, 1, 3, "0.0254"},
-        {"product before quotient", 1e20f, 1e20f, 1e20f, 3, "1 E 20"},
+        {"unit to itself", 3.3L, 0.3048L, 0.3048L, 6, "3.3"},
+        {"inch to metre", 1, 0.0254L, 1, 3, "0.0254"},
+        {"product before quotient", 1e20L, 1e20L, 1e20L, 3, "1 E 20"},
     };
     for (const auto& c : cases) {
         TUnitLong length;
         EXPECT_EQ(length.Convert(0, 1, c.digits, c.value, c.factorFrom, c.factorTo), c.text) << c.shows;
         EXPECT_EQ(length.FormatResult(c.digits), c.text) << c.shows;
+    }
+}
+
+// Values, factors and results keep the digits of their decimal texts, and a tie rounds away from
+// zero: what a user checks by hand is what the calculator shows.
+TEST_F(QuantityTest, ConversionsKeepTheDigitsOfTheirTexts) {
+    LoadQuantities({{0,
+                     {{"m", "1", "1", "metre"},
+                      {"in", "0.0254", "0", "inch"},
+                      {"mm", "0.001", "1", "millimetre"},
+                      {"mi", "1609.344", "0", "mile"},
+                      {"km", "1000", "1", "kilometre"}}},
+                    {TemperatureQuantity,
+                     {{"K", "1", "1", "kelvin"},
+                      {"°C", "1", "2", "degree Celsius"},
+                      {"°F", "1", "0", "degree Fahrenheit"},
+                      {"°R", "1", "0", "degree Rankine"},
+                      {"°Ré", "1", "0", "degree Réaumur"}}}});
+    struct Case {
+        const char* shows;
+        int quantity;
+        long double value;
+        std::string from;
+        std::string to;
+        int digits;
+        const char* text;
+    };
+    const int length = 0, temperature = TemperatureQuantity;
+    const Case cases[] = {
+        {"0 °C in kelvin, 4 digits", temperature, 0, "°C", "K", 4, "273.2"},
+        {"0 °C in kelvin, 5 digits", temperature, 0, "°C", "K", 5, "273.15"},
+        {"273.15 K in degrees Celsius", temperature, 273.15L, "K", "°C", 4, "0"},
+        {"491.67 °R in degrees Réaumur", temperature, 491.67L, "°R", "°Ré", 4, "0"},
+        {"100 °C in degrees Fahrenheit", temperature, 100, "°C", "°F", 6, "212"},
+        {"100 °C in degrees Réaumur", temperature, 100, "°C", "°Ré", 6, "80"},
+        {"a tie at 4 digits rounds up", length, 1234.5L, "m", "m", 4, "1235"},
+        {"a tie at 3 digits rounds up", length, 1.125L, "m", "m", 3, "1.13"},
+        {"a negative tie rounds away from zero", temperature, -1.125L, "°C", "°C", 3, "-1.13"},
+        {"1 in in millimetres", length, 1, "in", "mm", 6, "25.4"},
+        {"1 mi in kilometres, 4 digits", length, 1, "mi", "km", 4, "1.609"},
+        {"1 mi in kilometres, 5 digits", length, 1, "mi", "km", 5, "1.6093"},
+        {"1 mi in kilometres, 6 digits", length, 1, "mi", "km", 6, "1.60934"},
+        {"0.1 mm in metres", length, 0.1L, "mm", "m", 6, "0.0001"},
+    };
+    for (const Case& c : cases) {
+        auto quantity = CreateQuantity(c.quantity);
+        const auto& symbols = quantity->Symbols;
+        const int from =
+            static_cast<int>(std::find(symbols.begin(), symbols.end(), c.from) - symbols.begin());
+        const int to = static_cast<int>(std::find(symbols.begin(), symbols.end(), c.to) - symbols.begin());
+        EXPECT_EQ(quantity->ConvertUnits(from, to, c.digits, c.value), c.text) << c.shows;
     }
 }
 

@@ -104,6 +104,19 @@ TEST_F(SearchBox, TheKeyHandlerSeesEveryKeyFirstAndTheCompletedTextAtReturn) {
     EXPECT_EQ(box->Text(), "ab") << "a consumed key is dropped";
 }
 
+// The window system delivers keys to the focus widget, the combo, not to its line edit.
+TEST_F(SearchBox, KeysTypedWithTheBoxFocusedReachTheHandlerOnceEach) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, box);
+    QTest::keyClicks(focused, "mil");
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_EQ(keys, (std::vector<int>{'m', 'i', 'l', KeyReturn}));
+    EXPECT_EQ(textAtReturn, (std::vector<std::string>{"mile"}));
+    box->SetText("");
+    QTest::keyClicks(focused, "a#b");
+    EXPECT_EQ(box->Text(), "ab") << "a consumed key is dropped";
+}
+
 TEST_F(SearchBox, AnItemChosenInTheDropDownListBecomesTheText) {
     box->showPopup();
     QAbstractItemView* view = box->view();

@@ -1,5 +1,6 @@
 #include "base/errors.h"
 #include "toolkit/form.h"
+#include "toolkit/keys.h"
 #include "toolkit/widgets.h"
 
 #include <QApplication>
@@ -134,6 +135,33 @@ TEST(IntegerEdit, KeepsOnlyDigitsAndOneLeadingMinus) {
     EXPECT_EQ(edit.Value(), -42);
     edit.SetText("99999999999");
     EXPECT_THROW((void)edit.Value(), InvalidIntegerError);
+}
+
+TEST(IntegerEdit, AnEditWithoutANumberReadsZero) {
+    const std::pair<const char*, int> cases[] = {{"", 0}, {"-", 0}, {"0", 0}, {"12", 12}, {"-7", -7}};
+    for (const auto& [text, value] : cases) {
+        IntegerEdit edit(nullptr);
+        edit.SetText(text);
+        EXPECT_EQ(edit.Value(), value) << text;
+    }
+}
+
+// A page number typed, then Return or the keypad's Enter, as the print preview reads it.
+TEST(IntegerEdit, EnterKeysReachTheKeyHandlerWithTheNumberTyped) {
+    IntegerEdit edit(nullptr, "PageEdit");
+    std::vector<std::pair<int, int>> entered;
+    edit.OnKeyPress([&](int key, bool&) {
+        if (key == KeyReturn || key == KeyKeypadEnter) {
+            entered.emplace_back(key, edit.Value());
+            edit.SetValue(1);
+        }
+    });
+    QTest::keyClicks(&edit, "12");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::keyClicks(&edit, "3");
+    QTest::keyClick(&edit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(entered, (std::vector<std::pair<int, int>>{{KeyReturn, 12}, {KeyKeypadEnter, 13}}));
+    EXPECT_EQ(edit.Text(), "1");
 }
 
 TEST(Edit, OnChangeRunsForTheUserAndForTheProgram) {

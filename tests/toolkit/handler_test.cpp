@@ -118,6 +118,20 @@ TEST(Seams, TheRecorderAnswersFromTheQueuesAndRecordsEveryCall) {
     EXPECT_EQ(seams.opened, std::vector<std::string>{"/tmp/out.pdf"});
 }
 
+TEST(Seams, TheRecorderKeepsEachQuestionsDefaultAndAnswersTheOpenerFromItsQueue) {
+    SeamRecorder seams;
+    AskYesNo("", "Remove file a.uni", DefaultAnswer::No);
+    AskYesNo("Save", "Save the file?");
+    ASSERT_EQ(seams.questions.size(), 2U);
+    EXPECT_EQ(seams.questions[0].defaultAnswer, DefaultAnswer::No);
+    EXPECT_EQ(seams.questions[1].defaultAnswer, DefaultAnswer::Yes);
+
+    seams.SetNextOpenResult(false);
+    EXPECT_FALSE(OpenWithShell("/tmp/a.pdf"));
+    EXPECT_TRUE(OpenWithShell("/tmp/b.pdf"));
+    EXPECT_EQ(seams.opened, (std::vector<std::string>{"/tmp/a.pdf", "/tmp/b.pdf"}));
+}
+
 TEST(ProgramDir, EndsWithASeparator) {
     struct Case {
         const char* given;

@@ -1,18 +1,35 @@
 #include "fixture_language.h"
 
+#include "base/language_layout.h"
 #include "temp_dir.h"
-
-#include <array>
 
 namespace {
 
-constexpr std::array<int, 6> CategorySizeTable = {6, 21, 7, 16, 2, 3};
 constexpr int PlainItems = 30;
 
-// Strings per record of blocks 80 to 96 (tables), in block order.
-constexpr std::array<int, 17> TableStrings = {1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 2};
-constexpr std::array<int, 17> TableFirstList = {249, 250, 253, 254, 257, 258, 261, 262, 265,
-                                                266, 269, 270, 273, 274, 277, 278, 281};
+// Records of a table block: as many as the real files hold, since the windows built at start-up
+// read every row. Every other block after the quantities holds 12.
+struct TableRecords {
+    int firstList;
+    int records;
+};
+constexpr TableRecords TableBlocks[] = {
+    {MultiplesTextsList, 3},       {MultiplesTextsList + 1, 17},      {SIBaseTextsList, 9},
+    {SIBaseTextsList + 1, 8},      {SIDerivedTextsList, 8},           {SIDerivedTextsList + 1, 47},
+    {SISupplementaryTextsList, 8}, {SISupplementaryTextsList + 1, 7}, {SIInUseTextsList, 8},
+    {SIInUseTextsList + 1, 7},     {SIAssociatedTextsList, 8},        {SIAssociatedTextsList + 1, 13},
+    {NonSITextsList, 8},           {NonSITextsList + 1, 7},           {ConstantsTextsList, 9},
+    {ConstantsTextsList + 1, 16},  {ConstantsSideFirstList, 53},
+};
+
+int RecordCount(int firstList) {
+    for (const TableRecords& table : TableBlocks) {
+        if (table.firstList == firstList) {
+            return table.records;
+        }
+    }
+    return 12;
+}
 
 std::vector<std::vector<std::string>> Records(char letter, int firstList, int strings, int count) {
     std::vector<std::vector<std::string>> records;
@@ -26,40 +43,34 @@ std::vector<std::vector<std::string>> Records(char letter, int firstList, int st
     return records;
 }
 
-bool HasKinds(int quantity) {
-    return quantity == 28 || quantity == 29 || quantity == 32;
-}
-
 LangBytes Build(char letter, int menuItems) {
     LangBytes bytes;
-    for (int block = 0; block < 24; ++block) {
+    for (int block = 0; block < GasConditionsList; ++block) {
         int count = PlainItems;
-        if (block >= 9 && block <= 14) {
-            count = CategorySizeTable[static_cast<std::size_t>(block - 9)];
+        if (block >= QuantityNamesFirstList && block < QuantityNamesFirstList + CategoryCount) {
+            count = QuantityCount(block - QuantityNamesFirstList);
         }
-        if (block <= 6) {
+        if (block <= HelpMenuList) {
             count = menuItems;
         }
         bytes.Block(Records(letter, block, 1, count));
     }
-    bytes.Block(Records(letter, 24, 2, 6));
-    for (int q = 0; q < 55; ++q) {
+    bytes.Block(Records(letter, GasConditionsList, 2, 6));
+    for (int q = 0; q < QuantityTotal; ++q) {
         std::vector<std::vector<std::string>> units;
         for (int u = 0; u < 2; ++u) {
             std::vector<std::string> unit = {std::string(1, letter) + "u" + std::to_string(u),
                                              u == 0 ? "1" : "10", "1", FixtureText(letter, 1000 + q, u)};
-            if (HasKinds(q)) {
+            if (QuantityTable[static_cast<std::size_t>(q)].kindsList != NoKindsList) {
                 unit.push_back("1");
             }
             units.push_back(unit);
         }
         bytes.Block(units);
     }
-    for (std::size_t t = 0; t < TableStrings.size(); ++t) {
-        bytes.Block(Records(letter, TableFirstList[t], TableStrings[t], 12));
-    }
-    for (int list = 283; list <= 297; ++list) {
-        bytes.Block(Records(letter, list, 1, 12));
+    for (int block = QuantityBlockBase + QuantityTotal; block < LanguageBlockCount; ++block) {
+        const BlockLists lists = LanguageBlock(block);
+        bytes.Block(Records(letter, lists.first, lists.count, RecordCount(lists.first)));
     }
     return bytes;
 }

@@ -162,6 +162,20 @@ TEST_F(MainMenus, GasFlowFromTheMenuCreatesItsFiveAuxiliariesAndTemperatureKeeps
     EXPECT_EQ(F_Calcul->Title(), FixtureText('F', 10, 1));
 }
 
+TEST_F(MainMenus, TheCalculatorsExitLeavesTheMainWindowWhoseMenusOpenTheNextQuantity) {
+    ClickMenuItem(1, window->CategoryMenus[0], 0);
+    ASSERT_TRUE(F_Calcul->isVisible());
+    QTest::mouseClick(F_Calcul->ExitButton, Qt::LeftButton);
+    EXPECT_FALSE(F_Calcul->isVisible());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(CurrentQuantity, nullptr);
+    ClickMenuItem(2, window->CategoryMenus[1], 1);
+    EXPECT_NE(dynamic_cast<TUnitTemp*>(CurrentQuantity.get()), nullptr);
+    EXPECT_TRUE(F_Calcul->isVisible());
+    EXPECT_EQ(F_Calcul->FromList->FocusItem(), -1) << "no unit preselected after the exit";
+    EXPECT_TRUE(seams.messages.empty());
+}
+
 struct AuxCase {
     const char* opener;
     int mvolSlots;

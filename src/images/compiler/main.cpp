@@ -1,5 +1,7 @@
 // vk_imgc source OUT.cpp GRID...   writes the BMP bytes of the grids, in the order given, as the
 //                                  table behind ProgramImages()
+// vk_imgc table NAME OUT.cpp GRID... the same behind the function NAME(), for images that are
+//                                  registered only while one window exists
 // vk_imgc bmp OUT.bmp GRID         writes one grid as a BMP file
 #include "base/file_io.h"
 #include "pixel_grid.h"
@@ -31,9 +33,9 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
     return WriteFileAtomically(path.string(), bytes) == FileWriteFailure::None;
 }
 
-std::string SourceTable(const std::vector<PixelGrid>& grids) {
+std::string SourceTable(const std::vector<PixelGrid>& grids, const std::string& function) {
     static constexpr char Hex[] = "0123456789abcdef";
-    std::string out = "// Written by vk_imgc from src/images/grids: edit the grids, not this file.\n"
+    std::string out = "// Written by vk_imgc from pixel grids: edit the grids, not this file.\n"
                       "#include \"images/program_images.h\"\n\n"
                       "namespace {\n\n";
     for (std::size_t k = 0; k < grids.size(); ++k) {
@@ -53,18 +55,26 @@ std::string SourceTable(const std::vector<PixelGrid>& grids) {
     for (std::size_t k = 0; k < grids.size(); ++k) {
         out += "    {\"" + grids[k].name + "\", Image" + std::to_string(k) + "},\n";
     }
-    out += "};\n\n} // namespace\n\nstd::span<const ProgramImage> ProgramImages() { return Images; }\n";
+    out += "};\n\n} // namespace\n\nstd::span<const ProgramImage> " + function + "() { return Images; }\n";
     return out;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string function = "ProgramImages";
+    if (args.size() >= 4 && args[0] == "table") {
+        function = args[1];
+        args.erase(args.begin() + 1);
+        args[0] = "source";
+    }
     const bool source = args.size() >= 3 && args[0] == "source";
     const bool bmp = args.size() == 3 && args[0] == "bmp";
     if (!source && !bmp) {
-        std::fputs("usage: vk_imgc source OUT.cpp GRID... | vk_imgc bmp OUT.bmp GRID\n", stderr);
+        std::fputs("usage: vk_imgc source OUT.cpp GRID... | vk_imgc table NAME OUT.cpp GRID... | "
+                   "vk_imgc bmp OUT.bmp GRID\n",
+                   stderr);
         return 2;
     }
     std::vector<std::string> errors;
@@ -90,7 +100,7 @@ int main(int argc, char** argv) {
     }
     std::string bytes;
     if (source) {
-        bytes = SourceTable(grids);
+        bytes = SourceTable(grids, function);
     } else {
         const auto data = EncodeBmp(grids[0]);
         bytes.assign(data.begin(), data.end());

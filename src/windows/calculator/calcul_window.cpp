@@ -4,13 +4,16 @@
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
+#include "results/ui/result_sheet.h"
+#include "toolkit/bounds.h"
+#include "toolkit/keys.h"
 #include "toolkit/widgets.h"
+#include "windows/browsers/unit_details_window.h"
 
 #include <QApplication>
 #include <QListWidgetItem>
 #include <QPalette>
 #include <algorithm>
-#include <charconv>
 
 TF_Calcul* F_Calcul = nullptr;
 int SignificantDigits = 4;
@@ -20,32 +23,29 @@ std::array<std::string, 2> PressureBoxCaptions;
 namespace {
 
 // Geometry, in pixels relative to the parent. A height of 0 is one line of the widget's font.
-struct Rect {
-    int x, y, w, h;
-};
 constexpr int Font = 0;
 constexpr int Def = DefaultHeight;
 
-constexpr Rect WindowRect{0, 0, 1024, 768};
-constexpr Rect InputBarRect{0, 0, 1024, 42};
-constexpr Rect InputCaptionRect{40, 12, 0, Font};
-constexpr Rect InputEditRect{130, 10, 100, Def};
-constexpr Rect FromSymbolRect{280, 8, 220, 24};
-constexpr Rect ToCaptionRect{520, 12, 0, Font};
-constexpr Rect ToSymbolRect{560, 8, 220, 24};
-constexpr Rect EqualsRect{800, 12, 0, Font};
-constexpr Rect ResultRect{840, 8, 160, 24};
-constexpr Rect StatusRect{0, 726, 299, 42};
-constexpr Rect UnitNameRect{300, 726, 724, 42};
-constexpr Rect FromListRect{280, 60, 220, 200};
-constexpr Rect ToListRect{560, 60, 220, 200};
-constexpr Rect GasConditionRect{380, 350, 320, 80};
+constexpr Bounds WindowRect{0, 0, 1024, 768};
+constexpr Bounds InputBarRect{0, 0, 1024, 42};
+constexpr Bounds InputCaptionRect{40, 12, 0, Font};
+constexpr Bounds InputEditRect{130, 10, 100, Def};
+constexpr Bounds FromSymbolRect{280, 8, 220, 24};
+constexpr Bounds ToCaptionRect{520, 12, 0, Font};
+constexpr Bounds ToSymbolRect{560, 8, 220, 24};
+constexpr Bounds EqualsRect{800, 12, 0, Font};
+constexpr Bounds ResultRect{840, 8, 160, 24};
+constexpr Bounds StatusRect{0, 726, 299, 42};
+constexpr Bounds UnitNameRect{300, 726, 724, 42};
+constexpr Bounds FromListRect{280, 60, 220, 200};
+constexpr Bounds ToListRect{560, 60, 220, 200};
+constexpr Bounds GasConditionRect{380, 350, 320, 80};
 constexpr int GasConditionTop = 410;
-constexpr Rect DigitsPanelRect{840, 60, 160, 160};
+constexpr Bounds DigitsPanelRect{840, 60, 160, 160};
 constexpr int DigitsRadioLeft = 20;
 constexpr int DigitsRadioTops[4] = {30, 60, 90, 120};
-constexpr Rect PrintRect{870, 250, 100, Def};
-constexpr Rect ExitRect{870, 300, 100, Def};
+constexpr Bounds PrintRect{870, 250, 100, Def};
+constexpr Bounds ExitRect{870, 300, 100, Def};
 
 // Auxiliary inputs, by number 1 to 5 (slot 0 unused). Created in the order 1, 3, 2, 4, 5.
 constexpr int AuxOrder[5] = {1, 3, 2, 4, 5};
@@ -57,7 +57,10 @@ constexpr int WrappedCaptionHeight = 40;
 constexpr int AuxListTop[6] = {0, 90, 350, 220, 460, 570};
 constexpr int AuxListHeight[6] = {0, 80, 80, 80, 80, 100};
 constexpr int AuxCaptionText[6] = {0, 9, 11, 10, 12, 13};
-constexpr int ValueCaptionLeft = 250, ValueCaptionWidth = 500, PressureRowCaptionWidth = 420;
+constexpr int ValueCaptionLeft = 250, ValueCaptionWidth = 500;
+// The pressure caption ends 4 px before the pressure box at 670, which it would touch at 420.
+constexpr int PressureBoxGap = 4;
+constexpr int PressureRowCaptionWidth = 420 - PressureBoxGap;
 constexpr int AuxRowTop[6] = {0, 450, 510, 480, 540, 570};
 constexpr int AuxEditTop[6] = {0, 450, 507, 480, 540, 570};
 constexpr int ValueEditLeft = 760, ValueEditWidth = 80;
@@ -77,18 +80,36 @@ constexpr std::uint32_t PanelWhite = 0xFFFBF0;
 constexpr std::uint32_t PrintColour = 0x40E0D0;
 constexpr std::uint32_t ExitColour = 0xFF4500;
 
-constexpr int ViscosityKinds = 160, LiquidKinds = 142, GasKinds = 147;
-// In place of a kind list: the quantity converts between the unit indexes themselves.
-constexpr int FactorRule = -1;
+// The significant digits of the texts that hand the auxiliary values over: all that a decimal
+// text keeps, so that the hand-over never rounds a result.
+constexpr int HandOverDigits = 15;
+
+// List heights that the set-up gives the quantities with auxiliary inputs, in rows: the unit
+// lists (0: as many rows as units, at most 25) and the auxiliary lists by slot.
+constexpr int AllItems = -1;
+struct AuxSetup {
+    int quantity;
+    int unitListRows;
+    std::array<int, 6> auxListRows;
+    bool sixDigits;
+};
+constexpr AuxSetup AuxSetups[] = {
+    {ViscosityQuantity, 0, {0, 15}, true},
+    {LiquidFlowQuantity, 22, {0, 11, 11}, true},
+    {GasFlowQuantity,
+     13,
+     {0, KeepListHeight, KeepListHeight, KeepListHeight, KeepListHeight, AllItems},
+     false},
+};
 
 const std::string& T15(int i) {
-    return TextItem(15, i);
+    return TextItem(CalculatorTextsList, i);
 }
 const std::string& T16(int i) {
-    return TextItem(16, i);
+    return TextItem(CalculatorHintsList, i);
 }
 
-void SetRect(auto* widget, const Rect& r) {
+void SetRect(auto* widget, const Bounds& r) {
     widget->SetBounds(r.x, r.y, r.w, r.h);
 }
 
@@ -99,29 +120,9 @@ const std::string& ItemOf(const std::vector<std::string>& list, int index) {
     return list[static_cast<std::size_t>(index)];
 }
 
-int StrToIntStrict(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        throw InvalidIntegerError(text);
-    }
-    return value;
-}
-
-float FactorOf(const TUnite& q, int unit) {
-    return CheckedSingle(StrToFloatStrict(ItemOf(q.Factors, unit)));
-}
-
 // The edits let through "-", "." and "-." on the way to a number; only a digit makes one.
 bool IsNumberText(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The value a setter stores from a text, as single precision: the check that keeps a zero
-// divisor away from the formulas.
-bool StoresZero(const std::string& text, long double scale = 1) {
-    return static_cast<float>(ParseShownNumber(text) / scale) == 0.0f;
 }
 
 std::uint32_t StatusColour(int code) {
@@ -141,13 +142,13 @@ std::uint32_t StatusColour(int code) {
     }
 }
 
-Label* MakeLabel(QWidget* parent, const char* name, const Rect& r) {
+Label* MakeLabel(QWidget* parent, const char* name, const Bounds& r) {
     auto* label = new Label(parent, name);
     SetRect(label, r);
     return label;
 }
 
-Panel* MakePanel(QWidget* parent, const char* name, const Rect& r, BevelStyle style, std::uint32_t colour) {
+Panel* MakePanel(QWidget* parent, const char* name, const Bounds& r, BevelStyle style, std::uint32_t colour) {
     auto* panel = new Panel(parent, name);
     SetRect(panel, r);
     panel->SetStyle(style);
@@ -164,7 +165,7 @@ FloatEdit* MakeEdit(QWidget* parent, const std::string& name, int x, int y, int 
     return edit;
 }
 
-ListBox* MakeList(QWidget* parent, const std::string& name, const Rect& r) {
+ListBox* MakeList(QWidget* parent, const std::string& name, const Bounds& r) {
     auto* list = new ListBox(parent, name);
     SetRect(list, r);
     return list;
@@ -344,10 +345,34 @@ void TF_Calcul::ConnectHandlers() {
         aux_[n].list->OnSelect([this, n] { AuxListSelect(n); });
     }
     GasConditionList->OnSelect([this] { GasConditionSelect(); });
+    for (auto [list, n] : {std::pair{FromList, 0},
+                           {ToList, 0},
+                           {AuxList1, 1},
+                           {AuxList2, 2},
+                           {AuxList3, 3},
+                           {AuxList4, 4},
+                           {AuxList5, 5}}) {
+        list->OnKeyPress([this, list, n](int key, bool&) {
+            if (key == KeyF1) {
+                UnitListDetails(list, n);
+            }
+        });
+        list->OnDoubleClick([this, list, n] { UnitListDetails(list, n); });
+    }
     PressureBox->OnChange([this] { PressureBoxChange(); });
+    PrintButton->OnClick([this] { OpenResultSheet(); });
+    ExitButton->OnClick([this] { CloseClick(); });
     for (int i = 0; i < 4; ++i) {
         RadioButton* radio = digitRadios_[static_cast<std::size_t>(i)];
         radio->OnChange([this, radio, i] { SelectDigits(radio, i + 3); });
+    }
+}
+
+void TF_Calcul::UnitListDetails(ListBox* list, int n) {
+    const TUnite* quantity =
+        n == 0 ? CurrentQuantity.get() : AuxQuantities[static_cast<std::size_t>(n)].get();
+    if (quantity != nullptr && list->FocusItem() >= 0) {
+        ShowUnitDetails(quantity->Category, quantity->Quantity, list->FocusItem());
     }
 }
 
@@ -419,10 +444,6 @@ void TF_Calcul::SetListRows(ListBox* list, int rows) {
     list->SetBounds(list->x(), list->y(), list->width(), rows * RowHeight() + 4);
 }
 
-int TF_Calcul::ListRows(const ListBox* list) const {
-    return std::max(0, (list->height() - 4) / RowHeight());
-}
-
 namespace {
 
 // Replacing the items keeps the focused unit, as far as the new list reaches.
@@ -445,6 +466,9 @@ void TF_Calcul::SetupForQuantity() {
     const std::vector<std::string>& symbols = q ? q->Symbols : none;
     FromList->SetItems(symbols);
     ToList->SetItems(symbols);
+    // New items keep the scroll position of the old ones.
+    FromList->scrollToTop();
+    ToList->scrollToTop();
     int count = FromList->ItemCount();
     FromList->SetFocusItem(std::clamp(PreselectedUnit, -1, count - 1));
     ToList->SetFocusItem(-1);
@@ -453,37 +477,39 @@ void TF_Calcul::SetupForQuantity() {
     // The last quantity's result would stand beside units it does not belong to.
     ResultPanel->SetText("");
 
+    const int auxCount = q ? q->AuxQuantityCount() : 0;
+    for (int n = 1; n <= auxCount; ++n) {
+        if (AuxQuantities[static_cast<std::size_t>(n)]) {
+            ReplaceItems(aux_[n].list, AuxQuantities[static_cast<std::size_t>(n)]->Symbols);
+        }
+    }
     int rows = std::min(count, 25);
-    bool isGas = dynamic_cast<TUnitDebG*>(q) != nullptr;
-    if (dynamic_cast<TUnitVisc*>(q) && AuxQuantities[1]) {
-        ReplaceItems(AuxList1, AuxQuantities[1]->Symbols);
-        SetListRows(AuxList1, 15);
-    } else if (dynamic_cast<TUnitDebL*>(q)) {
-        for (int n = 1; n <= 2; ++n) {
-            if (AuxQuantities[static_cast<std::size_t>(n)]) {
-                ReplaceItems(aux_[n].list, AuxQuantities[static_cast<std::size_t>(n)]->Symbols);
+    bool sixDigits = true;
+    for (const AuxSetup& setup : AuxSetups) {
+        if (q && q->MenuIndex() == setup.quantity) {
+            rows = setup.unitListRows > 0 ? setup.unitListRows : rows;
+            for (int n = 1; n <= 5; ++n) {
+                const int auxRows = setup.auxListRows[static_cast<std::size_t>(n)];
+                if (auxRows != KeepListHeight) {
+                    SetListRows(aux_[n].list, auxRows == AllItems ? aux_[n].list->ItemCount() : auxRows);
+                }
             }
-            SetListRows(aux_[n].list, 11);
+            sixDigits = setup.sixDigits;
         }
-        rows = 22;
-    } else if (isGas) {
-        for (int n = 1; n <= 5; ++n) {
-            if (AuxQuantities[static_cast<std::size_t>(n)]) {
-                ReplaceItems(aux_[n].list, AuxQuantities[static_cast<std::size_t>(n)]->Symbols);
-            }
-        }
-        SetListRows(AuxList5, AuxList5->ItemCount());
-        rows = 13;
     }
     SetListRows(FromList, rows);
     SetListRows(ToList, rows);
-    DigitsRadio6->setEnabled(!isGas);
+    DigitsRadio6->setEnabled(sixDigits);
 
     int focus = FromList->FocusItem();
     if (focus >= 0) {
         FromSymbolPanel->SetText(ItemOf(q->Symbols, focus));
         UnitNamePanel->SetText(ItemOf(q->Names, focus));
         ShowUnitStatus(FromList);
+    } else {
+        // The bottom bar would speak of a unit of the last quantity.
+        UnitNamePanel->SetText("");
+        ClearUnitStatus();
     }
     Show();
     // Qt lays the items out only once the list is shown; it cannot scroll past count - rows, so
@@ -509,12 +535,17 @@ void TF_Calcul::ShowUnitStatus(ListBox* list) {
     if (!q || focus < 0) {
         return;
     }
-    int code = StrToIntStrict(ItemOf(q->StatusCodes, focus));
+    int code = q->StatusCode(focus);
     if (code < 0 || code > 6) {
         return;
     }
     StatusPanel->SetBackgroundColour(StatusColour(code));
     StatusPanel->SetText(T15(code == 0 ? 25 : 18 + code));
+}
+
+void TF_Calcul::ClearUnitStatus() {
+    StatusPanel->SetBackgroundColour(Wheat);
+    StatusPanel->SetText("");
 }
 
 int TF_Calcul::SelectedGasCase() const {
@@ -540,7 +571,7 @@ bool TF_Calcul::MainValueUsable() const {
     if (!IsNumberText(text)) {
         return false;
     }
-    return ParseNumber(text) != 0 || dynamic_cast<TUnitTemp*>(CurrentQuantity.get()) != nullptr;
+    return ParseNumber(text) != 0 || (CurrentQuantity && CurrentQuantity->ConvertsZero());
 }
 
 void TF_Calcul::InputChange(FloatEdit* edit) {
@@ -561,15 +592,20 @@ void TF_Calcul::Compute() {
             ClearResult();
             return;
         }
-        if (dynamic_cast<TUnitVisc*>(q)) {
-            ComputeViscosity(from, to);
-        } else if (dynamic_cast<TUnitDebL*>(q)) {
-            ComputeLiquidFlow(from, to);
-        } else if (dynamic_cast<TUnitDebG*>(q)) {
-            ComputeGasFlow(from, to);
-        } else {
-            ConvertByKinds(FactorRule, from, to);
+        const AuxInputs needs = q->AuxInputsFor(from, to, SelectedGasCondition());
+        const InputLayout* layout = !needs.converts     ? nullptr
+                                    : q->TakesGasCase() ? GasLayoutShowing(needs)
+                                                        : DensityLayoutShowing(needs);
+        if (!layout) {
+            ClearResult();
+            return;
         }
+        ShowAuxInputs(*q, *layout);
+        if (!HandOverAuxValues(*q, needs)) {
+            ClearResult();
+            return;
+        }
+        ConvertShown(from, to);
     } catch (...) {
         // A result left on screen would no longer match the inputs.
         ClearResult();
@@ -577,199 +613,89 @@ void TF_Calcul::Compute() {
     }
 }
 
-int TF_Calcul::KindOf(int kindList, int unit) const {
-    return StrToIntStrict(TextItem(kindList, unit));
-}
-
-void TF_Calcul::ConvertByKinds(int kindList, int from, int to) {
+void TF_Calcul::ConvertShown(int from, int to) {
     if (!MainValueUsable()) {
         ClearResult();
         return;
     }
-    TUnite& q = *CurrentQuantity;
-    float value = CheckedSingle(ParseNumber(InputEdit->Text()));
-    float factorFrom = FactorOf(q, from);
-    float factorTo = FactorOf(q, to);
-    if (kindList == FactorRule) {
-        ShowResult(q.Convert(from, to, SignificantDigits, value, factorFrom, factorTo));
-        return;
-    }
-    int fromKind = KindOf(kindList, from);
-    int toKind = KindOf(kindList, to);
-    ShowResult(q.Convert(fromKind, toKind, SignificantDigits, value, factorFrom, factorTo));
+    ShowResult(CurrentQuantity->ConvertUnits(from, to, SignificantDigits, ParseNumber(InputEdit->Text())));
 }
 
-void TF_Calcul::ComputeViscosity(int from, int to) {
-    auto& visc = static_cast<TUnitVisc&>(*CurrentQuantity);
-    if (TextItem(ViscosityKinds, from) == TextItem(ViscosityKinds, to)) {
-        HideAuxGroup(1);
-        ConvertByKinds(ViscosityKinds, from, to);
-        return;
-    }
-    PlaceAuxGroup(1, 56, 96, 680);
-    ShowAuxGroup(1);
-    if (!AuxComplete(1)) {
-        ClearResult();
-        return;
-    }
-    std::string density = AuxValueText(1);
-    if (StoresZero(density)) {
-        ClearResult();
-        return;
-    }
-    visc.SetDensity(density);
-    ConvertByKinds(ViscosityKinds, from, to);
-}
-
-void TF_Calcul::ComputeLiquidFlow(int from, int to) {
-    auto& liquid = static_cast<TUnitDebL&>(*CurrentQuantity);
-    int k1 = KindOf(LiquidKinds, from);
-    int k2 = KindOf(LiquidKinds, to);
-    if (k1 < 1 || k1 > 3 || k2 < 1 || k2 > 3) {
-        ClearResult();
-        return;
-    }
-    auto [a, b] = std::minmax(k1, k2);
-    bool needs1 = false, needs2 = false;
-    if (a == b) {
-        HideAuxGroup(1);
-        HideAuxGroup(2);
-    } else if (a == 1 && b == 2) {
-        PlaceAuxGroup(2, 56, 96, 680);
-        HideAuxGroup(1);
-        ShowAuxGroup(2);
-        needs2 = true;
-    } else if (a == 1 && b == 3) {
-        PlaceAuxGroup(1, 56, 96, 680);
-        HideAuxGroup(2);
-        ShowAuxGroup(1);
-        needs1 = true;
-    } else {
-        PlaceAuxGroup(1, 56, 96, 648);
-        PlaceAuxGroup(2, 386, 426, 680);
-        ShowAuxGroup(1);
-        ShowAuxGroup(2);
-        needs1 = needs2 = true;
-    }
-    if ((needs1 && !AuxComplete(1)) || (needs2 && !AuxComplete(2))) {
-        ClearResult();
-        return;
-    }
-    std::string density1 = needs1 ? AuxValueText(1) : std::string();
-    std::string density2 = needs2 ? AuxValueText(2) : std::string();
-    if ((needs1 && StoresZero(density1, 1000)) || (needs2 && StoresZero(density2, 1000))) {
-        ClearResult();
-        return;
-    }
-    if (needs1) {
-        liquid.SetDensity1(density1);
-    }
-    if (needs2) {
-        liquid.SetDensity2(density2);
-    }
-    ConvertByKinds(LiquidKinds, from, to);
-}
-
-void TF_Calcul::ComputeGasFlow(int from, int to) {
-    int k1 = KindOf(GasKinds, from);
-    int k2 = KindOf(GasKinds, to);
-    if (k1 < 1 || k1 > 4 || k2 < 1 || k2 > 4) {
-        ClearResult();
-        return;
-    }
-    if (GasPairNeedsNoData(k1, k2)) {
-        GasConditionList->hide();
-        ConvertByKinds(GasKinds, from, to);
-        return;
-    }
-    int selected = SelectedGasCase();
-    if (selected < 0 || selected >= static_cast<int>(GasConditionMap.size())) {
-        ClearResult();
-        return;
-    }
-    const GasLayout* layout = GasLayoutFor(GasConditionMap[static_cast<std::size_t>(selected)], k1, k2);
-    if (!layout) {
-        ClearResult();
-        return;
-    }
-    RunGasLayout(*layout, from, to);
-}
-
-void TF_Calcul::RunGasLayout(const GasLayout& layout, int from, int to) {
-    auto bareOf = [this](GasInput input) -> const BareInput& {
-        return input == GasInput::MolarMass   ? molarMass_
-               : input == GasInput::GasFactor ? gasFactor_
-                                              : relativeDensity_;
+void TF_Calcul::ShowAuxInputs(const TUnite& q, const InputLayout& layout) {
+    auto shown = [&layout](AuxInput input) {
+        return std::any_of(layout.shown.begin(), layout.shown.begin() + layout.count,
+                           [input](const InputPlacement& p) { return p.input == input; });
     };
-    auto isAux = [](GasInput input) { return input <= GasInput::Aux5; };
+    for (int n = 1; n <= q.AuxQuantityCount(); ++n) {
+        if (!shown(static_cast<AuxInput>(n))) {
+            HideAuxGroup(n);
+        }
+    }
+    if (q.TakesGasCase()) {
+        for (AuxInput bare : {AuxInput::GasFactor, AuxInput::MolarMass, AuxInput::RelativeDensity}) {
+            if (!shown(bare)) {
+                HideBareInput(BareOf(bare));
+            }
+        }
+    }
 
     for (int i = 0; i < layout.count; ++i) {
-        const GasPlacement& p = layout.shown[static_cast<std::size_t>(i)];
-        if (!isAux(p.input)) {
-            const BareInput& bare = bareOf(p.input);
+        const InputPlacement& p = layout.shown[static_cast<std::size_t>(i)];
+        if (!HasUnitList(p.input)) {
+            const BareInput& bare = BareOf(p.input);
             bare.caption->move(bare.caption->x(), p.captionTop);
             bare.edit->move(bare.edit->x(), p.rowTop);
             ShowBareInput(bare);
             continue;
         }
-        int n = static_cast<int>(p.input);
+        int n = AuxSlot(p.input);
         PlaceAuxGroup(n, p.captionTop, p.listTop, p.rowTop);
         // A list must end above the next input of the left column, or above the bottom bar.
         int limit = BottomBarTop;
         for (int j = i + 1; j < layout.count; ++j) {
-            if (isAux(layout.shown[static_cast<std::size_t>(j)].input)) {
+            if (HasUnitList(layout.shown[static_cast<std::size_t>(j)].input)) {
                 limit = layout.shown[static_cast<std::size_t>(j)].captionTop;
                 break;
             }
         }
-        int fitRows = std::max(0, (limit - p.listTop - 4) / RowHeight());
-        int rows = p.listRows > 0                ? p.listRows
-                   : p.listRows == FitListHeight ? fitRows
-                                                 : ListRows(aux_[n].list);
-        SetListRows(aux_[n].list, std::min(rows, fitRows));
+        const int fitRows = std::max(0, (limit - p.listTop - 4) / RowHeight());
+        if (p.listRows != KeepListHeight) {
+            SetListRows(aux_[n].list, std::min(p.listRows, fitRows));
+        } else if (aux_[n].list->height() > fitRows * RowHeight() + 4) {
+            SetListRows(aux_[n].list, fitRows);
+        }
         ShowAuxGroup(n);
     }
+}
 
-    auto& gas = static_cast<TUnitDebG&>(*CurrentQuantity);
+bool TF_Calcul::HandOverAuxValues(TUnite& q, const AuxInputs& needs) {
+    for (AuxInput input : needs) {
+        if (HasUnitList(input) ? !AuxComplete(AuxSlot(input)) : !IsNumberText(BareOf(input).edit->Text())) {
+            return false;
+        }
+    }
     std::array<std::string, 4> texts;
-    for (int i = 0; i < layout.count; ++i) {
-        GasInput input = layout.handOver[static_cast<std::size_t>(i)];
-        if (isAux(input) ? !AuxComplete(static_cast<int>(input))
-                         : !IsNumberText(bareOf(input).edit->Text())) {
-            ClearResult();
-            return;
+    for (int i = 0; i < needs.count; ++i) {
+        const AuxInput input = needs.inputs[static_cast<std::size_t>(i)];
+        texts[static_cast<std::size_t>(i)] =
+            HasUnitList(input) ? AuxValueText(AuxSlot(input)) : BareOf(input).edit->Text();
+    }
+    for (int i = 0; i < needs.count; ++i) {
+        if (!q.AuxValueUsable(needs.inputs[static_cast<std::size_t>(i)],
+                              texts[static_cast<std::size_t>(i)])) {
+            return false;
         }
     }
-    for (int i = 0; i < layout.count; ++i) {
-        GasInput input = layout.handOver[static_cast<std::size_t>(i)];
-        std::string& text = texts[static_cast<std::size_t>(i)];
-        text = isAux(input) ? AuxValueText(static_cast<int>(input)) : bareOf(input).edit->Text();
-        bool zero = false;
-        if (input == GasInput::Aux4) {
-            // Pb, the absolute pressure in bar, divides several formulas.
-            long double pascals = CheckedSingle(ParseShownNumber(text));
-            long double bar = pascals / 100000 + (PressureBoxChecked() ? 0.0L : 1.01325L);
-            zero = bar == 0;
-        } else {
-            zero = isAux(input) ? StoresZero(text) : static_cast<float>(ParseNumber(text)) == 0.0f;
-        }
-        if (zero) {
-            ClearResult();
-            return;
-        }
+    for (int i = 0; i < needs.count; ++i) {
+        q.SetAuxValue(needs.inputs[static_cast<std::size_t>(i)], texts[static_cast<std::size_t>(i)]);
     }
-    for (int i = 0; i < layout.count; ++i) {
-        const std::string& text = texts[static_cast<std::size_t>(i)];
-        using Setter = void (TUnitDebG::*)(std::string_view);
-        // By GasInput, from Aux1.
-        static constexpr Setter setters[] = {
-            &TUnitDebG::SetActualDensity, &TUnitDebG::SetStandardDensity, &TUnitDebG::SetNormalDensity,
-            &TUnitDebG::SetPressure,      &TUnitDebG::SetTemperature,     &TUnitDebG::SetMolarMass,
-            &TUnitDebG::SetGasFactor,     &TUnitDebG::SetRelativeDensity,
-        };
-        (gas.*setters[static_cast<int>(layout.handOver[static_cast<std::size_t>(i)]) - 1])(text);
-    }
-    ConvertByKinds(GasKinds, from, to);
+    return true;
+}
+
+const TF_Calcul::BareInput& TF_Calcul::BareOf(AuxInput input) const {
+    return input == AuxInput::MolarMass   ? molarMass_
+           : input == AuxInput::GasFactor ? gasFactor_
+                                          : relativeDensity_;
 }
 
 bool TF_Calcul::AuxComplete(int n) const {
@@ -781,9 +707,7 @@ std::string TF_Calcul::AuxValueText(int n) const {
     if (!q) {
         throw ListIndexError(n);
     }
-    int unit = aux_[n].list->FocusItem();
-    float value = CheckedSingle(ParseNumber(aux_[n].edit->Text()));
-    return q->Convert(unit, 0, 5, value, FactorOf(*q, unit), FactorOf(*q, 0));
+    return q->ConvertUnits(aux_[n].list->FocusItem(), 0, HandOverDigits, ParseNumber(aux_[n].edit->Text()));
 }
 
 void TF_Calcul::HideAuxGroup(int n) {
@@ -802,6 +726,12 @@ void TF_Calcul::HideAuxGroup(int n) {
 
 void TF_Calcul::ShowAuxGroup(int n) {
     const AuxGroup& g = aux_[n];
+    // Hiding emptied the symbol; the unit chosen in the list is still the input's unit.
+    const TUnite* q = AuxQuantities[static_cast<std::size_t>(n)].get();
+    const int unit = g.list->FocusItem();
+    if (q && unit >= 0) {
+        g.symbol->SetText(ItemOf(q->Symbols, unit));
+    }
     g.caption->show();
     g.valueCaption->show();
     g.symbol->show();
@@ -848,15 +778,13 @@ void TF_Calcul::PrepareGasConditions() {
     HideAllAuxInputs();
     GasConditionList->Clear();
     GasConditionList->hide();
-    int k1 = KindOf(GasKinds, FromList->FocusItem());
-    int k2 = KindOf(GasKinds, ToList->FocusItem());
-    GasConditionOffer offer = GasConditionsFor(k1, k2);
+    GasCaseOffer offer = CurrentQuantity->GasCasesFor(FromList->FocusItem(), ToList->FocusItem());
     if (offer.count == 0) {
         return;
     }
     std::vector<std::string> items;
     for (int i = 0; i < offer.count; ++i) {
-        items.push_back(TextItem(24, offer.cases[static_cast<std::size_t>(i)]));
+        items.push_back(TextItem(GasConditionsList, offer.cases[static_cast<std::size_t>(i)]));
     }
     GasConditionList->SetItems(items);
     GasConditionList->SetFocusItem(-1);
@@ -876,7 +804,7 @@ void TF_Calcul::UnitListSelect(ListBox* list) {
     ListBox* other = list == FromList ? ToList : FromList;
     symbolPanel->SetText(ItemOf(q->Symbols, focus));
     UnitNamePanel->SetText(ItemOf(q->Names, focus));
-    if (dynamic_cast<TUnitDebG*>(q) && other->FocusItem() >= 0) {
+    if (q->TakesGasCase() && other->FocusItem() >= 0) {
         PrepareGasConditions();
     }
     ShowUnitStatus(list);
@@ -912,8 +840,10 @@ void TF_Calcul::GasConditionSelect() {
     }
     int gasCase = GasConditionMap[static_cast<std::size_t>(selected)];
     if (gasCase >= 0) {
-        UnitNamePanel->SetText(TextItem(25, gasCase));
+        UnitNamePanel->SetText(TextItem(GasCaseTextsList, gasCase));
     }
+    // The status shown was that of a unit the new condition may hide.
+    ClearUnitStatus();
     HideAllAuxInputs();
     Compute();
 }
@@ -921,6 +851,46 @@ void TF_Calcul::GasConditionSelect() {
 void TF_Calcul::PressureBoxChange() {
     PressureBox->SetText(PressureBoxCaptions[PressureBox->Checked() ? 0 : 1]);
     Compute();
+}
+
+void TF_Calcul::OpenResultSheet() {
+    auto unitIfShown = [](const ListBox* list) { return list->isVisible() ? list->FocusItem() : -1; };
+    auto textIfShown = [](const FloatEdit* edit, const QWidget* shown) {
+        return shown->isVisible() ? edit->Text() : std::string();
+    };
+    ResultSheetData data;
+    data.InputText = InputEdit->Text();
+    data.ResultText = ResultPanel->Text();
+    data.FromUnit = FromList->FocusItem();
+    data.ToUnit = ToList->FocusItem();
+    const int condition = unitIfShown(GasConditionList);
+    data.GasCase = condition >= 0 && condition < static_cast<int>(GasConditionMap.size())
+                       ? GasConditionMap[static_cast<std::size_t>(condition)]
+                       : -1;
+    data.AuxUnit1 = unitIfShown(AuxList1), data.AuxText1 = textIfShown(AuxEdit1, AuxList1);
+    data.AuxUnit3 = unitIfShown(AuxList3), data.AuxText3 = textIfShown(AuxEdit3, AuxList3);
+    data.AuxUnit2 = unitIfShown(AuxList2), data.AuxText2 = textIfShown(AuxEdit2, AuxList2);
+    data.AuxUnit4 = unitIfShown(AuxList4), data.AuxText4 = textIfShown(AuxEdit4, AuxList4);
+    data.PressureFlag = AuxList4->isVisible() && PressureBox->Checked();
+    data.AuxUnit5 = unitIfShown(AuxList5), data.AuxText5 = textIfShown(AuxEdit5, AuxList5);
+    data.MolarMassText = textIfShown(MolarMassEdit, MolarMassEdit);
+    data.GasFactorText = textIfShown(GasFactorEdit, GasFactorEdit);
+    data.RelativeDensityText = textIfShown(RelativeDensityEdit, RelativeDensityEdit);
+    ShowResultSheet(data);
+}
+
+void TF_Calcul::CloseClick() {
+    const TUnite* q = CurrentQuantity.get();
+    for (int n = 1; q && n <= q->AuxQuantityCount(); ++n) {
+        AuxQuantities[static_cast<std::size_t>(n)].reset();
+    }
+    // Viscosity alone empties its density on the way out; every other input keeps its value.
+    if (q && q->MenuIndex() == ViscosityQuantity) {
+        HideAuxGroup(1);
+    }
+    CurrentQuantity.reset();
+    PreselectedUnit = -1;
+    Close();
 }
 
 void CreateCalculator() {

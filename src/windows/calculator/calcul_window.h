@@ -1,8 +1,9 @@
 #pragma once
 
-#include "windows/calculator/gas_layouts.h"
+#include "quantities/aux_inputs.h"
 #include "quantities/gas_conditions.h"
 #include "toolkit/form.h"
+#include "windows/calculator/gas_layouts.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +24,7 @@ class TUnite;
 // the quantity objects (CurrentQuantity, AuxQuantities) but never owns them.
 //
 // Opening a quantity (a menu, the list of all units):
-//   CurrentQuantity = CreateQuantity(...);  AuxQuantities[1..5] as the quantity needs;
+//   CurrentQuantity = CreateQuantity(...);  AuxQuantities[1..AuxQuantityCount()];
 //   F_Calcul->SetTitle(name);  F_Calcul->SetupForQuantity();
 // Never make a second calculator beside F_Calcul: reuse it (or CreateCalculator replaces it).
 class TF_Calcul : public Form, public GasConditionSource {
@@ -123,24 +124,32 @@ private:
     void AuxListSelect(int n);
     void SelectDigits(RadioButton* radio, int digits);
     void GasConditionSelect();
+    // F1 or a double-click in a unit list: the details of its focused unit, of CurrentQuantity
+    // (n = 0, the from- and to-lists) or of auxiliary quantity n.
+    void UnitListDetails(ListBox* list, int n);
     void PressureBoxChange();
+    void OpenResultSheet();
+    void CloseClick();
 
     void ClearResult();
     void ShowResult(const std::string& text);
+    // StatusPanel as it is before any unit is chosen.
+    void ClearUnitStatus();
     bool MainValueUsable() const;
 
-    void ComputeViscosity(int from, int to);
-    void ComputeLiquidFlow(int from, int to);
-    void ComputeGasFlow(int from, int to);
-    // Converts InputEdit's value and shows the result; with a kind list, between the units' kinds.
-    void ConvertByKinds(int kindList, int from, int to);
-    int KindOf(int kindList, int unit) const;
+    // Converts InputEdit's value between the two units and shows the result.
+    void ConvertShown(int from, int to);
+    // Hides the quantity's inputs that the layout does not show, then places and shows the rest.
+    void ShowAuxInputs(const TUnite& q, const InputLayout& layout);
+    // Hands the values of the inputs over to the quantity; false, setting nothing, while one is
+    // missing or is a value the quantity cannot use.
+    bool HandOverAuxValues(TUnite& q, const AuxInputs& needs);
+    const BareInput& BareOf(AuxInput input) const;
 
     void HideAuxGroup(int n);
     void ShowAuxGroup(int n);
     void PlaceAuxGroup(int n, int captionTop, int listTop, int rowTop);
     void SetListRows(ListBox* list, int rows);
-    int ListRows(const ListBox* list) const;
     int RowHeight() const;
     bool AuxComplete(int n) const;
     // The value of input n in its quantity's unit 0, as the setters receive it.
@@ -149,7 +158,6 @@ private:
     void ShowBareInput(const BareInput& input);
     void HideAllAuxInputs();
     void PrepareGasConditions();
-    void RunGasLayout(const GasLayout& layout, int from, int to);
 
     AuxGroup aux_[6]{};
     BareInput molarMass_{};

@@ -1,122 +1,90 @@
 #include "windows/calculator/gas_layouts.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
-enum class PairClass { None, MassNormalOrStandard, MassActual, NormalActual, ActualStandard };
+using enum AuxInput;
 
-PairClass ClassOf(int fromKind, int toKind) {
-    auto [a, b] = std::minmax(fromKind, toKind);
-    if (a == 1 && (b == 2 || b == 4)) {
-        return PairClass::MassNormalOrStandard;
-    }
-    if (a == 1 && b == 3) {
-        return PairClass::MassActual;
-    }
-    if (a == 2 && b == 3) {
-        return PairClass::NormalActual;
-    }
-    if (a == 3 && b == 4) {
-        return PairClass::ActualStandard;
-    }
-    return PairClass::None;
-}
-
-using enum GasInput;
-
-constexpr GasPlacement Bare(GasInput input, int top) {
+constexpr InputPlacement Bare(AuxInput input, int top) {
     return {input, top, 0, top, KeepListHeight};
 }
 
-constexpr GasLayout Inputs1{"GasInputs1", 1, {{{Aux1, 56, 96, 680, 23}}}, {Aux1}};
-constexpr GasLayout Inputs2{"GasInputs2", 1, {{{Aux2, 56, 96, 680, 23}}}, {Aux2}};
-constexpr GasLayout Inputs3{"GasInputs3", 1, {{{Aux3, 56, 96, 680, 23}}}, {Aux3}};
-constexpr GasLayout InputsM{"GasInputsM", 1, {Bare(MolarMass, 680)}, {MolarMass}};
-constexpr GasLayout InputsD{"GasInputsD", 1, {Bare(RelativeDensity, 680)}, {RelativeDensity}};
-constexpr GasLayout Inputs12{
-    "GasInputs12", 2, {{{Aux1, 56, 96, 648, 11}, {Aux2, 386, 426, 680, 11}}}, {Aux1, Aux2}};
-constexpr GasLayout Inputs13{
-    "GasInputs13", 2, {{{Aux1, 56, 96, 648, 11}, {Aux3, 386, 426, 680, 11}}}, {Aux1, Aux3}};
-constexpr GasLayout Inputs45Z{
+constexpr InputLayout NoInputs{"NoInputs", 0, {}};
+
+constexpr InputLayout Inputs1{"GasInputs1", 1, {{{Aux1, 56, 96, 680, 23}}}};
+constexpr InputLayout Inputs2{"GasInputs2", 1, {{{Aux2, 56, 96, 680, 23}}}};
+constexpr InputLayout Inputs3{"GasInputs3", 1, {{{Aux3, 56, 96, 680, 23}}}};
+constexpr InputLayout InputsM{"GasInputsM", 1, {Bare(MolarMass, 680)}};
+constexpr InputLayout InputsD{"GasInputsD", 1, {Bare(RelativeDensity, 680)}};
+constexpr InputLayout Inputs12{"GasInputs12", 2, {{{Aux1, 56, 96, 648, 11}, {Aux2, 386, 426, 680, 11}}}};
+constexpr InputLayout Inputs13{"GasInputs13", 2, {{{Aux1, 56, 96, 648, 11}, {Aux3, 386, 426, 680, 11}}}};
+constexpr InputLayout Inputs45Z{
     "GasInputs45Z",
     3,
-    {{{Aux4, 56, 78, 616, 18}, {Aux5, 560, 582, 648, KeepListHeight}, Bare(GasFactor, 680)}},
-    {Aux4, Aux5, GasFactor}};
-// The actual state with one more bare value above the gas factor; the hand-over orders of the two
-// such layouts differ.
-constexpr GasLayout StateAndValue(std::string_view name, GasInput value, std::array<GasInput, 4> handOver) {
+    {{{Aux4, 56, 78, 616, 18}, {Aux5, 560, 582, 648, KeepListHeight}, Bare(GasFactor, 680)}}};
+// The actual state with one more bare value above the gas factor.
+constexpr InputLayout StateAndValue(std::string_view name, AuxInput value) {
     return {name,
             4,
             {{{Aux4, 56, 78, 584, 18},
               {Aux5, 560, 582, 616, KeepListHeight},
               Bare(value, 648),
-              Bare(GasFactor, 680)}},
-            handOver};
+              Bare(GasFactor, 680)}}};
 }
-constexpr GasLayout Inputs45ZM =
-    StateAndValue("GasInputs45ZM", MolarMass, {Aux4, Aux5, MolarMass, GasFactor});
-constexpr GasLayout Inputs45ZD =
-    StateAndValue("GasInputs45ZD", RelativeDensity, {Aux4, Aux5, GasFactor, RelativeDensity});
+constexpr InputLayout Inputs45ZM = StateAndValue("GasInputs45ZM", MolarMass);
+constexpr InputLayout Inputs45ZD = StateAndValue("GasInputs45ZD", RelativeDensity);
 
-constexpr GasLayout DensityPressureTemperature(std::string_view name, GasInput density) {
+constexpr InputLayout DensityPressureTemperature(std::string_view name, AuxInput density) {
     return {name,
             4,
-            {{{density, 56, 96, 584, FitListHeight},
-              {Aux4, 318, 340, 616, FitListHeight},
+            {{{density, 56, 96, 584, KeepListHeight},
+              {Aux4, 318, 340, 616, KeepListHeight},
               {Aux5, 560, 582, 648, KeepListHeight},
-              Bare(GasFactor, 680)}},
-            {density, Aux4, Aux5, GasFactor}};
+              Bare(GasFactor, 680)}}};
 }
-constexpr GasLayout Inputs145Z = DensityPressureTemperature("GasInputs145Z", Aux1);
-constexpr GasLayout Inputs245Z = DensityPressureTemperature("GasInputs245Z", Aux2);
-constexpr GasLayout Inputs345Z = DensityPressureTemperature("GasInputs345Z", Aux3);
+constexpr InputLayout Inputs145Z = DensityPressureTemperature("GasInputs145Z", Aux1);
+constexpr InputLayout Inputs245Z = DensityPressureTemperature("GasInputs245Z", Aux2);
+constexpr InputLayout Inputs345Z = DensityPressureTemperature("GasInputs345Z", Aux3);
 
-// Rows: gas case 0 to 5; columns: the four pair classes in the order of PairClass.
-constexpr const GasLayout* LayoutTable[6][4] = {
-    {&Inputs3, &Inputs345Z, &Inputs13, nullptr},    {&Inputs2, &Inputs245Z, nullptr, &Inputs12},
-    {&Inputs145Z, &Inputs1, &Inputs13, &Inputs12},  {&InputsM, &Inputs45ZM, nullptr, nullptr},
-    {&Inputs145Z, nullptr, &Inputs45Z, &Inputs45Z}, {&InputsD, &Inputs45ZD, nullptr, nullptr},
+constexpr const InputLayout* GasLayouts[] = {
+    &NoInputs, &Inputs1,   &Inputs2,    &Inputs3,    &InputsM,    &InputsD,    &Inputs12,
+    &Inputs13, &Inputs45Z, &Inputs45ZM, &Inputs45ZD, &Inputs145Z, &Inputs245Z, &Inputs345Z,
 };
+
+// Viscosity and liquid flow keep the list heights of their set-up.
+constexpr InputLayout DensityInputs1{"DensityInputs1", 1, {{{Aux1, 56, 96, 680, KeepListHeight}}}};
+constexpr InputLayout DensityInputs2{"DensityInputs2", 1, {{{Aux2, 56, 96, 680, KeepListHeight}}}};
+constexpr InputLayout DensityInputs12{
+    "DensityInputs12", 2, {{{Aux1, 56, 96, 648, KeepListHeight}, {Aux2, 386, 426, 680, KeepListHeight}}}};
+
+constexpr const InputLayout* DensityLayouts[] = {&NoInputs, &DensityInputs1, &DensityInputs2,
+                                                 &DensityInputs12};
+
+bool ShowsExactly(const InputLayout& layout, const AuxInputs& inputs) {
+    if (layout.count != inputs.count) {
+        return false;
+    }
+    return std::all_of(layout.shown.begin(), layout.shown.begin() + layout.count,
+                       [&inputs](const InputPlacement& p) { return inputs.Uses(p.input); });
+}
+
+template <std::size_t N>
+const InputLayout* Showing(const InputLayout* const (&layouts)[N], const AuxInputs& inputs) {
+    for (const InputLayout* layout : layouts) {
+        if (ShowsExactly(*layout, inputs)) {
+            return layout;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
-bool GasPairNeedsNoData(int fromKind, int toKind) {
-    auto [a, b] = std::minmax(fromKind, toKind);
-    return a == b || (a == 2 && b == 4);
+const InputLayout* GasLayoutShowing(const AuxInputs& inputs) {
+    return Showing(GasLayouts, inputs);
 }
 
-GasConditionOffer GasConditionsFor(int fromKind, int toKind) {
-    GasConditionOffer offer;
-    auto fill = [&offer](std::initializer_list<std::int32_t> cases) {
-        for (std::int32_t c : cases) {
-            offer.cases[static_cast<std::size_t>(offer.count++)] = c;
-        }
-    };
-    switch (ClassOf(fromKind, toKind)) {
-    case PairClass::MassNormalOrStandard:
-        fill({0, 1, 2, 3, 4, 5});
-        break;
-    case PairClass::MassActual:
-        fill({0, 1, 2, 3, 5});
-        break;
-    case PairClass::NormalActual:
-        fill({0, 2, 4});
-        break;
-    case PairClass::ActualStandard:
-        fill({1, 2, 4});
-        break;
-    case PairClass::None:
-        break;
-    }
-    return offer;
-}
-
-const GasLayout* GasLayoutFor(int gasCase, int fromKind, int toKind) {
-    PairClass pair = ClassOf(fromKind, toKind);
-    if (gasCase < 0 || gasCase > 5 || pair == PairClass::None) {
-        return nullptr;
-    }
-    return LayoutTable[gasCase][static_cast<int>(pair) - 1];
+const InputLayout* DensityLayoutShowing(const AuxInputs& inputs) {
+    return Showing(DensityLayouts, inputs);
 }

@@ -1,53 +1,34 @@
 #pragma once
 
+#include "quantities/aux_inputs.h"
+
 #include <array>
-#include <cstdint>
 #include <string_view>
 
-// The gas-flow input tables of the calculator, kept apart from the widgets so that they can be
-// checked on their own. Kinds: 1 mass flow, 2 normal volume, 3 actual volume, 4 standard volume.
+// Where the calculator places its auxiliary inputs, kept apart from the widgets so that the
+// tables can be checked on their own. Which inputs a conversion uses is the quantity's answer
+// (TUnite::AuxInputsFor); a layout says where each input of that set stands.
 
-// The gas conditions offered for a pair of kinds (either order): the items of text list 24 in list
-// order, which are also the gas cases they stand for. Count 0 for a pair that needs no condition.
-struct GasConditionOffer {
-    int count = 0;
-    std::array<std::int32_t, 6> cases{-1, -1, -1, -1, -1, -1};
-};
-GasConditionOffer GasConditionsFor(int fromKind, int toKind);
-
-// True when the pair converts without any gas data: equal kinds, or normal to standard volume.
-bool GasPairNeedsNoData(int fromKind, int toKind);
-
-enum class GasInput : std::uint8_t {
-    Aux1 = 1,
-    Aux2,
-    Aux3,
-    Aux4,
-    Aux5,
-    MolarMass,
-    GasFactor,
-    RelativeDensity
-};
-
-// List heights of a placement: a number of rows, or one of these.
+// The list height of a placement: a number of rows, or the height the list has. Either way a list
+// is shortened where it would run over the input placed below it, and never lengthened for it.
 inline constexpr int KeepListHeight = 0;
-// As many rows as fit above the caption of the input placed next, so that no list runs over it.
-inline constexpr int FitListHeight = -1;
 
-struct GasPlacement {
-    GasInput input;
+struct InputPlacement {
+    AuxInput input;
     int captionTop; // for the three bare values: the top of caption and edit
     int listTop;
     int rowTop;
     int listRows;
 };
 
-struct GasLayout {
+struct InputLayout {
     std::string_view name;
     int count;
-    std::array<GasPlacement, 4> shown; // in the order they are shown
-    std::array<GasInput, 4> handOver;  // in the order the values reach the gas-flow object
+    std::array<InputPlacement, 4> shown; // in the order they are shown
 };
 
-// The layout for a gas case and a pair of kinds, or nullptr where the case has no formula.
-const GasLayout* GasLayoutFor(int gasCase, int fromKind, int toKind);
+// The gas-flow layout that shows exactly these inputs; nullptr for a set that none shows.
+const InputLayout* GasLayoutShowing(const AuxInputs& inputs);
+// The layout of viscosity and liquid flow for these inputs (none, one density or both); nullptr
+// for a set that none shows.
+const InputLayout* DensityLayoutShowing(const AuxInputs& inputs);

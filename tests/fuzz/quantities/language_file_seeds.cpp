@@ -1,5 +1,6 @@
 // Writes a few small language files, well formed and malformed, as the fuzzer's seed corpus.
 #include "base/byte_codec.h"
+#include "base/language_layout.h"
 #include "quantities/text_store.h"
 
 #include <filesystem>
@@ -19,7 +20,7 @@ std::string ThenEmptyBlocks(ByteWriter out, int count) {
 // One record in each block, as many strings as the block's group has lists.
 std::string FullFile() {
     ByteWriter out;
-    for (int block = 0; block < 112; ++block) {
+    for (int block = 0; block < LanguageBlockCount; ++block) {
         const int width = LanguageBlock(block).count;
         out.Int32(1);
         for (int s = 0; s < width; ++s) {
@@ -43,10 +44,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     const std::string full = FullFile();
     Write(dir / "full", full);
-    Write(dir / "empty_blocks", ThenEmptyBlocks({}, 112));
-    Write(dir / "one_string", ThenEmptyBlocks(ByteWriter().Int32(1).CountedString("abc"), 111));
+    Write(dir / "empty_blocks", ThenEmptyBlocks({}, LanguageBlockCount));
+    Write(dir / "one_string", ThenEmptyBlocks(ByteWriter().Int32(1).CountedString("abc"), LanguageBlockCount - 1));
     Write(dir / "negative_counts",
-          ThenEmptyBlocks(ByteWriter().Int32(-1).Int32(-2147483647 - 1).Int32(1).Int32(-4), 109));
+          ThenEmptyBlocks(ByteWriter().Int32(-1).Int32(-2147483647 - 1).Int32(1).Int32(-4), LanguageBlockCount - 3));
     Write(dir / "huge_length", ByteWriter().Int32(1).Int32(0x7fffffff).CountedString("x").Text());
     Write(dir / "huge_count", ByteWriter().Int32(0x7fffffff).CountedString("a").CountedString("b").Text());
     Write(dir / "cut_string",

@@ -1,13 +1,16 @@
+#include "windows/calculator/calcul_window.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "temp_dir.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
-#include "windows/calculator/calcul_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -17,8 +20,10 @@
 namespace {
 
 // Menu positions of the quantities the fixture fills.
-constexpr int Length = 0, Volume = 2, Mass = 6, Temperature = 7, Pressure = 27, LiquidFlow = 28, GasFlow = 29,
-              Density = 31, Viscosity = 32;
+constexpr int Length = QuantityOfClass("TUnitLong"), Volume = QuantityOfClass("TUnitVolL"),
+              Mass = QuantityOfClass("TUnitMass"), Temperature = TemperatureQuantity,
+              Pressure = PressureQuantity, LiquidFlow = LiquidFlowQuantity, GasFlow = GasFlowQuantity,
+              Density = DensityQuantity, Viscosity = ViscosityQuantity;
 
 struct Unit {
     std::string symbol, factor, status, name;
@@ -76,7 +81,7 @@ std::vector<Unit> Units(int q) {
 // tag tells two languages apart.
 std::vector<std::uint8_t> FixtureLanguage(const std::string& tag) {
     LangBytes bytes;
-    bytes.EmptyBlocks(15);
+    bytes.EmptyBlocks(CalculatorTextsList);
     std::vector<std::vector<std::string>> calculator, hints, conditions;
     for (int i = 0; i < 26; ++i) {
         calculator.push_back({tag + "15/" + std::to_string(i)});
@@ -87,19 +92,22 @@ std::vector<std::uint8_t> FixtureLanguage(const std::string& tag) {
     for (int i = 0; i < 6; ++i) {
         conditions.push_back({tag + "24/" + std::to_string(i), tag + "25/" + std::to_string(i)});
     }
-    bytes.Block(calculator).Block(hints).EmptyBlocks(7).Block(conditions);
-    for (int q = 0; q < 55; ++q) {
+    bytes.Block(calculator)
+        .Block(hints)
+        .EmptyBlocks(GasConditionsList - CalculatorHintsList - 1)
+        .Block(conditions);
+    for (int q = 0; q < QuantityTotal; ++q) {
         std::vector<std::vector<std::string>> records;
         for (const Unit& u : Units(q)) {
             std::vector<std::string> record{u.symbol, u.factor, u.status, u.name};
-            if (q == LiquidFlow || q == GasFlow || q == Viscosity) {
+            if (QuantityAt(q).kindsList != NoKindsList) {
                 record.push_back(u.kind);
             }
             records.push_back(record);
         }
         bytes.Block(records);
     }
-    bytes.EmptyBlocks(112 - 80);
+    bytes.EmptyBlocks(LanguageBlockCount - QuantityBlockBase - QuantityTotal);
     return bytes.Bytes();
 }
 
@@ -146,16 +154,8 @@ void Open(int q) {
     for (auto& aux : AuxQuantities) {
         aux.reset();
     }
-    if (q == Viscosity || q == LiquidFlow || q == GasFlow) {
-        AuxQuantities[1] = CreateQuantity(Density);
-    }
-    if (q == LiquidFlow || q == GasFlow) {
-        AuxQuantities[2] = CreateQuantity(Density);
-    }
-    if (q == GasFlow) {
-        AuxQuantities[3] = CreateQuantity(Density);
-        AuxQuantities[4] = CreateQuantity(Pressure);
-        AuxQuantities[5] = CreateQuantity(Temperature);
+    for (int slot = 1; slot <= CurrentQuantity->AuxQuantityCount(); ++slot) {
+        AuxQuantities[static_cast<std::size_t>(slot)] = CreateAuxQuantity(slot);
     }
     F_Calcul->SetTitle("quantity " + std::to_string(q));
     F_Calcul->SetupForQuantity();
@@ -309,12 +309,26 @@ const Script Scripts[] = {
      "3.281",
      true},
     {"CelsiusToFahrenheit", {{Opening, Temperature}, {From, 1}, {To, 2}, {Value, 0, "100"}}, "212", true},
-    {"ZeroCelsiusToKelvin", {{Opening, Temperature}, {From, 1}, {To, 0}, {Value, 0, "0"}}, "273.1", true},
+    {"ZeroCelsiusToKelvin", {{Opening, Temperature}, {From, 1}, {To, 0}, {Value, 0, "0"}}, "273.2", true},
     {"ZeroCelsiusToKelvinFiveDigits",
      {{Opening, Temperature}, {From, 1}, {To, 0}, {Value, 0, "0"}, {Digits, 5}},
      "273.15",
      true},
-    {"ZeroKelvinToCelsius", {{Opening, Temperature}, {From, 0}, {To, 1}, {Value, 0, "0"}}, "-273.1", true},
+    {"ZeroKelvinToCelsius", {{Opening, Temperature}, {From, 0}, {To, 1}, {Value, 0, "0"}}, "-273.2", true},
+    {"KelvinToCelsiusIsExactlyZero",
+     {{Opening, Temperature}, {From, 0}, {To, 1}, {Value, 0, "273.15"}},
+     "0",
+     true},
+    {"RankineToReaumurIsExactlyZero",
+     {{Opening, Temperature}, {From, 3}, {To, 4}, {Value, 0, "491.67"}},
+     "0",
+     true},
+    {"CelsiusToReaumur", {{Opening, Temperature}, {From, 1}, {To, 4}, {Value, 0, "100"}}, "80", true},
+    {"TieRoundsUp", {{Opening, Length}, {From, 0}, {To, 0}, {Value, 0, "1234.5"}}, "1235", true},
+    {"TieRoundsUpAtThreeDigits",
+     {{Opening, Length}, {From, 0}, {To, 0}, {Value, 0, "1.125"}, {Digits, 3}},
+     "1.13",
+     true},
     {"TemperatureMinusAlone",
      {{Opening, Temperature}, {From, 1}, {To, 0}, {Value, 0, "-5"}, {Value, 0, "-"}},
      "",
@@ -342,6 +356,10 @@ const Script Scripts[] = {
      {{Opening, Viscosity}, {From, 0}, {To, 1}, {Value, 0, "3"}, {AuxUnit, 1, "0"}, {Aux, 1, "0"}},
      "",
      false},
+    {"ViscosityNegativeDensity",
+     {{Opening, Viscosity}, {From, 0}, {To, 1}, {Value, 0, "3"}, {AuxUnit, 1, "0"}, {Aux, 1, "-1000"}},
+     "",
+     false},
     {"ViscosityZeroDensityThenNewValue",
      {{Opening, Viscosity},
       {From, 0},
@@ -356,6 +374,10 @@ const Script Scripts[] = {
      {{Opening, LiquidFlow}, {From, 0}, {To, 2}, {Value, 0, "5"}, {AuxUnit, 2, "0"}, {Aux, 2, "2000"}},
      "2.5",
      true},
+    {"LiquidNegativeDensity",
+     {{Opening, LiquidFlow}, {From, 0}, {To, 2}, {Value, 0, "5"}, {AuxUnit, 2, "0"}, {Aux, 2, "-800"}},
+     "",
+     false},
     {"LiquidKind2To1",
      {{Opening, LiquidFlow}, {From, 2}, {To, 0}, {Value, 0, "5"}, {AuxUnit, 2, "0"}, {Aux, 2, "2000"}},
      "10",
@@ -395,6 +417,14 @@ const Script Scripts[] = {
      {{Opening, GasFlow}, {From, 0}, {To, 1}, {Value, 0, "1"}, {Condition, 5}, {Relative, 0, "1"}},
      "0.774",
      true},
+    {"GasNegativeMolarMass",
+     {{Opening, GasFlow}, {From, 0}, {To, 1}, {Value, 0, "1"}, {Condition, 3}, {Molar, 0, "-28.96"}},
+     "",
+     false},
+    {"GasNegativeRelativeDensity",
+     {{Opening, GasFlow}, {From, 0}, {To, 1}, {Value, 0, "1"}, {Condition, 5}, {Relative, 0, "-1"}},
+     "",
+     false},
     {"GasZeroMolarMass",
      {{Opening, GasFlow}, {From, 0}, {To, 1}, {Value, 0, "1"}, {Condition, 3}, {Molar, 0, "0"}},
      "",
@@ -419,6 +449,30 @@ const Script Scripts[] = {
      ActualToNormalByState(
          {{AuxUnit, 4, "0"}, {Aux, 4, "0"}, {Factor, 0, "1"}, {AuxUnit, 5, "1"}, {Aux, 5, "0"}}),
      "1", true},
+    {"GasNegativeAbsolutePressure",
+     ActualToNormalByState(
+         {{Box}, {AuxUnit, 5, "0"}, {Aux, 5, "273.15"}, {Factor, 0, "1"}, {AuxUnit, 4, "0"}, {Aux, 4, "-5"}}),
+     "", false},
+    {"GasRelativePressureOfVacuum",
+     ActualToNormalByState(
+         {{AuxUnit, 5, "0"}, {Aux, 5, "273.15"}, {Factor, 0, "1"}, {AuxUnit, 4, "0"}, {Aux, 4, "-101325"}}),
+     "", false},
+    {"GasRelativePressureAboveVacuum",
+     ActualToNormalByState(
+         {{AuxUnit, 5, "0"}, {Aux, 5, "273.15"}, {Factor, 0, "1"}, {AuxUnit, 4, "0"}, {Aux, 4, "-50000"}}),
+     "0.5065", true},
+    {"GasNegativeGasFactor",
+     ActualToNormalByState(
+         {{AuxUnit, 5, "0"}, {Aux, 5, "273.15"}, {Factor, 0, "-1"}, {AuxUnit, 4, "0"}, {Aux, 4, "0"}}),
+     "", false},
+    {"GasAbsoluteZeroInCelsius",
+     ActualToNormalByState(
+         {{AuxUnit, 4, "0"}, {Aux, 4, "0"}, {Factor, 0, "1"}, {AuxUnit, 5, "1"}, {Aux, 5, "-273.15"}}),
+     "", false},
+    {"GasBelowAbsoluteZero",
+     ActualToNormalByState(
+         {{AuxUnit, 4, "0"}, {Aux, 4, "0"}, {Factor, 0, "1"}, {AuxUnit, 5, "1"}, {Aux, 5, "-300"}}),
+     "", false},
     {"GasZeroKelvin",
      ActualToNormalByState(
          {{AuxUnit, 4, "0"}, {Aux, 4, "0"}, {Factor, 0, "1"}, {AuxUnit, 5, "0"}, {Aux, 5, "0"}}),
@@ -579,7 +633,107 @@ TEST_F(Calculator, FarPreselectedUnitIsFocusedAndScrolledIntoView) {
     Open(Length);
     EXPECT_EQ(List("FromList")->FocusItem(), -1);
     EXPECT_EQ(Text("FromSymbolPanel"), "");
-    EXPECT_EQ(Text("UnitNamePanel"), "foot");
+}
+
+// The bottom bar speaks only of units on screen: no unit of the last quantity once none is
+// chosen, no density unit once a gas condition hides its input.
+TEST_F(Calculator, BottomBarNamesNoUnitThatIsGone) {
+    Open(Length);
+    ClickItem(List("ToList"), 2);
+    ASSERT_EQ(Text("UnitNamePanel"), "foot");
+    ASSERT_EQ(Text("StatusPanel"), "15/24");
+    PreselectedUnit = -1;
+    Open(Length);
+    EXPECT_EQ(Text("UnitNamePanel"), "");
+    EXPECT_EQ(Text("StatusPanel"), "");
+    EXPECT_EQ(Background("StatusPanel"), QColor(0xF5DEB3));
+
+    PreselectedUnit = 0;
+    Open(GasFlow);
+    Type(EditOf("InputEdit"), "10");
+    ClickItem(List("ToList"), 2);
+    ClickItem(List("GasConditionList"), 2); // the actual density alone
+    ClickItem(List("AuxList1"), 1);
+    ASSERT_EQ(Text("UnitNamePanel"), "gram per cubic centimetre");
+    ASSERT_EQ(Text("StatusPanel"), "15/20");
+    ClickItem(List("GasConditionList"), 0); // the normal density, the state and the gas factor
+    EXPECT_FALSE(Shown("AuxList1"));
+    EXPECT_EQ(Text("UnitNamePanel"), "25/0");
+    EXPECT_EQ(Text("StatusPanel"), "");
+}
+
+TEST_F(Calculator, AuxiliaryInputShownAgainShowsItsUnit) {
+    Open(Viscosity);
+    Type(EditOf("InputEdit"), "3");
+    ClickItem(List("FromList"), 0);
+    ClickItem(List("ToList"), 1);
+    ClickItem(List("AuxList1"), 1);
+    ASSERT_EQ(Text("AuxSymbol1"), "g/cm³");
+    ClickItem(List("ToList"), 2); // the same kind: the density input goes
+    ASSERT_FALSE(Shown("AuxSymbol1"));
+    ClickItem(List("ToList"), 1);
+    ASSERT_TRUE(Shown("AuxSymbol1"));
+    EXPECT_EQ(Text("AuxSymbol1"), "g/cm³");
+    EXPECT_EQ(List("AuxList1")->FocusItem(), 1);
+}
+
+TEST_F(Calculator, NewQuantityShowsBothUnitListsFromTheirFirstRow) {
+    Open(Mass);
+    for (const char* name : {"FromList", "ToList"}) {
+        ListBox* list = List(name);
+        list->scrollToItem(list->item(39));
+        ASSERT_GT(list->verticalScrollBar()->value(), 0) << name;
+    }
+    Open(Mass);
+    for (const char* name : {"FromList", "ToList"}) {
+        QScrollBar* bar = List(name)->verticalScrollBar();
+        EXPECT_EQ(bar->value(), 0) << name;
+    }
+    EXPECT_EQ(List("FromList")->FocusItem(), 0);
+}
+
+TEST_F(Calculator, PressureBoxKeepsAGapFromItsCaption) {
+    Open(GasFlow);
+    Type(EditOf("InputEdit"), "1");
+    ClickItem(List("FromList"), 2);
+    ClickItem(List("ToList"), 1);
+    ClickItem(List("GasConditionList"), 2);
+    auto* caption = Find<QLabel>("AuxValueCaption4");
+    auto* box = Find<QCheckBox>("PressureBox");
+    ASSERT_TRUE(caption->isVisible() && box->isVisible());
+    ASSERT_EQ(caption->y(), box->y());
+    ASSERT_TRUE(caption->alignment() & Qt::AlignRight);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const int textRight = caption->x() + caption->contentsRect().right() + 1;
+    EXPECT_GE(box->x() + indicator.left() - textRight, 4);
+}
+
+// Lists the layout keeps as they are are not lengthened to fill the room they have; a list is
+// only shortened where it would run over the input below it.
+TEST_F(Calculator, UnchangedGasLayoutsKeepTheirListHeights) {
+    Open(GasFlow);
+    const int density = List("AuxList1")->height();
+    const int pressure = List("AuxList4")->height();
+    Type(EditOf("InputEdit"), "1");
+    ClickItem(List("FromList"), 0);
+    ClickItem(List("ToList"), 1);
+    ClickItem(List("GasConditionList"), 2); // the actual density with the actual state
+    ASSERT_TRUE(Shown("AuxList1"));
+    ASSERT_TRUE(Shown("AuxList4"));
+    EXPECT_EQ(List("AuxList1")->height(), density);
+    EXPECT_EQ(List("AuxList4")->height(), pressure);
+
+    ClickItem(List("ToList"), 2);
+    ClickItem(List("GasConditionList"), 2); // the actual density alone, in 23 rows
+    const int rh = List("FromList")->sizeHintForRow(0);
+    ASSERT_EQ(List("AuxList1")->height(), 23 * rh + 4);
+    ClickItem(List("ToList"), 1);
+    ClickItem(List("GasConditionList"), 2);
+    EXPECT_LE(List("AuxList1")->y() + List("AuxList1")->height(), Top("AuxCaption4"));
+    EXPECT_GT(List("AuxList1")->height(), density) << "shortened to its room, no further";
+    EXPECT_EQ(List("AuxList4")->height(), pressure);
 }
 
 TEST_F(Calculator, ViscosityDensityInputAppearsForDifferentKinds) {
@@ -779,13 +933,13 @@ protected:
 };
 
 TEST_P(RealLanguage, EveryQuantityConvertsItsFirstUnitToEveryUnit) {
-    for (int q = 0; q < 55; ++q) {
+    for (int q = 0; q < QuantityTotal; ++q) {
         Open(q);
         ASSERT_FALSE(HasFatalFailure());
         ListBox* to = List("ToList");
         ASSERT_GT(to->ItemCount(), 0) << q;
         Type(EditOf("InputEdit"), "1");
-        bool special = q == Viscosity || q == LiquidFlow || q == GasFlow;
+        bool special = CurrentQuantity->AuxQuantityCount() > 0;
         for (int unit = 0; unit < to->ItemCount(); ++unit) {
             ClickItem(to, unit);
             if (!special) {

@@ -1,108 +1,116 @@
+#include "quantities/text_store.h"
+#include "quantities/unite.h"
+#include "temp_dir.h"
 #include "windows/calculator/gas_layouts.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
 
 namespace {
 
-using enum GasInput;
+using enum AuxInput;
 
-std::set<GasInput> HandedOver(const GasLayout& layout) {
-    return {layout.handOver.begin(), layout.handOver.begin() + layout.count};
-}
-
-std::set<GasInput> Shown(const GasLayout& layout) {
-    std::set<GasInput> shown;
+std::set<AuxInput> Shown(const InputLayout& layout) {
+    std::set<AuxInput> shown;
     for (int i = 0; i < layout.count; ++i) {
         shown.insert(layout.shown[static_cast<std::size_t>(i)].input);
     }
     return shown;
 }
 
-// What each formula of the gas-flow conversion reads, written out from its formula table:
-// dA Aux1, dS Aux2, dN Aux3, P Aux4, T Aux5.
-struct DataCase {
-    const char* name;
-    int fromKind;
-    int toKind;
-    int gasCase;
-    std::set<GasInput> data;
-};
-
-const std::set<GasInput> ActualState{Aux4, Aux5, GasFactor};
-
-const DataCase DataCases[] = {
-    {"MassToNormalByNormalDensity", 1, 2, 0, {Aux3}},
-    {"MassToNormalByStandardDensity", 1, 2, 1, {Aux2}},
-    {"MassToNormalByActualDensity", 1, 2, 2, {Aux1, Aux4, Aux5, GasFactor}},
-    {"MassToNormalByMolarMass", 1, 2, 3, {MolarMass}},
-    {"MassToNormalByActualState", 1, 2, 4, {Aux1, Aux4, Aux5, GasFactor}},
-    {"MassToNormalByRelativeDensity", 1, 2, 5, {RelativeDensity}},
-    {"StandardToMassByStandardDensity", 4, 1, 1, {Aux2}},
-    {"MassToActualByNormalDensity", 1, 3, 0, {Aux3, Aux4, Aux5, GasFactor}},
-    {"MassToActualByStandardDensity", 1, 3, 1, {Aux2, Aux4, Aux5, GasFactor}},
-    {"ActualToMassByActualDensity", 3, 1, 2, {Aux1}},
-    {"MassToActualByMolarMass", 1, 3, 3, {MolarMass, Aux4, Aux5, GasFactor}},
-    {"MassToActualByRelativeDensity", 1, 3, 5, {RelativeDensity, Aux4, Aux5, GasFactor}},
-    {"NormalToActualByDensities", 2, 3, 0, {Aux1, Aux3}},
-    {"ActualToNormalByActualDensity", 3, 2, 2, {Aux1, Aux3}},
-    {"NormalToActualByActualState", 2, 3, 4, ActualState},
-    {"ActualToStandardByStandardDensity", 3, 4, 1, {Aux1, Aux2}},
-    {"StandardToActualByActualDensity", 4, 3, 2, {Aux1, Aux2}},
-    {"ActualToStandardByActualState", 3, 4, 4, ActualState},
-};
-
-class GasLayoutData : public testing::TestWithParam<DataCase> {};
-
-TEST_P(GasLayoutData, AsksForExactlyWhatTheFormulaReads) {
-    const DataCase& c = GetParam();
-    const GasLayout* layout = GasLayoutFor(c.gasCase, c.fromKind, c.toKind);
-    ASSERT_NE(layout, nullptr);
-    EXPECT_EQ(HandedOver(*layout), c.data);
-    EXPECT_EQ(Shown(*layout), c.data);
+std::set<AuxInput> Used(const AuxInputs& needs) {
+    return {needs.begin(), needs.end()};
 }
 
-INSTANTIATE_TEST_SUITE_P(Formulas, GasLayoutData, testing::ValuesIn(DataCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Gas flow with one unit of each kind 1 to 4.
+class InputLayouts : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        LangBytes bytes;
+        bytes.EmptyBlocks(QuantityBlockBase + GasFlowQuantity);
+        std::vector<std::vector<std::string>> units;
+        for (int kind = 1; kind <= 4; ++kind) {
+            units.push_back({"u", "1", "1", "unit " + std::to_string(kind), std::to_string(kind)});
+        }
+        bytes.Block(units).EmptyBlocks(LanguageBlockCount - QuantityBlockBase - GasFlowQuantity - 1);
+        CreateTextLists();
+        ASSERT_TRUE(LoadLanguageBytes(bytes.Bytes()));
+    }
+    static void TearDownTestSuite() { FreeTextLists(); }
+};
 
-TEST(GasConditions, OfferExactlyTheCasesThatHaveALayoutInListOrder) {
-    struct Offer {
-        int k1, k2;
-        std::vector<int> cases;
-    };
-    const Offer offers[] = {
-        {1, 2, {0, 1, 2, 3, 4, 5}},
-        {4, 1, {0, 1, 2, 3, 4, 5}},
-        {1, 3, {0, 1, 2, 3, 5}},
-        {3, 2, {0, 2, 4}},
-        {4, 3, {1, 2, 4}},
-        {2, 4, {}},
-        {3, 3, {}},
-        {0, 3, {}},
-        {1, 5, {}},
-    };
-    for (const Offer& o : offers) {
-        GasConditionOffer offer = GasConditionsFor(o.k1, o.k2);
-        std::vector<int> got(offer.cases.begin(), offer.cases.begin() + offer.count);
-        EXPECT_EQ(got, o.cases) << o.k1 << "-" << o.k2;
-        EXPECT_TRUE(
-            std::all_of(offer.cases.begin() + offer.count, offer.cases.end(), [](int m) { return m == -1; }));
-        for (int m = 0; m < 6; ++m) {
-            bool offered = std::find(o.cases.begin(), o.cases.end(), m) != o.cases.end();
-            EXPECT_EQ(GasLayoutFor(m, o.k1, o.k2) != nullptr, offered)
-                << o.k1 << "-" << o.k2 << " case " << m;
+TEST_F(InputLayouts, EveryGasConditionOfEveryPairHasTheLayoutOfItsInputs) {
+    TUnitDebG gas;
+    int layouts = 0;
+    for (int from = 0; from < 4; ++from) {
+        for (int to = 0; to < 4; ++to) {
+            const GasCaseOffer offer = gas.GasCasesFor(from, to);
+            for (int i = 0; i < offer.count; ++i) {
+                const AuxInputs needs = gas.AuxInputsFor(from, to, offer.cases[static_cast<std::size_t>(i)]);
+                const InputLayout* layout = GasLayoutShowing(needs);
+                ASSERT_NE(layout, nullptr)
+                    << from << "-" << to << " case " << offer.cases[static_cast<std::size_t>(i)];
+                EXPECT_EQ(Shown(*layout), Used(needs)) << layout->name;
+                ++layouts;
+            }
+            if (offer.count == 0) {
+                const InputLayout* layout = GasLayoutShowing(gas.AuxInputsFor(from, to, -1));
+                ASSERT_NE(layout, nullptr) << "no condition needed " << from << "-" << to;
+                EXPECT_EQ(layout->count, 0);
+            }
         }
     }
+    EXPECT_EQ(layouts, 46);
 }
 
-TEST(GasConditions, PairsWithoutGasData) {
-    EXPECT_TRUE(GasPairNeedsNoData(2, 4));
-    EXPECT_TRUE(GasPairNeedsNoData(4, 2));
-    EXPECT_TRUE(GasPairNeedsNoData(3, 3));
-    EXPECT_FALSE(GasPairNeedsNoData(1, 2));
-    EXPECT_FALSE(GasPairNeedsNoData(3, 4));
+TEST(InputLayoutTable, LayoutsByName) {
+    struct Case {
+        const char* name;
+        AuxInputs inputs;
+        std::vector<int> rowTops;
+    };
+    const Case cases[] = {
+        {"GasInputs3", {.count = 1, .inputs = {Aux3}}, {680}},
+        {"GasInputs12", {.count = 2, .inputs = {Aux1, Aux2}}, {648, 680}},
+        {"GasInputs45ZD",
+         {.count = 4, .inputs = {Aux4, Aux5, GasFactor, RelativeDensity}},
+         {584, 616, 648, 680}},
+        {"GasInputs345Z", {.count = 4, .inputs = {Aux3, Aux4, Aux5, GasFactor}}, {584, 616, 648, 680}},
+    };
+    for (const Case& c : cases) {
+        const InputLayout* layout = GasLayoutShowing(c.inputs);
+        ASSERT_NE(layout, nullptr) << c.name;
+        EXPECT_EQ(layout->name, c.name);
+        std::vector<int> tops;
+        for (int i = 0; i < layout->count; ++i) {
+            tops.push_back(layout->shown[static_cast<std::size_t>(i)].rowTop);
+        }
+        EXPECT_EQ(tops, c.rowTops) << c.name;
+    }
+    EXPECT_EQ(GasLayoutShowing({.count = 2, .inputs = {Aux2, Aux3}}), nullptr) << "no formula reads these";
+}
+
+TEST(InputLayoutTable, DensityLayoutsOfViscosityAndLiquidFlow) {
+    struct Case {
+        AuxInputs inputs;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{}, "NoInputs"},
+        {{.count = 1, .inputs = {Aux1}}, "DensityInputs1"},
+        {{.count = 1, .inputs = {Aux2}}, "DensityInputs2"},
+        {{.count = 2, .inputs = {Aux1, Aux2}}, "DensityInputs12"},
+    };
+    for (const Case& c : cases) {
+        const InputLayout* layout = DensityLayoutShowing(c.inputs);
+        ASSERT_NE(layout, nullptr) << c.name;
+        EXPECT_EQ(layout->name, c.name);
+        for (int i = 0; i < layout->count; ++i) {
+            EXPECT_EQ(layout->shown[static_cast<std::size_t>(i)].listRows, KeepListHeight) << c.name;
+        }
+    }
+    EXPECT_EQ(DensityLayoutShowing({.count = 1, .inputs = {Aux3}}), nullptr);
 }
 
 } // namespace

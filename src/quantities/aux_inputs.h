@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The values a conversion between unit kinds may need besides the value converted, numbered as
+// the calculator numbers its auxiliary inputs: 1 to 3 densities (the units of AuxQuantities 1 to
+// 3), 4 the pressure, 5 the temperature, then the three values typed without a unit.
+//   viscosity:   Aux1 the density;
+//   liquid flow: Aux1 the first density (kinds 1 and 3), Aux2 the second (kinds 1 and 2);
+//   gas flow:    Aux1 the actual, Aux2 the standard, Aux3 the normal density, Aux4 the pressure,
+//                Aux5 the temperature, MolarMass, GasFactor, RelativeDensity.
+enum class AuxInput : std::uint8_t {
+    Aux1 = 1,
+    Aux2,
+    Aux3,
+    Aux4,
+    Aux5,
+    MolarMass,
+    GasFactor,
+    RelativeDensity
+};
+
+// The inputs with a unit list, Aux1 to Aux5, are numbered as the AuxQuantities slot they read.
+constexpr bool HasUnitList(AuxInput input) {
+    return input <= AuxInput::Aux5;
+}
+constexpr int AuxSlot(AuxInput input) {
+    return static_cast<int>(input);
+}
+
+// What a conversion between two units uses besides the value.
+struct AuxInputs {
+    // False where the pair converts to nothing: a unit of a kind outside the quantity's kinds, or
+    // a gas-flow pair that takes a gas case while none with a formula for it is chosen.
+    bool converts = true;
+    // The inputs, in the order the calculator hands their values to the quantity.
+    int count = 0;
+    std::array<AuxInput, 4> inputs{};
+
+    bool Uses(AuxInput input) const {
+        for (int i = 0; i < count; ++i) {
+            if (inputs[static_cast<std::size_t>(i)] == input) {
+                return true;
+            }
+        }
+        return false;
+    }
+    const AuxInput* begin() const { return inputs.data(); }
+    const AuxInput* end() const { return inputs.data() + count; }
+};
+
+// The gas cases (0 to 5) that have a formula for a pair of gas-flow units, in the order the
+// calculator's gas-condition list offers them; -1 beyond count. Count 0 for a pair that converts
+// without gas data.
+struct GasCaseOffer {
+    int count = 0;
+    std::array<std::int32_t, 6> cases{-1, -1, -1, -1, -1, -1};
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "toolkit/bounds.h"
+#include "toolkit/form.h"
+
+#include <cstdint>
+#include <string>
+
+class Bevel;
+class Button;
+class Label;
+
+// The look the browser windows share (categories, category, units of one quantity, unit
+// details, definition): a light-yellow window, not sizeable, centred, with a raised light-blue
+// bar across its top holding an exit button, which closes (hides) the window, and a title label.
+class BrowserForm : public Form {
+public:
+    Bevel* TitleBar = nullptr;
+    Button* ExitButton = nullptr;
+    Label* TitleLabel = nullptr;
+
+protected:
+    // titleWidth is the title label's width.
+    BrowserForm(const std::string& name, const Bounds& bounds, int titleWidth);
+};
+
+// A label hides the Bounds overload of SetBounds behind its own; this reaches every widget.
+template <class W>
+void Place(W* widget, const Bounds& b) {
+    widget->SetBounds(b.x, b.y, b.w, b.h);
+}
+
+// The green of every clickable line of these windows.
+inline constexpr std::uint32_t LinkColour = 0x008000;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "quantities/text_store.h"
+#include "toolkit/seams.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The five resident browser windows, made as the start-up makes them and freed when it ends.
+struct BrowserWindows {
+    BrowserWindows();
+    ~BrowserWindows();
+    BrowserWindows(const BrowserWindows&) = delete;
+    BrowserWindows& operator=(const BrowserWindows&) = delete;
+};
+
+// The real language files, as the build writes them beside the tests; each test runs once with
+// the English and once with the French file.
+class RealLanguage : public testing::TestWithParam<const char*> {
+protected:
+    static void SetUpTestSuite() { CreateTextLists(); }
+    static void TearDownTestSuite() { FreeTextLists(); }
+
+    void SetUp() override { Load(GetParam()); }
+    // Empties the store and fills it from fileName, beside the test.
+    static void Load(const char* fileName);
+    // The file of the other language.
+    const char* OtherLanguage() const;
+
+    SeamRecorder seams;
+};
+
+// Names the instantiation after the file: TolvTextE, TolvTextF.
+#define VK_BOTH_LANGUAGES(Suite)                                                                             \
+    INSTANTIATE_TEST_SUITE_P(BothLanguages, Suite, testing::Values("TolvTextE", "TolvTextF"),                \
+                             [](const auto& info) { return std::string(info.param); })
+
+// The child named `name` of window; the test fails when there is none.
+template <class W = QWidget>
+W* Child(const QWidget* window, const char* name) {
+    W* w = window->findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+// The first text list of quantity `quantity` of `category` (its symbols).
+int FirstList(int category, int quantity);
+
+// Every quantity as (category, quantity within the category), in menu order.
+std::vector<std::pair<int, int>> AllQuantities();
+
+inline std::string LabelText(const QWidget* window, const char* name) {
+    const QLabel* label = Child<QLabel>(window, name);
+    return label == nullptr ? std::string() : label->text().toStdString();
+}
+
+// Frees CurrentQuantity and the auxiliary quantities, as a fresh process holds them.
+void ResetQuantityObjects();
+
+class ListBox;
+// A click, or a double-click, on a row of a list, scrolled into view first.
+void ClickListRow(ListBox* list, int row, bool doubleClick = false);
+
+// A left click in the middle of the widget, as a user makes it.
+inline void ClickOn(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->isVisible());
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
