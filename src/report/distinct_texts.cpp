@@ -25,16 +25,23 @@ void DistinctTexts::Reindex(std::size_t length) {
     while (8 * texts_.size() > 7 * length) {
         length *= 2;
     }
+    if (hashes_.size() != texts_.size()) {
+        hashes_.clear();
+        for (std::string_view kept : texts_) {
+            hashes_.push_back(HashOf(kept));
+        }
+    }
     tags_.assign(length, 0);
     indexes_.assign(length, -1);
     for (std::size_t i = 0; i < texts_.size(); ++i) {
-        Place(HashOf(texts_[i]), static_cast<std::int32_t>(i));
+        Place(hashes_[i], static_cast<std::int32_t>(i));
     }
 }
 
 void DistinctTexts::ReleaseIndex() {
     tags_ = {};
     indexes_ = {};
+    hashes_ = {};
 }
 
 std::string_view DistinctTexts::Keep(std::string_view text) {
@@ -62,6 +69,9 @@ std::string_view DistinctTexts::Keep(std::string_view text) {
 
 std::int32_t DistinctTexts::Append(std::string_view text, std::size_t hash) {
     const auto index = static_cast<std::int32_t>(texts_.size());
+    if (hashes_.size() == texts_.size()) {
+        hashes_.push_back(hash);
+    }
     texts_.push_back(Keep(text));
     if (8 * texts_.size() > 7 * tags_.size()) {
         Reindex(std::max<std::size_t>(64, 2 * tags_.size()));

@@ -34,6 +34,8 @@ private:
     static std::uint8_t TagOf(std::size_t hash);
 
     std::vector<std::string_view> texts_;
+    // Each text's hash, so that growing the index never reads the texts again.
+    std::vector<std::size_t> hashes_;
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* free_ = nullptr;
     std::size_t left_ = 0;
