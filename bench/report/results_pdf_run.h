@@ -5,8 +5,24 @@
 #include "report/results_report.h"
 
 #include <benchmark/benchmark.h>
+#include <climits>
 #include <string>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+// Every size is measured with the heap that the iterations before it left. By default glibc gives
+// a large report's memory back to the system after each iteration (and maps its largest blocks
+// afresh every time) while a small report's stays, so only the large one would pay for its pages
+// again in each iteration: on a virtual machine some 25 µs a page, more than the report's own work.
+#if defined(__GLIBC__)
+inline const bool HeapKeptBetweenIterations = [] {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    return true;
+}();
+#endif
 
 // The results records the report benchmarks lay out: two quantity names, one accented, and a
 // comment long enough to wrap in narrow columns.

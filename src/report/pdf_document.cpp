@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -46,7 +47,7 @@ std::int32_t TPdfDocument::NewObject() {
 }
 
 TPdfDocument::TPdfDocument(const T_Report& report, const PdfSettings& settings)
-    : dpi_(settings.Dpi), straightforward_(settings.Straightforward) {
+    : elements_(report.PdfElements()), dpi_(settings.Dpi), straightforward_(settings.Straightforward) {
     table_.emplace_back();
     trailer_.AddElement("Size", TPdfInteger{0});
 
@@ -67,14 +68,27 @@ TPdfDocument::TPdfDocument(const T_Report& report, const PdfSettings& settings)
     Dict(prefs).AddElement("FitWindow", TPdfBoolean{true});
     Dict(catalog).AddElement("ViewerPreferences", TPdfReference{prefs});
 
-    // One pass over the elements puts each page's elements in order, so that no page scans all.
-    const auto& elements = report.PdfElements();
+    // The report noted each page's run of records and the texts' sizes as it made them, so the
+    // records are read only to be written.
     const auto pageTotal = static_cast<std::size_t>(std::max(report.PageTotal(), 0));
-    std::vector<std::vector<std::size_t>> byPage(pageTotal + 1);
-    for (std::size_t i = 0; i < elements.size() && !straightforward_; ++i) {
-        const std::int32_t page = ElementPage(elements[i]);
-        if (page >= 1 && static_cast<std::size_t>(page) <= pageTotal) {
-            byPage[static_cast<std::size_t>(page)].push_back(i);
+    const PdfElementSummary& summary = report.PdfSummary();
+    pageStart_.assign(pageTotal + 1, 0);
+    if (!straightforward_ && summary.PageStart.size() == pageTotal + 1 &&
+        summary.PageStart.back() == elements_.size()) {
+        pageStart_ = summary.PageStart;
+        room_ = 1024 + 128 * elements_.size() + 2 * summary.TextBytes + 32 * summary.Corners;
+        // A size that is no integer fails before anything is written. The records of a font all
+        // carry its size: the first record of each font, in the records' order, fails where a
+        // look at every record would.
+        std::vector<std::size_t> firsts;
+        for (std::size_t k : summary.FirstOfFont) {
+            if (k != PdfElementSummary::NoRecord) {
+                firsts.push_back(k);
+            }
+        }
+        std::sort(firsts.begin(), firsts.end());
+        for (std::size_t k : firsts) {
+            ParseSize(std::get<TPdfTexte>(elements_[k]).Size);
         }
     }
 
@@ -105,41 +119,44 @@ TPdfDocument::TPdfDocument(const T_Report& report, const PdfSettings& settings)
             Dict(catalog).AddElement("Pages", TPdfReference{node});
         }
         for (std::size_t k = 0; k < section.Pages.size(); ++k) {
+            // Each page's dictionaries are made at their final size: a long report has many.
             const std::int32_t page = NewObject();
+            Dict(page).Elements.reserve(5);
             Dict(page).AddElement("Type", TPdfName{"Page"});
             Dict(page).AddElement("Parent", TPdfReference{node});
             IntegerOf(Dict(node).FindValue("Count")).Increment();
             ArrayOf(Dict(node).FindValue("Kids")).AddItem(TPdfReference{page});
             TPdfArray box;
+            box.Items.reserve(4);
             box.AddItem(TPdfInteger{0});
             box.AddItem(TPdfInteger{0});
             box.AddItem(TPdfInteger{section.Paper.PaperWidth});
             box.AddItem(TPdfInteger{section.Paper.PaperHeight});
             Dict(page).AddElement("MediaBox", std::move(box));
             TPdfDictionary resources;
+            resources.Elements.reserve(2);
             TPdfArray procSet;
+            procSet.Items.reserve(2);
             procSet.AddItem(TPdfName{"PDF"});
             procSet.AddItem(TPdfName{"Text"});
             resources.AddElement("ProcSet", std::move(procSet));
-            resources.AddElement("Font", TPdfDictionary{});
+            TPdfDictionary fontResources;
+            fontResources.Elements.reserve(report.Fonts().size());
+            resources.AddElement("Font", std::move(fontResources));
             Dict(page).AddElement("Resources", std::move(resources));
             ++running;
             const std::int32_t contents = NewObject();
-            table_[static_cast<std::size_t>(contents)].Stream.emplace();
-            Dict(page).AddElement("Contents", TPdfReference{contents});
-            std::vector<std::size_t> scanned;
-            for (std::size_t i = 0; i < elements.size() && straightforward_; ++i) {
-                if (ElementPage(elements[i]) == running) {
-                    scanned.push_back(i);
-                }
+            TPdfXRef& entry = table_[static_cast<std::size_t>(contents)];
+            entry.Stream.emplace();
+            entry.ContentPage = running;
+            if (straightforward_) {
+                PageOperators(
+                    running, [&entry](TPdfOperator op) { entry.Stream->AddItem(std::move(op)); },
+                    [&entry](std::string_view text, float x, float y) {
+                        entry.Stream->AddItem(TPdfText(text, x, y));
+                    });
             }
-            static const std::vector<std::size_t> none;
-            FillPageContent(*table_[static_cast<std::size_t>(contents)].Stream,
-                            straightforward_ ? scanned
-                            : static_cast<std::size_t>(running) < byPage.size()
-                                ? byPage[static_cast<std::size_t>(running)]
-                                : none,
-                            report);
+            Dict(page).AddElement("Contents", TPdfReference{contents});
             pageObjects.push_back(page);
         }
     }
@@ -167,40 +184,54 @@ TPdfDocument::TPdfDocument(const T_Report& report, const PdfSettings& settings)
     IntegerOf(trailer_.FindValue("Size")).Value = static_cast<std::int32_t>(table_.size());
 }
 
-void TPdfDocument::FillPageContent(TPdfStream& stream, const std::vector<std::size_t>& indexes,
-                                   const T_Report& report) {
-    const auto& elements = report.PdfElements();
-    for (std::size_t index : indexes) {
+template <typename Add, typename AddText>
+void TPdfDocument::PageOperators(std::int32_t page, Add add, AddText addText) const {
+    const auto each = [&](const TPdfElement& element) {
         std::visit(
             [&](const auto& e) {
                 using E = std::decay_t<decltype(e)>;
                 if constexpr (std::is_same_v<E, TPdfTexte>) {
                     if (e.FontIndex >= 0) {
                         const std::int64_t scaled = std::int64_t(ParseSize(e.Size)) * dpi_ / 72;
-                        stream.AddItem(TPdfFonte{e.FontIndex, IntText(scaled)});
-                        stream.AddItem(TPdfColor(true, e.Colour));
+                        add(TPdfFonte{e.FontIndex, IntText(scaled)});
+                        add(TPdfColor(true, e.Colour));
                     }
-                    stream.AddItem(TPdfText(e.Text, e.X, e.Y));
+                    addText(e.Text, e.X, e.Y);
                 } else if constexpr (std::is_same_v<E, TPdfRect>) {
                     if (e.Colour >= 0) {
-                        stream.AddItem(TPdfColor(e.Fill, e.Colour));
+                        add(TPdfColor(e.Fill, e.Colour));
                     }
                     if (e.Stroke) {
-                        stream.AddItem(TPdfLineStyle{e.DashStyle, 0});
+                        add(TPdfLineStyle{e.DashStyle, 0});
                     }
-                    stream.AddItem(TPdfRectangle{e.LineWidth, e.X, e.Y, e.Width, e.Height, e.Fill, e.Stroke});
+                    add(TPdfRectangle{e.LineWidth, e.X, e.Y, e.Width, e.Height, e.Fill, e.Stroke});
                 } else if constexpr (std::is_same_v<E, TPdfLine>) {
                     if (e.Colour >= 0) {
-                        stream.AddItem(TPdfColor(false, e.Colour));
+                        add(TPdfColor(false, e.Colour));
                     }
-                    stream.AddItem(TPdfLineStyle{e.DashStyle, 0});
-                    stream.AddItem(TPdfLigne{e.LineWidth, e.X1, e.Y1, e.X2, e.Y2});
+                    add(TPdfLineStyle{e.DashStyle, 0});
+                    add(TPdfLigne{e.LineWidth, e.X1, e.Y1, e.X2, e.Y2});
                 } else {
-                    stream.AddItem(TPdfColor(true, e.Colour));
-                    stream.AddItem(TPdfSurface{e.Points});
+                    add(TPdfColor(true, e.Colour));
+                    add(TPdfSurface{e.Points});
                 }
             },
-            elements[index]);
+            element);
+    };
+    if (straightforward_) {
+        for (const TPdfElement& e : elements_) {
+            if (ElementPage(e) == page) {
+                each(e);
+            }
+        }
+        return;
+    }
+    const auto p = static_cast<std::size_t>(page);
+    if (p < 1 || p >= pageStart_.size()) {
+        return;
+    }
+    for (std::size_t k = pageStart_[p - 1]; k < pageStart_[p]; ++k) {
+        each(elements_[k]);
     }
 }
 
@@ -212,19 +243,28 @@ void TPdfDocument::EmitObject(std::string& out, std::int32_t object) {
     if (!entry.Stream) {
         writer.Write(entry.Dict);
     } else {
-        // The stream is serialised once; its length goes into a copy of the dictionary, so the
-        // table itself is never changed by saving.
-        std::string body;
-        PdfWriter(body).Write(*entry.Stream);
+        // The length goes into a copy of the dictionary, so the table itself is never changed by
+        // saving.
         TPdfDictionary dict = entry.Dict;
-        dict.AddElement("Length", TPdfInteger{static_cast<std::int32_t>(body.size())});
-        writer.Write(dict);
-        out += "\r\nstream\r\n";
         if (straightforward_) {
+            std::string body;
+            PdfWriter(body).Write(*entry.Stream);
+            dict.AddElement("Length", TPdfInteger{static_cast<std::int32_t>(body.size())});
+            writer.Write(dict);
+            out += "\r\nstream\r\n";
             writer.ResetMemory();
             writer.Write(*entry.Stream);
         } else {
-            out += body;
+            // Written once, to learn its length, with no colour or width remembered from before.
+            scratch_.clear();
+            PdfWriter content(scratch_);
+            PageOperators(
+                entry.ContentPage, [&content](const TPdfOperator& op) { content.Write(op); },
+                [&content](std::string_view text, float x, float y) { content.WriteText(text, x, y); });
+            dict.AddElement("Length", TPdfInteger{static_cast<std::int32_t>(scratch_.size())});
+            writer.Write(dict);
+            out += "\r\nstream\r\n";
+            out += scratch_;
         }
         out += "endstream";
     }
@@ -233,6 +273,9 @@ void TPdfDocument::EmitObject(std::string& out, std::int32_t object) {
 
 void TPdfDocument::SaveToStream(std::string& stream) {
     stream.clear();
+    // Room for the file at once, since a string that doubles as it grows holds the file twice
+    // on the way. Room reserved and never written is never mapped.
+    stream.reserve(room_ + 1024 * table_.size());
     stream += "%PDF-1.3\r\n";
     for (std::size_t n = 1; n < table_.size(); ++n) {
         table_[n].Offset = static_cast<std::int64_t>(stream.size());

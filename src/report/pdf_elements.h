@@ -8,15 +8,16 @@
 
 // Drawing orders in PDF page space (points, origin bottom left), made by the report's PDF pass.
 
+// The numbers before the texts, so that a long report's records hold no padding.
 struct TPdfTexte {
     std::int32_t Page = 0;
     std::int32_t FontIndex = 0; // negative: keep the font and colour before it
-    std::string Size;
     float X = 0;
     float Y = 0; // baseline
     float Width = 0;
-    std::string Text;
     std::int32_t Colour = 0;
+    std::string Size;
+    std::string Text;
 };
 
 struct TPdfRect {

@@ -3,8 +3,10 @@
 #include "base/errors.h"
 #include "base/font_descriptor.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 
 namespace {
@@ -54,15 +56,49 @@ std::string UpperFirst(std::string_view s) {
 } // namespace
 
 std::string FormatPdfNumber(double value) {
+    std::string text;
+    AppendPdfNumber(text, value);
+    return text;
+}
+
+void AppendPdfNumber(std::string& out, double value) {
     if (!std::isfinite(value)) {
-        return "0";
+        out += '0';
+        return;
+    }
+    const double magnitude = std::fabs(value);
+    // A value that a float holds (every position and colour component of a page) is multiplied by
+    // 100 without rounding, so its hundredths and its tie are decided exactly in binary.
+    if (magnitude < 1e13 && double(static_cast<float>(magnitude)) == magnitude) {
+        const double hundredths = magnitude * 100;
+        const double floor = std::floor(hundredths);
+        const auto rounded = static_cast<std::uint64_t>(floor) + (hundredths - floor >= 0.5 ? 1 : 0);
+        if (rounded == 0) {
+            out += '0';
+            return;
+        }
+        char buffer[32];
+        char* end = buffer;
+        if (value < 0) {
+            *end++ = '-';
+        }
+        end = std::to_chars(end, buffer + sizeof buffer, rounded / 100).ptr;
+        if (const std::uint64_t cents = rounded % 100; cents != 0) {
+            *end++ = '.';
+            *end++ = static_cast<char>('0' + cents / 10);
+            if (cents % 10 != 0) {
+                *end++ = static_cast<char>('0' + cents % 10);
+            }
+        }
+        out.append(buffer, end);
+        return;
     }
     // The exact decimal expansion of the binary value, so that a tie is seen as a tie.
     char buffer[400];
-    auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 60);
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, 60);
     if (ec != std::errc()) {
-        return "0";
+        out += '0';
+        return;
     }
     const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t point = text.find('.');
@@ -96,17 +132,18 @@ std::string FormatPdfNumber(double value) {
     if (value < 0 && result != "0") {
         result.insert(result.begin(), '-');
     }
-    return result;
+    out += result;
 }
 
 std::string EscapePdfText(std::string_view text) {
-    if (text.find_first_of("()\\") == std::string_view::npos) {
+    const auto special = [](char c) { return c == '(' || c == ')' || c == '\\'; };
+    if (std::none_of(text.begin(), text.end(), special)) {
         return std::string(text);
     }
     std::string r;
     r.reserve(text.size() + 8);
     for (char c : text) {
-        if (c == '\\' || c == '(' || c == ')') {
+        if (special(c)) {
             r += '\\';
         }
         r += c;
@@ -191,7 +228,32 @@ void PdfWriter::ResetMemory() {
 }
 
 void PdfWriter::Number(double v) {
-    out_ += FormatPdfNumber(v);
+    AppendPdfNumber(out_, v);
+}
+
+void PdfWriter::String(std::string_view text, bool escape) {
+    out_ += '(';
+    AppendWinAnsi(out_, text, escape);
+    out_ += ')';
+}
+
+void PdfWriter::TextOperator(std::string_view text, float x, float y, bool escape) {
+    out_ += "BT";
+    out_ += CRLF;
+    Number(x);
+    out_ += ' ';
+    Number(y);
+    out_ += " Td";
+    out_ += CRLF;
+    String(text, escape);
+    out_ += " Tj";
+    out_ += CRLF;
+    out_ += "ET";
+    out_ += CRLF;
+}
+
+void PdfWriter::WriteText(std::string_view text, float x, float y) {
+    TextOperator(text, x, y, true);
 }
 
 void PdfWriter::Write(const TPdfValue& value) {
@@ -208,9 +270,7 @@ void PdfWriter::Write(const TPdfValue& value) {
             } else if constexpr (std::is_same_v<V, TPdfName>) {
                 WriteName(out_, v.Name);
             } else if constexpr (std::is_same_v<V, TPdfString>) {
-                out_ += '(';
-                out_ += Utf8ToWinAnsi(v.Text);
-                out_ += ')';
+                String(v.Text, false);
             } else if constexpr (std::is_same_v<V, TPdfArray>) {
                 Write(v);
             } else {
@@ -276,7 +336,11 @@ void PdfWriter::Write(const TPdfOperator& op) {
                 out_ += CRLF;
             };
             if constexpr (std::is_same_v<O, TPdfFonte>) {
-                out_ += "/F" + IntText(o.FontIndex) + " " + o.Size + " Tf";
+                out_ += "/F";
+                out_ += IntText(o.FontIndex);
+                out_ += ' ';
+                out_ += o.Size;
+                out_ += " Tf";
                 out_ += CRLF;
             } else if constexpr (std::is_same_v<O, TPdfColor>) {
                 std::string line = o.Red + " " + o.Green + " " + o.Blue + (o.Fill ? " rg" : " RG");
@@ -286,14 +350,7 @@ void PdfWriter::Write(const TPdfOperator& op) {
                     lastColourOp_ = std::move(line);
                 }
             } else if constexpr (std::is_same_v<O, TPdfText>) {
-                out_ += "BT";
-                out_ += CRLF;
-                point(o.X, o.Y, " Td");
-                Write(TPdfValue(o.Text));
-                out_ += " Tj";
-                out_ += CRLF;
-                out_ += "ET";
-                out_ += CRLF;
+                TextOperator(o.Text.Text, o.X, o.Y, false);
             } else if constexpr (std::is_same_v<O, TPdfLigne>) {
                 WidthLines(o.LineWidth);
                 point(o.X1, o.Y1, " m");

@@ -11,6 +11,7 @@
 
 // "0.##": at most two decimals, exact ties away from zero, no trailing zeros, '.' always, never "-0".
 std::string FormatPdfNumber(double value);
+void AppendPdfNumber(std::string& out, double value);
 // Backslash, then "(" and ")" escaped for a literal string; nothing else is touched.
 std::string EscapePdfText(std::string_view text);
 // The value in decimal, zero-padded on the left to width; never cut.
@@ -138,9 +139,14 @@ public:
     void Write(const TPdfArray& array);
     void Write(const TPdfStream& stream);
     void Write(const TPdfOperator& op);
+    // The bytes of Write(TPdfText(text, x, y)), made without the operator: the text is escaped as
+    // it is written.
+    void WriteText(std::string_view text, float x, float y);
 
 private:
     void Number(double v);
+    void TextOperator(std::string_view text, float x, float y, bool escape);
+    void String(std::string_view text, bool escape);
     void WidthLines(float width);
     std::string& out_;
     std::string lastColourOp_;

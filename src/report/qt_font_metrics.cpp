@@ -1,29 +1,68 @@
 #include "report/qt_font_metrics.h"
 
+#include "report/win_ansi.h"
 #include "toolkit/qt_font_of.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QString>
+#include <array>
 #include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Qt adds advances in 26.6 fixed point.
+constexpr std::int64_t Units = 64;
+constexpr std::int32_t Unmeasured = -1;
+// A character whose advance is not a whole number of units, or that Qt may lay out by its
+// neighbours: its texts are measured whole.
+constexpr std::int32_t NotAdditive = -2;
+
+int CeilUnits(std::int64_t units) {
+    return static_cast<int>((units + Units - 1) / Units);
+}
+
+} // namespace
 
 // Whole pixels for the line height and ascent the layout has always used; the exact advances for
 // widths, whose sum over a line is what the line prints.
 struct QtFontMetrics::Measures {
-    explicit Measures(const QFont& font) : Whole(font), Exact(font) {}
+    explicit Measures(const QFont& font) : Whole(font), Exact(font) { Advances.fill(Unmeasured); }
     QFontMetrics Whole;
     QFontMetricsF Exact;
+    // By Windows-1252 byte: the character's advance in units once measured.
+    std::array<std::int32_t, 256> Advances;
+
+    std::int32_t Advance(int byte, char32_t code) {
+        std::int32_t& a = Advances[static_cast<std::size_t>(byte)];
+        if (a == Unmeasured) {
+            a = NotAdditive;
+            if (byte >= 0x20 && byte != 0x7F) {
+                const double units = Exact.horizontalAdvance(QString::fromUcs4(&code, 1)) * Units;
+                if (units >= 0 && units == std::floor(units) && units < 1e6) {
+                    a = static_cast<std::int32_t>(units);
+                }
+            }
+        }
+        return a;
+    }
 };
 
 QtFontMetrics::QtFontMetrics() = default;
 QtFontMetrics::~QtFontMetrics() = default;
 
-const QtFontMetrics::Measures& QtFontMetrics::MeasuresOf(const std::string& descriptor) {
+QtFontMetrics::Measures& QtFontMetrics::MeasuresOf(const std::string& descriptor) {
+    if (last_ != nullptr && *lastDescriptor_ == descriptor) {
+        return *last_;
+    }
     auto it = measures_.find(descriptor);
     if (it == measures_.end()) {
         it = measures_.emplace(descriptor, std::make_unique<Measures>(ReportFont(descriptor))).first;
     }
-    return *it->second;
+    lastDescriptor_ = &it->first;
+    last_ = it->second.get();
+    return *last_;
 }
 
 int QtFontMetrics::Ascent(const std::string& descriptor) {
@@ -34,9 +73,29 @@ int QtFontMetrics::Height(const std::string& descriptor) {
     return MeasuresOf(descriptor).Whole.height();
 }
 
-int QtFontMetrics::TextWidth(const std::string& descriptor, std::string_view text) {
+int QtFontMetrics::WholeTextWidth(const std::string& descriptor, std::string_view text) {
     const qreal advance =
         MeasuresOf(descriptor)
             .Exact.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     return static_cast<int>(std::ceil(advance));
+}
+
+int QtFontMetrics::TextWidth(const std::string& descriptor, std::string_view text) {
+    Measures& m = MeasuresOf(descriptor);
+    std::int64_t units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t code = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        if (code >= 0x80) {
+            std::tie(code, length) = DecodeUtf8At(text, i);
+        }
+        const int byte = code < 0x80 ? static_cast<int>(code) : code == InvalidCode ? -1 : WinAnsiByte(code);
+        const std::int32_t a = byte < 0 ? NotAdditive : m.Advance(byte, code);
+        if (a == NotAdditive) {
+            return WholeTextWidth(descriptor, text);
+        }
+        units += a;
+        i += length;
+    }
+    return CeilUnits(units);
 }

@@ -9,6 +9,11 @@
 // Measures with the report's Qt fonts (ReportFont, toolkit/qt_font_of.h), which the preview also
 // draws with. Needs a QGuiApplication. "helvetica" and "arial" are drawn from Liberation Sans,
 // which has their widths.
+//
+// A report font has neither kerning nor hinting, so a text's advance is the sum of its
+// characters' advances in Qt's 1/64-pixel units: each font keeps the advance of every Windows-1252
+// character it has measured and adds them up. A text holding anything else (a control character,
+// a character outside Windows-1252, invalid UTF-8) is measured whole by Qt.
 class QtFontMetrics : public FontMetrics {
 public:
     QtFontMetrics();
@@ -16,9 +21,14 @@ public:
     int Ascent(const std::string& descriptor) override;
     int Height(const std::string& descriptor) override;
     int TextWidth(const std::string& descriptor, std::string_view text) override;
+    // Qt's own advance of the whole text, rounded up: what TextWidth must give.
+    int WholeTextWidth(const std::string& descriptor, std::string_view text);
 
 private:
     struct Measures;
-    const Measures& MeasuresOf(const std::string& descriptor);
-    std::map<std::string, std::unique_ptr<Measures>> measures_;
+    Measures& MeasuresOf(const std::string& descriptor);
+    std::map<std::string, std::unique_ptr<Measures>, std::less<>> measures_;
+    // The fonts are asked for in runs: the last one is found without a search.
+    const std::string* lastDescriptor_ = nullptr;
+    Measures* last_ = nullptr;
 };

@@ -73,7 +73,9 @@ void T_Report::AddSection(float left, float right, float top, float bottom, floa
     area_.AreaBottom = std::min(paper_.PrintBottom, Single(paper_.PaperHeight - double(ToPoints(bottom))));
     headerHeight_ = bodyHeight_ = footerHeight_ = 0;
     ++currentSection_;
+    CloseLastPage();
     sections_.emplace_back(paper_, area_, currentSection_);
+    everyPageRecords_.push_back(0);
     sections_.back().Columns.push_back(T_Column{
         area_.AreaLeft, Single(double(area_.AreaRight) - area_.AreaLeft), ToPoints(columnMargin), White});
 }
@@ -86,10 +88,17 @@ void T_Report::NewPage() {
         throw ListIndexError(-1);
     }
     ++currentPage_;
+    CloseLastPage();
     sections_.back().AddPage(currentPage_);
     pageIndex_.emplace_back(sections_.size() - 1, sections_.back().Pages.size() - 1);
     currentY_ = Single(double(area_.AreaTop) + headerHeight_);
     bodyHeight_ = 0;
+}
+
+void T_Report::CloseLastPage() {
+    if (!sections_.empty() && !sections_.back().Pages.empty()) {
+        sections_.back().Pages.back().Commands.shrink_to_fit();
+    }
 }
 
 std::int32_t T_Report::AddFont(const std::string& descriptor, std::int32_t colour) {
@@ -100,7 +109,6 @@ std::int32_t T_Report::AddFont(const std::string& descriptor, std::int32_t colou
     font.Ascent = metrics_.Ascent(descriptor);
     font.Height = metrics_.Height(descriptor);
     fonts_.push_back(std::move(font));
-    tokenWidths_.emplace_back();
     return static_cast<std::int32_t>(fonts_.size() - 1);
 }
 
@@ -177,106 +185,97 @@ std::int32_t T_Report::Width(std::int32_t font, std::string_view text) {
     return metrics_.TextWidth(At(fonts_, font).Descriptor, text);
 }
 
-std::int32_t T_Report::TokenWidth(std::int32_t font, std::string_view token) {
-    if (straightforward_) {
-        return Width(font, token);
-    }
-    auto& cache = At(tokenWidths_, font);
-    if (auto it = cache.find(token); it != cache.end()) {
-        return it->second;
-    }
-    // Kept small so that it stays in the processor's cache: most tokens of a long report are
-    // numbers seen once, while the words that repeat come back soon.
-    if (cache.size() >= 4096) {
-        cache.clear();
-    }
-    const std::int32_t w = metrics_.TextWidth(fonts_[static_cast<std::size_t>(font)].Descriptor, token);
-    cache.emplace(std::string(token), w);
-    return w;
+std::int32_t T_Report::TextIndexOf(std::string_view text) {
+    return straightforward_ ? textPool_.IndexOfBySearch(text) : textPool_.IndexOf(text);
 }
 
-std::int32_t T_Report::TextIndexOf(const std::string& text) {
-    if (straightforward_) {
-        for (std::size_t i = 0; i < textPool_.size(); ++i) {
-            if (textPool_[i] == text) {
-                return static_cast<std::int32_t>(i);
-            }
-        }
-        textPool_.push_back(text);
-        return static_cast<std::int32_t>(textPool_.size() - 1);
-    }
-    auto [it, inserted] = textIndex_.try_emplace(text, static_cast<std::int32_t>(textPool_.size()));
-    if (inserted) {
-        textPool_.push_back(text);
-    }
-    return it->second;
-}
-
-std::string T_Report::WrapText(std::string_view text, double width, std::int32_t font) {
-    std::string result;
-    result.reserve(text.size() + 8);
-    // The line being filled, measured whole: the sum of its tokens' widths, each rounded up, can
-    // only exceed its width, so below the limit the sum decides and near it the line is measured.
+void T_Report::WrapLine(std::string_view text, double width, std::int32_t font,
+                        std::vector<std::string_view>& lines) {
+    const std::size_t first = lines.size();
+    // The line being filled is text[lineStart, i), measured whole: the sum of its tokens' widths,
+    // each rounded up, can only exceed its width, so below the limit the sum decides and near it
+    // the line is measured.
     std::size_t lineStart = 0;
     std::int64_t lineWidth = 0;
     std::size_t i = 0;
+    const auto separator = [](char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; };
     while (i < text.size()) {
         std::size_t end = i + 1;
-        const auto separator = [](char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; };
         if (!separator(text[i])) {
             while (end < text.size() && !separator(text[end])) {
                 ++end;
             }
         }
-        const std::string_view token = text.substr(i, end - i);
-        const std::int32_t w = TokenWidth(font, token);
+        const std::int32_t w = Width(font, text.substr(i, end - i));
         std::int64_t candidate = lineWidth + w;
         if (lineWidth > 0 && (straightforward_ || candidate > width)) {
-            std::string line(result, lineStart);
-            line += token;
-            candidate = Width(font, line);
+            candidate = Width(font, text.substr(lineStart, end - lineStart));
         }
         if (lineWidth > 0 && candidate > width) {
-            while (!result.empty() && static_cast<unsigned char>(result.back()) < 33) {
-                result.pop_back();
+            // The line loses its trailing blanks and controls; a line left empty gives up the
+            // break before it as well, and the line above loses its own.
+            std::size_t lineEnd = i;
+            for (;;) {
+                while (lineEnd > lineStart && static_cast<unsigned char>(text[lineEnd - 1]) < 33) {
+                    --lineEnd;
+                }
+                if (lineEnd > lineStart || lines.size() == first) {
+                    break;
+                }
+                lineStart = static_cast<std::size_t>(lines.back().data() - text.data());
+                lineEnd = lineStart + lines.back().size();
+                lines.pop_back();
             }
-            result += "\r\n";
-            lineStart = result.size();
+            lines.push_back(text.substr(lineStart, lineEnd - lineStart));
+            lineStart = i;
             lineWidth = w;
         } else {
             lineWidth = candidate;
         }
-        result += token;
         i = end;
+    }
+    lines.push_back(text.substr(lineStart));
+}
+
+void T_Report::WrappedLines(double width, std::string_view text, std::int32_t font,
+                            std::vector<std::string_view>& lines) {
+    lines.clear();
+    if (text.empty()) {
+        return;
+    }
+    ForEachBrokenLine(text, [&](std::string_view line) { WrapLine(line, width, font, lines); });
+}
+
+std::string T_Report::WrapText(std::string_view text, double width, std::int32_t font) {
+    std::vector<std::string_view> lines;
+    WrapLine(text, width, font, lines);
+    std::string result;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        result += i > 0 ? "\r\n" : "";
+        result += lines[i];
     }
     return result;
 }
 
 std::vector<std::string> T_Report::TextLines(double width, std::string_view text, std::int32_t font) {
-    std::vector<std::string> lines;
-    if (text.empty()) {
-        return lines;
-    }
-    for (std::string_view line : SplitBreaks(text)) {
-        const std::string wrapped = WrapText(line, width, font);
-        std::size_t start = 0;
-        for (std::size_t pos; (pos = wrapped.find("\r\n", start)) != std::string::npos; start = pos + 2) {
-            lines.push_back(wrapped.substr(start, pos - start));
-        }
-        lines.push_back(wrapped.substr(start));
-    }
-    return lines;
+    WrappedLines(width, text, font, scratchLines_);
+    return std::vector<std::string>(scratchLines_.begin(), scratchLines_.end());
+}
+
+std::int32_t T_Report::LinesHeight(std::size_t lines, std::int32_t font, std::int32_t interline) {
+    const auto n = static_cast<std::int32_t>(lines);
+    return n * At(fonts_, font).Height + interline * (n - 1);
 }
 
 std::int32_t T_Report::TextHeight(double width, std::string_view text, std::int32_t font,
                                   std::int32_t interline) {
-    const auto n = static_cast<std::int32_t>(TextLines(width, text, font).size());
-    return n * At(fonts_, font).Height + interline * (n - 1);
+    WrappedLines(width, text, font, scratchLines_);
+    return LinesHeight(scratchLines_.size(), font, interline);
 }
 
 std::string T_Report::PageNumberText(const T_Number& number) const {
-    const std::string& caption = textPool_.at(static_cast<std::size_t>(number.CaptionIndex));
-    const std::string& ofWord = textPool_.at(static_cast<std::size_t>(number.OfWordIndex));
+    const std::string caption(textPool_.Texts().at(static_cast<std::size_t>(number.CaptionIndex)));
+    const std::string ofWord(textPool_.Texts().at(static_cast<std::size_t>(number.OfWordIndex)));
     std::int32_t value = 0;
     std::int32_t total = 0;
     switch (number.Kind) {
@@ -304,9 +303,16 @@ std::string T_Report::PageNumberText(const T_Number& number) const {
 
 void T_Report::FinishDocument() {
     finished_ = true;
+    pdfElements_.clear();
+    pdfSummary_ = PdfElementSummary{};
+    pdfSummary_.PageStart.push_back(0);
+    pdfSummary_.FirstOfFont.assign(fonts_.size(), PdfElementSummary::NoRecord);
     if (sections_.empty()) {
         return;
     }
+    CloseLastPage();
+    // The layout writes no more texts: their index gives back its room.
+    textPool_.ReleaseIndex();
     for (const T_Section& s : sections_) {
         currentSection_ = s.Number;
         if (!s.Pages.empty()) {
@@ -314,10 +320,24 @@ void T_Report::FinishDocument() {
             currentPage_ = 1;
         }
     }
-    pdfElements_.clear();
+    // Room for every record at once: a long report's records are never moved to a larger store.
+    pdfElements_.reserve(ElementBound());
     PdfSink pdf(pdfElements_);
     for (std::int32_t p = 1; p <= PageTotal(); ++p) {
         RenderPage(p, pdf);
+        // The page's records are noted while they are still in the processor's cache.
+        for (std::size_t k = pdfSummary_.PageStart.back(); k < pdfElements_.size(); ++k) {
+            if (const auto* t = std::get_if<TPdfTexte>(&pdfElements_[k])) {
+                pdfSummary_.TextBytes += t->Text.size();
+                if (t->FontIndex >= 0 && static_cast<std::size_t>(t->FontIndex) < fonts_.size()) {
+                    auto& first = pdfSummary_.FirstOfFont[static_cast<std::size_t>(t->FontIndex)];
+                    first = std::min(first, k);
+                }
+            } else if (const auto* surface = std::get_if<TPdfSurf>(&pdfElements_[k])) {
+                pdfSummary_.Corners += surface->Points.size();
+            }
+        }
+        pdfSummary_.PageStart.push_back(pdfElements_.size());
     }
     // The preview opens on the first page, not on the page the pass ended on.
     if (PageTotal() > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/canvas.h"
+#include "report/distinct_texts.h"
 #include "report/font_metrics.h"
 #include "report/pdf_elements.h"
 #include "report/report_commands.h"
@@ -11,13 +12,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 struct DocInfoRecord {
     std::string Title;
     std::string Author;
+};
+
+// What the PDF writer needs of the element records without reading them all, noted by the PDF
+// pass as it makes them.
+struct PdfElementSummary {
+    // The records of document page p (from 1) are PdfElements()[PageStart[p - 1], PageStart[p]).
+    std::vector<std::size_t> PageStart;
+    // By font index, the first text record in that font (NoRecord for none). Every record of a
+    // font carries that font's size.
+    static constexpr std::size_t NoRecord = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> FirstOfFont;
+    // The bytes of every text record's text, and the corners of every polygon.
+    std::size_t TextBytes = 0;
+    std::size_t Corners = 0;
 };
 
 // The row of the paper table for types 0..8 (A4, Letter, Legal, Executive, envelopes, B5).
@@ -91,9 +105,9 @@ public:
     std::vector<std::string> TextLines(double width, std::string_view text, std::int32_t font);
     std::string PageNumberText(const T_Number& number) const;
 
-    // The plain algorithms (linear pool search, no width cache, every line measured whole at each
-    // word, page search from the first section): slow, and the yardstick that the fast paths must
-    // match byte for byte.
+    // The plain algorithms (linear pool search, every line measured whole at each word, every
+    // text wrapped again when it is replayed, page search from the first section): slow, and the
+    // yardstick that the fast paths must match byte for byte.
     void SetStraightforward(bool on) { straightforward_ = on; }
 
     // True from FinishDocument on: the layout takes no more pages, sections or commands.
@@ -112,8 +126,9 @@ public:
     const std::vector<T_Section>& Sections() const { return sections_; }
     const std::vector<T_Font>& Fonts() const { return fonts_; }
     const std::vector<T_LineSpace>& LineSpacings() const { return lineSpacings_; }
-    const std::vector<std::string>& TextPool() const { return textPool_; }
+    const std::vector<std::string_view>& TextPool() const { return textPool_.Texts(); }
     const std::vector<TPdfElement>& PdfElements() const { return pdfElements_; }
+    const PdfElementSummary& PdfSummary() const { return pdfSummary_; }
     const DocInfoRecord& DocInfo() const { return docInfo_; }
 
 private:
@@ -124,11 +139,20 @@ private:
     std::int32_t HalfBorder(std::int32_t column, std::int32_t border);
     bool BottomBorder(std::int32_t border);
     std::int32_t Width(std::int32_t font, std::string_view text);
-    std::int32_t TokenWidth(std::int32_t font, std::string_view token);
-    std::int32_t TextIndexOf(const std::string& text);
+    // Appends the lines of one line of text (no breaks of its own) wrapped to width, as views.
+    void WrapLine(std::string_view text, double width, std::int32_t font,
+                  std::vector<std::string_view>& lines);
+    // The lines of a text as TextHeight counts them, as views into it.
+    void WrappedLines(double width, std::string_view text, std::int32_t font,
+                      std::vector<std::string_view>& lines);
+    std::int32_t LinesHeight(std::size_t lines, std::int32_t font, std::int32_t interline);
+    std::int32_t TextIndexOf(std::string_view text);
     void ApplyPaper();
+    // A page that is left takes no more commands: it gives back the room kept for them.
+    void CloseLastPage();
 
-    float ProcessText(const T_WriteText& cmd, float vertical, std::int32_t zone);
+    // lineCount: the lines the text wraps into when the caller has counted them, else -1.
+    float ProcessText(const T_WriteText& cmd, float vertical, std::int32_t zone, std::int32_t lineCount = -1);
     float ProcessPageNumber(const T_Number& cmd, float vertical, std::int32_t zone);
     float ProcessSpace(std::int32_t column, std::int32_t backColour, float y, float height,
                        std::int32_t zone);
@@ -138,16 +162,22 @@ private:
     void ShiftFooter(double d);
     void ShiftLine(double d);
     void ShiftGroup(double d);
-    T_WriteText TextCommand(float horizontal, const std::string& text, std::int32_t column, std::int32_t font,
+    T_WriteText TextCommand(float horizontal, std::string_view text, std::int32_t column, std::int32_t font,
                             std::int32_t lineSpacing, std::int32_t backColour, std::int32_t border);
-    void WriteBodyText(float horizontal, float vertical, const std::string& text, std::int32_t column,
+    void WriteBodyText(float horizontal, float vertical, std::string_view text, std::int32_t column,
                        std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
-                       std::int32_t border);
+                       std::int32_t border, std::int32_t lineCount);
 
     void ReplayText(ReportSink& sink, const T_WriteText& cmd);
     void ReplayPageNumber(ReportSink& sink, const T_Number& cmd);
     void ReplaySpace(ReportSink& sink, const T_Space& cmd);
     void ReplayFrame(ReportSink& sink, const T_Frame& frame);
+    // At least as many element records as the PDF pass makes of a command of section s; the
+    // layout adds them up as it makes the commands (NoteRecords), so that the pass knows how
+    // many records the document will have without reading every command once more.
+    std::size_t RecordBound(const T_Section& s, const T_Command& command) const;
+    void NoteRecords(std::int32_t zone, std::size_t records);
+    std::size_t ElementBound() const;
     void ReplayBox(ReportSink& sink, const T_Column& column, float top, std::int32_t layoutHeight,
                    std::int32_t backColour, std::int32_t border);
 
@@ -173,23 +203,24 @@ private:
     float footerHeight_ = 0;
 
     std::vector<T_Section> sections_;
-    std::vector<std::string> textPool_;
-    std::unordered_map<std::string, std::int32_t> textIndex_;
+    DistinctTexts textPool_;
     std::vector<T_Font> fonts_;
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-    };
-    using WidthCache = std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>>;
-    std::vector<WidthCache> tokenWidths_;
     std::vector<T_LineSpace> lineSpacings_;
     std::vector<BackColourEntry> backColours_;
     std::vector<LineStyleEntry> lineStyles_;
     std::vector<BorderEntry> borders_;
     T_WriteLine currentLine_;
     std::optional<T_Group> currentGroup_;
+    CommandList spareGroupCommands_;
+    // The records bound of the body's commands, and per section that of the header's, footer's
+    // and frames', which every page of the section repeats.
+    std::size_t bodyRecords_ = 0;
+    std::vector<std::size_t> everyPageRecords_;
     std::vector<TPdfElement> pdfElements_;
+    PdfElementSummary pdfSummary_;
     DocInfoRecord docInfo_;
     // Document page number - 1 -> (section index, page index), so a page is found in one step.
     std::vector<std::pair<std::size_t, std::size_t>> pageIndex_;
+    // The lines of the text being measured or replayed; neither is ever re-entered.
+    std::vector<std::string_view> scratchLines_;
 };

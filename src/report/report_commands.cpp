@@ -64,6 +64,11 @@ void T_Section::AddPage(std::int32_t documentPage) {
     T_Page page;
     page.Number = documentPage;
     page.NumberInSection = PageCount;
+    // The pages of a section are much alike: a page takes the room its predecessor needed, so
+    // that a long report's command lists are neither grown step by step nor shrunk afterwards.
+    if (!Pages.empty()) {
+        page.Commands.reserve(Pages.back().Commands.size());
+    }
     Pages.push_back(std::move(page));
 }
 

@@ -46,6 +46,8 @@ struct T_WriteText {
     std::int32_t LineSpacing = 0;
     bool FontRepeated = false;
     std::int32_t Flags = 0;
+    // The lines the layout wrapped the text into, so that the replay need not wrap it again.
+    std::int32_t LineCount = 0;
     void SetPosY(float y) { Y = y; }
 };
 
@@ -59,11 +61,13 @@ struct T_Number {
     std::int32_t BackColour = -1;
     std::int32_t Border = -1;
     std::int32_t LineSpacing = 0;
-    bool FontRepeated = false;
     std::int32_t Flags = 0;
+    std::int32_t Kind = 0; // 0 page of the document, 1 section, 2 page of the section
+    // The one-byte flags together after the numbers: padding between them would make every
+    // command of a page larger, since a command is as large as its largest kind.
+    bool FontRepeated = false;
     bool WithTotal = false;
     bool Letters = false;
-    std::int32_t Kind = 0; // 0 page of the document, 1 section, 2 page of the section
     void SetPosY(float y) { Y = y; }
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -33,23 +34,30 @@ T& At(std::vector<T>& list, std::int32_t index) {
     return list[static_cast<std::size_t>(index)];
 }
 
+// A plain loop: find_first_of looks each character up in the set with a call of its own.
 inline bool HasBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
 }
 
-// Splits at CR LF, CR and LF; every break ends a line, so a trailing break adds an empty line.
-inline std::vector<std::string_view> SplitBreaks(std::string_view text) {
-    std::vector<std::string_view> lines;
+// Calls each with every line of text split at CR LF, CR and LF; every break ends a line, so a
+// trailing break adds an empty line.
+template <typename Each>
+void ForEachBrokenLine(std::string_view text, Each each) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' || text[i] == '\n') {
-            lines.push_back(text.substr(start, i - start));
+            each(text.substr(start, i - start));
             if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
                 ++i;
             }
             start = i + 1;
         }
     }
-    lines.push_back(text.substr(start));
+    each(text.substr(start));
+}
+
+inline std::vector<std::string_view> SplitBreaks(std::string_view text) {
+    std::vector<std::string_view> lines;
+    ForEachBrokenLine(text, [&lines](std::string_view line) { lines.push_back(line); });
     return lines;
 }

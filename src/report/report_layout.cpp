@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-T_WriteText T_Report::TextCommand(float horizontal, const std::string& text, std::int32_t column,
+T_WriteText T_Report::TextCommand(float horizontal, std::string_view text, std::int32_t column,
                                   std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
                                   std::int32_t border) {
     T_WriteText cmd{};
@@ -36,7 +36,12 @@ void T_Report::WriteHeaderText(float horizontal, float vertical, const std::stri
 float T_Report::WritePageText(float horizontal, float vertical, const std::string& written,
                               std::int32_t column, std::int32_t font, std::int32_t lineSpacing,
                               std::int32_t backColour, std::int32_t border) {
-    const std::string text = PrintableText(written);
+    // Most texts print as they stand and are not copied.
+    std::string converted;
+    const std::string_view text = IsPrintableAsIs(written)
+                                      ? std::string_view(written)
+                                      : std::string_view(converted = PrintableText(written));
+    std::int32_t lineCount = -1;
     // A text taller than an empty page is laid out as several texts of whole lines, so that it
     // continues on the next pages instead of running off the paper.
     if (!finished_ && vertical == -2 && column >= 0 && currentLine_.Commands.empty() && !sections_.empty() &&
@@ -52,8 +57,10 @@ float T_Report::WritePageText(float horizontal, float vertical, const std::strin
         auto height = [&](std::size_t n) {
             return double(n) * h + double(between) * (double(n) - 1) + extra;
         };
-        std::vector<std::string> lines = TextLines(c.TextWidth(), text, font);
-        if (lines.size() > 1 && height(lines.size()) + 1 > capacity) {
+        WrappedLines(c.TextWidth(), text, font, scratchLines_);
+        lineCount = static_cast<std::int32_t>(scratchLines_.size());
+        if (lineCount > 1 && height(scratchLines_.size()) + 1 > capacity) {
+            const std::vector<std::string> lines(scratchLines_.begin(), scratchLines_.end());
             std::size_t done = 0;
             bool first = true;
             while (done < lines.size()) {
@@ -77,22 +84,22 @@ float T_Report::WritePageText(float horizontal, float vertical, const std::strin
                     }
                     chunk += lines[done + i];
                 }
-                WriteBodyText(horizontal, vertical, chunk, column, font, lineSpacing, backColour, border);
+                WriteBodyText(horizontal, vertical, chunk, column, font, lineSpacing, backColour, border, -1);
                 done += n;
                 first = false;
             }
             return FromPoints(currentY_);
         }
     }
-    WriteBodyText(horizontal, vertical, text, column, font, lineSpacing, backColour, border);
+    WriteBodyText(horizontal, vertical, text, column, font, lineSpacing, backColour, border, lineCount);
     return FromPoints(currentY_);
 }
 
-void T_Report::WriteBodyText(float horizontal, float vertical, const std::string& text, std::int32_t column,
+void T_Report::WriteBodyText(float horizontal, float vertical, std::string_view text, std::int32_t column,
                              std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
-                             std::int32_t border) {
+                             std::int32_t border, std::int32_t lineCount) {
     ProcessText(TextCommand(horizontal, text, column, font, lineSpacing, backColour, border),
-                vertical > 0 ? ToPoints(vertical) : vertical, ZoneBody);
+                vertical > 0 ? ToPoints(vertical) : vertical, ZoneBody, lineCount);
 }
 
 void T_Report::WriteFooterPageNumber(float horizontal, float vertical, const std::string& caption,
@@ -124,6 +131,8 @@ void T_Report::AddHeaderSpace(std::int32_t column, std::int32_t backColour, floa
 
 void T_Report::OpenGroup(bool newPageFirst) {
     currentGroup_.emplace();
+    // The list of the group before, emptied, keeps its room for this one.
+    currentGroup_->Commands.swap(spareGroupCommands_);
     if (newPageFirst) {
         NewPage();
     }
@@ -132,6 +141,10 @@ void T_Report::OpenGroup(bool newPageFirst) {
 void T_Report::CloseGroup(bool newPageAfter) {
     if (currentGroup_ && !sections_.empty()) {
         sections_.back().FlushGroupToPage(*currentGroup_);
+    }
+    if (currentGroup_) {
+        spareGroupCommands_.swap(currentGroup_->Commands);
+        spareGroupCommands_.clear();
     }
     currentGroup_.reset();
     if (newPageAfter) {
@@ -208,9 +221,10 @@ float T_Report::PlaceLine(std::int32_t zone, float vertical, std::int32_t height
     return y;
 }
 
-float T_Report::ProcessText(const T_WriteText& in, float vertical, std::int32_t zone) {
+float T_Report::ProcessText(const T_WriteText& in, float vertical, std::int32_t zone,
+                            std::int32_t lineCount) {
     T_WriteText cmd = in;
-    const std::string text = textPool_.at(static_cast<std::size_t>(cmd.TextIndex));
+    const std::string_view text = textPool_.Texts().at(static_cast<std::size_t>(cmd.TextIndex));
     At(fonts_, cmd.Font);
     cmd.FontRepeated = cmd.Font == lastFont_;
     lastFont_ = cmd.Font;
@@ -220,13 +234,19 @@ float T_Report::ProcessText(const T_WriteText& in, float vertical, std::int32_t 
         NewPage();
     }
     const T_Column c = ColumnFor(cmd.Column, cmd.X);
-    const std::int32_t t = TextHeight(c.TextWidth(), text, cmd.Font, RoundEven(sp.Between));
+    if (lineCount < 0 || straightforward_) {
+        WrappedLines(c.TextWidth(), text, cmd.Font, scratchLines_);
+        lineCount = static_cast<std::int32_t>(scratchLines_.size());
+    }
+    cmd.LineCount = lineCount;
+    const std::int32_t t = LinesHeight(static_cast<std::size_t>(lineCount), cmd.Font, RoundEven(sp.Between));
     const std::int32_t layoutHeight = t + RoundEven(double(sp.Below) + sp.Above);
     const std::int32_t b = HalfBorder(cmd.Column, cmd.Border);
     const std::int32_t height = std::max(currentLine_.MaxHeight, layoutHeight);
     cmd.Y = PlaceLine(zone, vertical, height, layoutHeight, sp, cmd.Border, b, true);
 
-    const std::int32_t w = Width(cmd.Font, text);
+    // Only a right-aligned or centred text needs its width here.
+    const auto w = [&] { return Width(cmd.Font, text); };
     if (cmd.X > 0) {
         if (cmd.Column >= 0 &&
             !(cmd.X >= c.TextLeft() && double(cmd.X) <= double(c.TextLeft()) + c.TextWidth())) {
@@ -235,13 +255,14 @@ float T_Report::ProcessText(const T_WriteText& in, float vertical, std::int32_t 
     } else {
         cmd.X = c.TextLeft();
         if (cmd.Flags & FlagRight) {
-            cmd.X = Single(double(c.TextLeft()) + c.Width - c.Margin - w);
+            cmd.X = Single(double(c.TextLeft()) + c.Width - c.Margin - w());
         }
         if (cmd.Flags & FlagCentre) {
-            cmd.X = Single(double(c.TextLeft()) + (double(c.TextWidth()) - w) / 2);
+            cmd.X = Single(double(c.TextLeft()) + (double(c.TextWidth()) - w()) / 2);
         }
     }
     currentLine_.AddText(cmd, height);
+    NoteRecords(zone, RecordBound(Section(), cmd));
     const float result = FromPoints(currentY_);
     if (vertical != -1) {
         FlushLine(zone);
@@ -251,8 +272,8 @@ float T_Report::ProcessText(const T_WriteText& in, float vertical, std::int32_t 
 
 float T_Report::ProcessPageNumber(const T_Number& in, float vertical, std::int32_t zone) {
     T_Number cmd = in;
-    const std::string& caption = textPool_.at(static_cast<std::size_t>(cmd.CaptionIndex));
-    const std::string& ofWord = textPool_.at(static_cast<std::size_t>(cmd.OfWordIndex));
+    const std::string caption(textPool_.Texts().at(static_cast<std::size_t>(cmd.CaptionIndex)));
+    const std::string ofWord(textPool_.Texts().at(static_cast<std::size_t>(cmd.OfWordIndex)));
     At(fonts_, cmd.Font);
     cmd.FontRepeated = cmd.Font == lastFont_;
     lastFont_ = cmd.Font;
@@ -280,6 +301,7 @@ float T_Report::ProcessPageNumber(const T_Number& in, float vertical, std::int32
         }
     }
     currentLine_.AddNumber(cmd, height);
+    NoteRecords(zone, RecordBound(Section(), cmd));
     const float result = FromPoints(currentY_);
     if (vertical != -1) {
         FlushLine(zone);
@@ -294,6 +316,7 @@ float T_Report::ProcessSpace(std::int32_t column, std::int32_t backColour, float
     currentY_ = Single(double(area_.AreaTop) + headerHeight_ + height);
     headerHeight_ = Single(double(currentY_) - area_.AreaTop);
     s.AddHeaderSpace(column, backColour, height, top);
+    NoteRecords(ZoneHeader, RecordBound(s, s.HeaderCommands.back()));
     if (currentGroup_) {
         T_Section::AddGroupSpace(*currentGroup_, height);
     }
@@ -307,6 +330,7 @@ void T_Report::ProcessLine(std::int32_t lineStyle, float x1, float y1, float x2,
             NewPage();
         }
         Section().AddLine(lineStyle, x1, y1, x2, y2);
+        NoteRecords(ZoneBody, 1);
     }
 }
 
@@ -316,12 +340,14 @@ void T_Report::ProcessSurface(std::int32_t colour, const T_Points& points) {
             NewPage();
         }
         Section().AddSurface(colour, points);
+        NoteRecords(ZoneBody, 1);
     }
 }
 
 void T_Report::ProcessFrame(std::int32_t lineStyle, std::int32_t zone) {
     if (!finished_) {
         Section().AddFrame(lineStyle, zone);
+        NoteRecords(ZoneHeader, 1);
     }
 }
 

@@ -34,12 +34,9 @@ bool InWinAnsi(char32_t code) {
     return WinAnsiOf(code) != '?';
 }
 
-constexpr char32_t Invalid = 0xFFFFFFFF;
+} // namespace
 
-// The code point that starts at text[i] and the number of bytes it takes; Invalid for a byte that
-// starts no sequence, or a sequence broken off early, which counts as one character however far
-// it got.
-std::pair<char32_t, std::size_t> DecodeAt(std::string_view text, std::size_t i) {
+std::pair<char32_t, std::size_t> DecodeUtf8At(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char c = byte(i);
     if (c < 0x80) {
@@ -63,7 +60,7 @@ std::pair<char32_t, std::size_t> DecodeAt(std::string_view text, std::size_t i) 
         lo = c == 0xF0 ? 0x90 : 0x80;
         hi = c == 0xF4 ? 0x8F : 0xBF;
     } else {
-        return {Invalid, 1};
+        return {InvalidCode, 1};
     }
     std::size_t k = 1;
     for (; k <= need; ++k) {
@@ -79,10 +76,20 @@ std::pair<char32_t, std::size_t> DecodeAt(std::string_view text, std::size_t i) 
         code = (code << 6) | (t & 0x3F);
     }
     if (k <= need) {
-        return {Invalid, k};
+        return {InvalidCode, k};
     }
     return {code, need + 1};
 }
+
+int WinAnsiByte(char32_t code) {
+    if (code == U'?') {
+        return '?';
+    }
+    const char byte = WinAnsiOf(code);
+    return byte == '?' ? -1 : static_cast<unsigned char>(byte);
+}
+
+namespace {
 
 // The printable form of each character that the language files, the unit symbols and the
 // results' comments may hold and Windows-1252 cannot: Greek letters by name (Ω is the ohm here,
@@ -147,19 +154,33 @@ bool IsSuperscript(char32_t code) {
 
 } // namespace
 
+void AppendWinAnsi(std::string& out, std::string_view text, bool escape) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) < 0x80) {
+            if (escape && (c == '(' || c == ')' || c == '\\')) {
+                out += '\\';
+            }
+            out += c;
+            ++i;
+            continue;
+        }
+        const auto [code, length] = DecodeUtf8At(text, i);
+        out += code == InvalidCode ? '?' : WinAnsiOf(code);
+        i += length;
+    }
+}
+
 std::string Utf8ToWinAnsi(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            out += text[i++];
-            continue;
-        }
-        const auto [code, length] = DecodeAt(text, i);
-        out += code == Invalid ? '?' : WinAnsiOf(code);
-        i += length;
-    }
+    AppendWinAnsi(out, text, false);
     return out;
+}
+
+bool IsPrintableAsIs(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c != '\t' && static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::string PrintableText(std::string_view text) {
@@ -173,16 +194,16 @@ std::string PrintableText(std::string_view text) {
     std::string out(text.substr(0, asIs));
     out.reserve(text.size() + 8);
     for (std::size_t i = asIs; i < text.size();) {
-        const auto [code, length] = DecodeAt(text, i);
-        if (code != Invalid && IsSuperscript(code)) {
+        const auto [code, length] = DecodeUtf8At(text, i);
+        if (code != InvalidCode && IsSuperscript(code)) {
             // "m²" stays as it is, "min⁻¹" and "10¹⁵" come down to the line whole: a run half
             // raised, "10¹5", would read as another number.
             std::size_t end = i;
             bool whole = true;
             std::string plain;
             while (end < text.size()) {
-                const auto [c, n] = DecodeAt(text, end);
-                if (c == Invalid || !IsSuperscript(c)) {
+                const auto [c, n] = DecodeUtf8At(text, end);
+                if (c == InvalidCode || !IsSuperscript(c)) {
                     break;
                 }
                 whole = whole && InWinAnsi(c);
@@ -200,7 +221,7 @@ std::string PrintableText(std::string_view text) {
             i = end;
             continue;
         }
-        if (code == Invalid) {
+        if (code == InvalidCode) {
             out += '?';
         } else if (const Printable* p = Find(code)) {
             out += p->Form;

@@ -1,7 +1,13 @@
 #include "base/errors.h"
 #include "report/pdf_values.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -29,6 +35,63 @@ TEST(PdfValues, NumbersInTheFormatZeroPointTwoDecimals) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatPdfNumber(c.value), c.text) << c.name;
+    }
+}
+
+// The format read off the value's exact decimal expansion: the whole part and two decimals, one
+// more hundredth when the third decimal is 5 or more.
+std::string ExpandedAndRounded(double value) {
+    char buffer[400];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, 60).ptr;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t point = text.find('.');
+    const auto number = [](std::string_view digits) {
+        std::uint64_t n = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        return n;
+    };
+    std::uint64_t hundredths = number(text.substr(0, point)) * 100 + number(text.substr(point + 1, 2));
+    hundredths += text[point + 3] >= '5' ? 1 : 0;
+    std::string result = std::to_string(hundredths / 100);
+    if (hundredths % 100 != 0) {
+        result += "." + std::to_string(hundredths % 100 + 100).substr(1);
+        if (result.back() == '0') {
+            result.pop_back();
+        }
+    }
+    return value < 0 && result != "0" ? "-" + result : result;
+}
+
+// Every position and colour component is a float: those on and around the ties of the hundredths,
+// and floats spread over the whole range a page uses, are written as their exact expansion says.
+TEST(PdfValues, FloatsAreRoundedAsTheirExactExpansionSays) {
+    std::vector<float> values;
+    for (int k = -20000; k <= 90000; k += 3) {
+        const float tie = static_cast<float>((k + 0.5) / 100);
+        values.insert(values.end(), {tie, std::nextafter(tie, -1e9f), std::nextafter(tie, 1e9f),
+                                     static_cast<float>(k) / 256, static_cast<float>(k) / 100});
+    }
+    std::uint32_t bits = 12345;
+    for (int i = 0; i < 30000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        values.push_back(static_cast<float>(bits % 100000000u) / 97.0f);
+    }
+    for (float v : values) {
+        ASSERT_EQ(FormatPdfNumber(v), ExpandedAndRounded(v)) << std::hexfloat << v;
+    }
+}
+
+// A page's text written straight from the record is the text operator written from the record.
+TEST(PdfValues, ATextWrittenStraightIsTheTextOperatorWritten) {
+    const char* const texts[] = {"",      "plain", "a(b)c\\d", "((\\))", "é Ohm (€)", "a\x80(z\xE2\x82)",
+                                 "\xC3(x"};
+    for (const char* text : texts) {
+        std::string operatorBytes;
+        PdfWriter(operatorBytes).Write(TPdfOperator(TPdfText(text, 72.5f, 770)));
+        std::string straight;
+        PdfWriter(straight).WriteText(text, 72.5f, 770);
+        EXPECT_EQ(straight, operatorBytes) << text;
     }
 }
 

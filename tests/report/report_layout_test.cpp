@@ -163,6 +163,68 @@ TEST(ReportLayout, ALineIsMeasuredWholeNotAsTheSumOfItsWords) {
     }
 }
 
+// The wrap as it reads: the text is built token by token, and a break first strips every trailing
+// character below 33 from what is built so far, breaks included.
+std::string BuiltTokenByToken(std::string_view text, double width, FontMetrics& metrics) {
+    const auto wide = [&metrics](std::string_view s) { return metrics.TextWidth("helvetica-9", s); };
+    const auto separator = [](char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; };
+    std::string result;
+    std::size_t lineStart = 0;
+    std::int64_t lineWidth = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i + 1;
+        while (!separator(text[i]) && end < text.size() && !separator(text[end])) {
+            ++end;
+        }
+        const std::string token(text.substr(i, end - i));
+        const std::int32_t w = wide(token);
+        std::int64_t candidate = lineWidth + w;
+        if (lineWidth > 0) {
+            candidate = wide(result.substr(lineStart) + token);
+        }
+        if (lineWidth > 0 && candidate > width) {
+            while (!result.empty() && static_cast<unsigned char>(result.back()) < 33) {
+                result.pop_back();
+            }
+            result += "\r\n";
+            lineStart = result.size();
+            lineWidth = w;
+        } else {
+            lineWidth = candidate;
+        }
+        result += token;
+        i = end;
+    }
+    return result;
+}
+
+// Lines of blanks, runs of blanks at a break, tabs and breaks inside the text: the wrap gives the
+// text that building it token by token gives, in both paths.
+TEST(ReportLayout, WrappingGivesTheTextBuiltTokenByToken) {
+    const char* const pieces[] = {"a", "bb", "cccc", "dddddddd", " ", "  ", "\t", "\r\n", "\n"};
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    ThirdsMetrics metrics;
+    for (const bool straightforward : {false, true}) {
+        T_Report report(metrics);
+        report.SetStraightforward(straightforward);
+        report.StartDocument(0, 0, 0, 'F', false);
+        report.AddFont("helvetica-9", 0);
+        for (int n = 0; n < 3000; ++n) {
+            std::string text;
+            for (std::uint32_t k = next(14); k > 0; --k) {
+                text += pieces[next(n % 2 ? 7 : 9)];
+            }
+            const double width = 3 + next(40);
+            ASSERT_EQ(report.WrapText(text, width, 0), BuiltTokenByToken(text, width, metrics))
+                << "\"" << text << "\" in " << width << (straightforward ? ", straightforward" : "");
+        }
+    }
+}
+
 // A centred or right-aligned line sits between its column's inner edges, margins and all.
 TEST(ReportLayout, AlignedLinesStayBetweenTheInnerEdges) {
     FakeMetrics metrics;
@@ -433,6 +495,41 @@ TEST(ReportLayout, BordersBackColoursLinesSurfacesAndFrames) {
     EXPECT_FLOAT_EQ(frame.Y, 842 - 813.653564f);
     // The bottom border moves the next line down by one point.
     EXPECT_FLOAT_EQ(report.CurrentY(), 28.346457f + 10 + 1);
+}
+
+// The PDF pass makes its records in the room it reserved for them at once, so that a long
+// report's records are never moved: backgrounds, borders, wrapped and empty texts, page numbers,
+// lines, polygons and frames on several pages of two sections.
+TEST(ReportLayout, ThePdfPassMakesItsRecordsInTheRoomItReservedForThem) {
+    FakeMetrics metrics;
+    T_Report report(metrics);
+    StartPlainDocument(report, "helvetica-9");
+    const std::int32_t style = report.AddLineStyle(1, 0xFF0000, 2);
+    const std::int32_t box = report.AddBorder(1 | 4 | 8, style);
+    const std::int32_t back = report.AddBackColour(0x00FF00);
+    const std::int32_t grey = report.AddColumn(20, 90, 1, 0xDDDDDD);
+    report.WriteHeaderText(-3, -2, "title", 0, 0, 0, back, box);
+    report.AddHeaderSpace(grey, -1, 5);
+    report.WriteFooterPageNumber(-4, -2, "Page", "of", true, 0, 0, 0, -1, box);
+    report.ProcessFrame(style, 2);
+    for (int i = 0; i < 150; ++i) {
+        report.WritePageText(-2, -2, i % 3 ? std::string(i, 'w') + " wrapped words" : "", i % 2 ? grey : 0, 0,
+                             0, i % 5 ? -1 : back, i % 7 ? -1 : box);
+        if (i % 40 == 0) {
+            report.ProcessLine(style, 10, 20, 30, 40);
+            report.ProcessSurface(0x0000FF, {{1, 2}, {3, 4}, {5, 2}});
+        }
+    }
+    report.AddSection(20, 10, 10, 10, 0, 1);
+    report.WriteFooterPageNumber(-3, -2, "p", "/", false, 0, 0, 0, back, -1);
+    for (int i = 0; i < 60; ++i) {
+        report.WritePageText(-2, -2, "line " + std::to_string(i), 0, 0, 0, -1, -1);
+    }
+    report.FinishDocument();
+    const auto& records = report.PdfElements();
+    EXPECT_GT(report.PageTotal(), 4);
+    EXPECT_GT(records.size(), 400u);
+    EXPECT_EQ(records.capacity(), records.size());
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "fake_metrics.h"
+#include "language_file_test.h"
 #include "pdf_tools.h"
-#include "quantities/text_store.h"
 #include "report/pdf_document.h"
 #include "report/results_report.h"
 #include "report/win_ansi.h"
 #include "temp_dir.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,19 +99,7 @@ TEST(WinAnsi, PrintableFormsLeaveNothingForTheWriterToReplace) {
 
 // Every text of a language file, as the report would print it: the symbols, names and captions
 // that have a printable form have no "?".
-class PrintableLanguageTexts : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        const char* dir = std::getenv("VK_BIN_DIR");
-        ASSERT_NE(dir, nullptr) << "VK_BIN_DIR names the directory of the language files";
-        CreateTextLists();
-        ClearTextLists();
-        LanguageFilePath = std::string(dir) + "/" + GetParam();
-        ASSERT_TRUE(LoadLanguageFile()) << LanguageFilePath;
-        ASSERT_GT(TextCount(QuantityFirstList(0)), 0) << LanguageFilePath << " is missing or empty";
-    }
-    void TearDown() override { FreeTextLists(); }
-};
+class PrintableLanguageTexts : public LanguageFileTest {};
 
 TEST_P(PrintableLanguageTexts, NoTextPrintsAQuestionMarkOfItsOwn) {
     int texts = 0;
