@@ -2,12 +2,10 @@
 
 #include "base/byte_codec.h"
 #include "base/errors.h"
+#include "base/file_io.h"
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 std::string LanguageFilePath;
@@ -79,28 +77,23 @@ bool LoadLanguageBytes(std::span<const std::uint8_t> bytes) {
 }
 
 bool LoadLanguageFile() {
-    std::error_code ec;
-    if (!std::filesystem::exists(LanguageFilePath, ec)) {
+    // Read as a regular file only: a FIFO or device of that name would hold up the start-up or a
+    // language switch, and a directory is no file to load.
+    std::string bytes;
+    switch (ReadRegularFile(LanguageFilePath, bytes)) {
+    case FileReadOutcome::Missing:
         return true;
-    }
-    // A directory opens on Linux and only fails at the first read; it is no file to load.
-    std::ifstream file(LanguageFilePath, std::ios::binary);
-    if (!file || std::filesystem::is_directory(LanguageFilePath, ec)) {
+    case FileReadOutcome::NotOpened:
         throw FileOpenError(LanguageFilePath);
-    }
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
+    case FileReadOutcome::ReadFailed:
         return false;
-    }
-    if (file.bad()) {
-        return false;
+    case FileReadOutcome::Read:
+        break;
     }
     if (bytes.empty()) {
         return true;
     }
-    return LoadLanguageBytes(bytes);
+    return LoadLanguageBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 const std::string& TextItem(int list, int item) {

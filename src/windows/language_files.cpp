@@ -1,10 +1,10 @@
 #include "windows/language_files.h"
 
 #include "base/byte_codec.h"
+#include "base/file_io.h"
 #include "quantities/text_store.h"
 #include "toolkit/program_dir.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cstdint>
 #include <vector>
@@ -62,19 +62,23 @@ std::string MissingMenuItem() {
 
 std::string SwitchLanguageStore(char letter) {
     const std::string path = ProgramDir + LanguageFileName(letter);
-    QFile file(QString::fromStdString(path));
-    if (!file.exists()) {
+    // Read as a regular file only: a FIFO of that name would hold up the program for ever.
+    std::string content;
+    switch (ReadRegularFile(path, content)) {
+    case FileReadOutcome::Missing:
         return "the file does not exist";
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
+    case FileReadOutcome::NotOpened:
         return "Unable to open file \"" + path + "\"";
+    case FileReadOutcome::ReadFailed:
+        return "it could not be read";
+    case FileReadOutcome::Read:
+        break;
     }
-    const QByteArray content = file.readAll();
     const ByteWriter current = StoreBytes();
     ClearTextLists();
     std::string problem;
-    if (!LoadLanguageBytes(std::span(reinterpret_cast<const std::uint8_t*>(content.constData()),
-                                     static_cast<std::size_t>(content.size())))) {
+    if (!LoadLanguageBytes(
+            std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()))) {
         problem = "it is cut short or malformed";
     } else {
         problem = MissingMenuItem();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -167,17 +168,28 @@ TEST_F(TextStoreTest, LanguageFileFromDisk) {
     LanguageFilePath.clear();
 }
 
-TEST_F(TextStoreTest, AFileThatCannotBeOpenedRaisesTheOpenError) {
-    TempDir dir;
-    std::filesystem::create_directory(dir.File("TolvTextF"));
-    LanguageFilePath = dir.File("TolvTextF").string();
-    try {
-        LoadLanguageFile();
-        ADD_FAILURE() << "no open error";
-    } catch (const FileOpenError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + LanguageFilePath + "\"");
+// A directory, or a FIFO that no one writes (opening it for reading the usual way would wait for
+// a writer for ever): neither is a file to load, and each gives the open error at once.
+TEST_F(TextStoreTest, ANameThatIsNoRegularFileRaisesTheOpenErrorAtOnce) {
+    const struct {
+        const char* what;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        LanguageFilePath = dir.File("TolvTextF").string();
+        c.make(LanguageFilePath);
+        try {
+            LoadLanguageFile();
+            ADD_FAILURE() << c.what << ": no open error";
+        } catch (const FileOpenError& e) {
+            EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + LanguageFilePath + "\"") << c.what;
+        }
+        EXPECT_EQ(TextCount(0), 0) << c.what;
     }
-    EXPECT_EQ(TextCount(0), 0);
     LanguageFilePath.clear();
 }
 

@@ -2,6 +2,7 @@
 #include "quantities/text_store.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,5 +93,18 @@ TEST_P(BrokenLanguageSwitch, KeepsTheCurrentLanguageAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenLanguageSwitch, testing::ValuesIn(Broken),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A FIFO that no one writes in place of the English file: the switch says so at once instead of
+// waiting for a writer for ever, and French stays.
+TEST_F(LanguageSwitch, ToAFifoSaysSoAtOnceAndKeepsTheLanguage) {
+    std::filesystem::remove(dir.File("TolvTextE"));
+    ASSERT_EQ(::mkfifo(dir.File("TolvTextE").c_str(), 0644), 0);
+    window->LanguageMenu->Item(1)->trigger();
+    ASSERT_EQ(seams.messages.size(), 1u);
+    EXPECT_NE(seams.messages[0].text.find(dir.File("TolvTextE").string()), std::string::npos)
+        << seams.messages[0].text;
+    ExpectMenusIn('F');
+    EXPECT_EQ(TextItem(15, 0), FixtureText('F', 15, 0));
+}
 
 } // namespace

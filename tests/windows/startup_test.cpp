@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -283,8 +284,22 @@ TEST_F(NoLanguageFile, LanguageFileThatCannotBeOpenedIsReportedThenCountsAsMissi
     EXPECT_NE(seams.messages[0].text.find(dir.File("TolvTextF").string()), std::string::npos);
 }
 
-TEST_F(ProgramTest, LanguageFileThatCannotBeOpenedGivesWayToTheOther) {
-    std::filesystem::create_directory(dir.File("TolvTextF"));
+struct NoFileCase {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+const NoFileCase NoFiles[] = {
+    {"Directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
+    {"Fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+};
+
+class LanguageNameThatIsNoFile : public ProgramTest, public testing::WithParamInterface<NoFileCase> {};
+
+// A directory, or a FIFO that no one writes, in place of the French file: the start-up names it
+// at once (a FIFO opened the usual way would wait for a writer for ever) and starts in English.
+TEST_P(LanguageNameThatIsNoFile, IsReportedAtOnceAndGivesWayToTheOther) {
+    GetParam().make(dir.File("TolvTextF").string());
     PutLanguage('E');
     TF_Velkoran& w = Start();
     ASSERT_EQ(seams.messages.size(), 1u);
@@ -293,6 +308,9 @@ TEST_F(ProgramTest, LanguageFileThatCannotBeOpenedGivesWayToTheOther) {
     EXPECT_EQ(LanguageLetter, 'E');
     EXPECT_TRUE(CloseMainWindow());
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, LanguageNameThatIsNoFile, testing::ValuesIn(NoFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, SettingsThatCannotBeWrittenAreReportedAndTheShutDownCompletes) {
     PutLanguage('F');
