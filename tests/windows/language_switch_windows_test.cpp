@@ -229,11 +229,13 @@ protected:
         EXPECT_TRUE(seams.messages.empty());
     }
 
-    static void ExpectNoTextIsCutInAnyResidentWindow() {
+    // No text cut and no widget over another in any resident window.
+    static void ExpectEveryResidentWindowWhole() {
         for (const ResidentWindow& resident : ResidentWindows()) {
             SCOPED_TRACE(std::string(resident.Name));
             ASSERT_NE(resident.Held(), nullptr);
             ExpectNoTextIsCut(resident.Held());
+            ExpectNoWidgetCoversAnother(resident.Held());
         }
     }
 
@@ -263,13 +265,13 @@ TEST_P(SwitchWithEveryWindow, EachTextFollowsTheNewLanguageOrKeepsItsOwnAndSwitc
         EXPECT_EQ(Shown(c), c.after == After::Follows ? now : before[i])
             << Describe(c) << " after the switch";
     }
-    ExpectNoTextIsCutInAnyResidentWindow();
+    ExpectEveryResidentWindowWhole();
 
     SwitchTo(start);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(Shown(cases[i]), before[i]) << Describe(cases[i]) << " after switching back";
     }
-    ExpectNoTextIsCutInAnyResidentWindow();
+    ExpectEveryResidentWindowWhole();
 }
 
 TEST_P(SwitchWithEveryWindow, WhatKeepsItsTextFollowsAtItsNextShowingAndTheLetterIsSavedAtTheEnd) {
