@@ -223,10 +223,26 @@ protected:
         EXPECT_FALSE(F_Aide->isVisible());
     }
 
+    // Switches from the language submenu; the menus read the new language at once.
     void SwitchTo(char letter) {
         window->LanguageMenu->Item(letter == 'F' ? 0 : 1)->trigger();
         ASSERT_EQ(LanguageLetter, letter);
         EXPECT_TRUE(seams.messages.empty());
+        EXPECT_EQ(window->LanguageMenu->Item(0)->isChecked(), letter == 'F');
+        EXPECT_EQ(window->LanguageMenu->Item(1)->isChecked(), letter == 'E');
+        const std::pair<const QWidget*, int> menus[] = {{window->MenuBar, MenuBarList},
+                                                        {window->LanguageMenu, LanguageMenuList},
+                                                        {window->TablesMenu, TablesMenuList},
+                                                        {window->SIMenu, SIMenuList},
+                                                        {window->HelpMenu, HelpMenuList}};
+        for (const auto& [menu, list] : menus) {
+            const QList<QAction*> items = menu->actions();
+            ASSERT_EQ(items.size(), TextCount(list)) << menu->objectName().toStdString();
+            for (int i = 0; i < TextCount(list); ++i) {
+                EXPECT_EQ(items[i]->text().toStdString(), TextItem(list, i))
+                    << menu->objectName().toStdString();
+            }
+        }
     }
 
     // No text cut and no widget over another in any resident window.
