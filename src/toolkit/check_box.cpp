@@ -2,17 +2,9 @@
 
 #include "toolkit/fonts.h"
 
-CheckBox::CheckBox(QWidget* parent, const std::string& name) : Widget<QCheckBox>(parent) {
+CheckBox::CheckBox(QWidget* parent, const std::string& name) : IndicatorButton<QCheckBox>(parent) {
     SetName(name);
     setFont(FontFromDescriptor("#Label1"));
-}
-
-void CheckBox::SetText(const std::string& text) {
-    setText(QString::fromStdString(text));
-}
-
-std::string CheckBox::Text() const {
-    return text().toStdString();
 }
 
 void CheckBox::SetChecked(bool checked) {

@@ -2,21 +2,13 @@
 
 #include "toolkit/fonts.h"
 
-RadioButton::RadioButton(QWidget* parent, const std::string& name) : Widget<QRadioButton>(parent) {
+RadioButton::RadioButton(QWidget* parent, const std::string& name) : IndicatorButton<QRadioButton>(parent) {
     SetName(name);
     setFont(FontFromDescriptor("#Label1"));
     // Qt's own exclusivity checks the new button before it unchecks the old one; the group
     // is kept here instead, in the order the program relies on.
     setAutoExclusive(false);
     connect(this, &QRadioButton::toggled, this, [this] { RunHandler(onChange_); });
-}
-
-void RadioButton::SetText(const std::string& text) {
-    setText(QString::fromStdString(text));
-}
-
-std::string RadioButton::Text() const {
-    return text().toStdString();
 }
 
 void RadioButton::SetChecked(bool checked) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/widget.h"
+#include "toolkit/indicator_button.h"
 
 #include <QRadioButton>
 #include <functional>
@@ -9,12 +9,10 @@
 // The radio buttons of one parent with one group index form a group: checking one unchecks
 // the others, and the button that becomes unchecked reports its change before the one that
 // becomes checked. OnChange runs at every change of Checked, also by SetChecked.
-class RadioButton : public Widget<QRadioButton> {
+class RadioButton : public IndicatorButton<QRadioButton> {
 public:
     explicit RadioButton(QWidget* parent, const std::string& name = {});
 
-    void SetText(const std::string& text);
-    std::string Text() const;
     void SetChecked(bool checked);
     bool Checked() const { return isChecked(); }
     void SetGroupIndex(int index) { groupIndex_ = index; }

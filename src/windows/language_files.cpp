@@ -2,6 +2,7 @@
 
 #include "base/byte_codec.h"
 #include "base/file_io.h"
+#include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "toolkit/program_dir.h"
 
@@ -17,16 +18,26 @@ struct RequiredList {
     int items;
 };
 
-constexpr RequiredList MenuLists[] = {{0, 9}, {1, 9},   {2, 2},  {4, 3},   {5, 6},  {6, 3},
-                                      {9, 6}, {10, 21}, {11, 7}, {12, 16}, {13, 2}, {14, 3}};
-
-constexpr int BlockCount = 112;
+constexpr RequiredList MenuLists[] = {
+    {MenuBarList, 9},
+    {FileMenuList, 9},
+    {LanguageMenuList, 2},
+    {TablesMenuList, 3},
+    {SIMenuList, 6},
+    {HelpMenuList, 3},
+    {QuantityNamesFirstList + 0, QuantityCount(0)},
+    {QuantityNamesFirstList + 1, QuantityCount(1)},
+    {QuantityNamesFirstList + 2, QuantityCount(2)},
+    {QuantityNamesFirstList + 3, QuantityCount(3)},
+    {QuantityNamesFirstList + 4, QuantityCount(4)},
+    {QuantityNamesFirstList + 5, QuantityCount(5)},
+};
 
 // The store written back in the language file's own format, so that it can be reloaded as
 // it stands.
 ByteWriter StoreBytes() {
     ByteWriter bytes;
-    for (int block = 0; block < BlockCount; ++block) {
+    for (int block = 0; block < LanguageBlockCount; ++block) {
         const BlockLists lists = LanguageBlock(block);
         const int records = TextCount(lists.first);
         bytes.Int32(records);
@@ -60,34 +71,40 @@ std::string MissingMenuItem() {
     return {};
 }
 
-std::string SwitchLanguageStore(char letter) {
+LanguageStoreSwitch::LanguageStoreSwitch(char letter)
+    : previous_(StoreBytes()), previousPath_(LanguageFilePath) {
     const std::string path = ProgramDir + LanguageFileName(letter);
     // Read as a regular file only: a FIFO of that name would hold up the program for ever.
     std::string content;
     switch (ReadRegularFile(path, content)) {
     case FileReadOutcome::Missing:
-        return "the file does not exist";
+        problem_ = "the file does not exist";
+        return;
     case FileReadOutcome::NotOpened:
-        return "Unable to open file \"" + path + "\"";
+        problem_ = "Unable to open file \"" + path + "\"";
+        return;
     case FileReadOutcome::ReadFailed:
-        return "it could not be read";
+        problem_ = "it could not be read";
+        return;
     case FileReadOutcome::Read:
         break;
     }
-    const ByteWriter current = StoreBytes();
     ClearTextLists();
-    std::string problem;
     if (!LoadLanguageBytes(
             std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()))) {
-        problem = "it is cut short or malformed";
+        problem_ = "it is cut short or malformed";
     } else {
-        problem = MissingMenuItem();
+        problem_ = MissingMenuItem();
     }
-    if (!problem.empty()) {
-        ClearTextLists();
-        LoadLanguageBytes(current.Bytes());
-        return problem;
+    if (!problem_.empty()) {
+        Undo();
+        return;
     }
     LanguageFilePath = path;
-    return {};
+}
+
+void LanguageStoreSwitch::Undo() {
+    ClearTextLists();
+    LoadLanguageBytes(previous_.Bytes());
+    LanguageFilePath = previousPath_;
 }

@@ -1,5 +1,7 @@
 #include "windows/velkoran_window.h"
 
+#include "base/errors.h"
+#include "base/language_layout.h"
 #include "images/program_images.h"
 #include "quantities/text_store.h"
 #include "results/ui/results_file_manager.h"
@@ -36,6 +38,22 @@ bool HintsEnabled = false;
 namespace {
 
 constexpr std::uint32_t MenuBackground = 0xF5DEB3;
+
+// The file menu: the item of FileMenuList that each item at a position shows. The hints item
+// shows HintsOnText while hints are on, HintsOffText while they are off; the separators show
+// SeparatorText and are never re-labelled.
+struct FileMenuText {
+    int position;
+    int text;
+};
+constexpr FileMenuText FileMenuTexts[] = {{0, 0}, {1, 1}, {2, 2}, {6, 6}, {7, 7}, {9, 8}};
+constexpr int HintsPosition = 4;
+constexpr int HintsOffText = 4, HintsOnText = 5;
+constexpr int SeparatorText = 3;
+
+const std::string& FileText(int item) {
+    return TextItem(FileMenuList, item);
+}
 
 // A modal window shown during the start-up runs before the event loop and before the main window
 // is shown: closing it must not count as closing the last window.
@@ -232,31 +250,33 @@ void TF_Velkoran::BuildMenus() {
     LanguageMenu->setObjectName("LanguageMenu");
     SpareMenu = new PopupMenu(FileMenu);
     SpareMenu->setObjectName("SpareMenu");
-    FileMenu->AddSubMenu(TextItem(1, 0), LanguageMenu);
-    FileMenu->AddSubMenu(TextItem(1, 1), SpareMenu);
-    FileMenu->AddItem(TextItem(1, 2), [this] { ShowAbout(); });
-    FileMenu->AddItem(TextItem(1, 3));
-    FileMenu->AddItem(TextItem(1, 4), [this] { ToggleHints(); });
-    FileMenu->AddItem(TextItem(1, 3));
-    FileMenu->AddItem(TextItem(1, 6));
-    FileMenu->AddItem(TextItem(1, 7), [] { ShowResultFiles(LanguageLetter); });
-    FileMenu->AddItem(TextItem(1, 3));
-    FileMenu->AddItem(TextItem(1, 8), [this] { Quit(); });
+    FileMenu->AddSubMenu(FileText(0), LanguageMenu);
+    FileMenu->AddSubMenu(FileText(1), SpareMenu);
+    FileMenu->AddItem(FileText(2), [this] { ShowAbout(); });
+    FileMenu->AddItem(FileText(SeparatorText));
+    FileMenu->AddItem(FileText(HintsOffText), [this] { ToggleHints(); });
+    FileMenu->AddItem(FileText(SeparatorText));
+    FileMenu->AddItem(FileText(6));
+    FileMenu->AddItem(FileText(7), [] { ShowResultFiles(LanguageLetter); });
+    FileMenu->AddItem(FileText(SeparatorText));
+    FileMenu->AddItem(FileText(8), [this] { Quit(); });
 
-    LanguageMenu->AddItem(TextItem(2, 0), [this] { SelectFrench(); });
-    LanguageMenu->AddItem(TextItem(2, 1), [this] { SelectEnglish(); });
+    LanguageMenu->AddItem(TextItem(LanguageMenuList, 0), [this] { SelectFrench(); });
+    LanguageMenu->AddItem(TextItem(LanguageMenuList, 1), [this] { SelectEnglish(); });
     ShowLanguageChecks();
 
-    for (int c = 0; c < 6; ++c) {
+    for (int c = 0; c < CategoryCount; ++c) {
         CategoryMenus[static_cast<std::size_t>(c)] = new PopupMenu(this);
         CategoryMenus[static_cast<std::size_t>(c)]->setObjectName("CategoryMenu" + QString::number(c));
     }
     for (const QuantityOpener& opener : QuantityOpeners) {
         PopupMenu* menu = CategoryMenus[static_cast<std::size_t>(opener.Category)];
-        const int list = 9 + opener.Category;
+        const int list = QuantityNamesFirstList + opener.Category;
+        const int category = opener.Category;
         const int index = opener.Index;
-        QAction* item = menu->AddItem(
-            TextItem(list, index), [list, index] { OpenQuantity(list - 9, index, TextItem(list, index)); });
+        QAction* item = menu->AddItem(TextItem(list, index), [list, category, index] {
+            OpenQuantity(category, index, TextItem(list, index));
+        });
         item->setObjectName(opener.Name);
     }
 
@@ -264,18 +284,18 @@ void TF_Velkoran::BuildMenus() {
     TablesMenu->setObjectName("TablesMenu");
     SIMenu = new PopupMenu(TablesMenu);
     SIMenu->setObjectName("SIMenu");
-    TablesMenu->AddSubMenu(TextItem(4, 0), SIMenu);
-    TablesMenu->AddItem(TextItem(4, 1), [] { ShowConstantes(); });
-    TablesMenu->AddItem(TextItem(4, 2), [] { ShowMultiples(); });
+    TablesMenu->AddSubMenu(TextItem(TablesMenuList, 0), SIMenu);
+    TablesMenu->AddItem(TextItem(TablesMenuList, 1), [] { ShowConstantes(); });
+    TablesMenu->AddItem(TextItem(TablesMenuList, 2), [] { ShowMultiples(); });
     for (int i = 0; i < 6; ++i) {
-        SIMenu->AddItem(TextItem(5, i), [i] { ShowSITable(static_cast<SITable>(i)); });
+        SIMenu->AddItem(TextItem(SIMenuList, i), [i] { ShowSITable(static_cast<SITable>(i)); });
     }
 
     HelpMenu = new PopupMenu(this);
     HelpMenu->setObjectName("HelpMenu");
-    HelpMenu->AddItem(TextItem(6, 0), [this] { ShowHelp(); });
-    HelpMenu->AddItem(TextItem(6, 1), [this] { ShowUnitList(); });
-    HelpMenu->AddItem(TextItem(6, 2), [this] { ShowCategories(); });
+    HelpMenu->AddItem(TextItem(HelpMenuList, 0), [this] { ShowHelp(); });
+    HelpMenu->AddItem(TextItem(HelpMenuList, 1), [this] { ShowUnitList(); });
+    HelpMenu->AddItem(TextItem(HelpMenuList, 2), [this] { ShowCategories(); });
 
     for (PopupMenu* menu : {FileMenu, LanguageMenu, TablesMenu, SIMenu, HelpMenu}) {
         menu->SetBackgroundColour(MenuBackground);
@@ -287,12 +307,12 @@ void TF_Velkoran::BuildMenus() {
     MenuBar = new MainMenuBar(this);
     MenuBar->setObjectName("MenuBar");
     MenuBar->SetBackgroundColour(MenuBackground);
-    MenuBar->AddMenu(TextItem(0, 0), FileMenu);
-    for (int c = 0; c < 6; ++c) {
-        MenuBar->AddMenu(TextItem(0, 1 + c), CategoryMenus[static_cast<std::size_t>(c)]);
+    MenuBar->AddMenu(TextItem(MenuBarList, 0), FileMenu);
+    for (int c = 0; c < CategoryCount; ++c) {
+        MenuBar->AddMenu(TextItem(MenuBarList, 1 + c), CategoryMenus[static_cast<std::size_t>(c)]);
     }
-    MenuBar->AddMenu(TextItem(0, 7), TablesMenu);
-    MenuBar->AddMenu(TextItem(0, 8), HelpMenu);
+    MenuBar->AddMenu(TextItem(MenuBarList, 7), TablesMenu);
+    MenuBar->AddMenu(TextItem(MenuBarList, 8), HelpMenu);
     MenuBar->setGeometry(0, 0, width(), MenuBar->sizeHint().height());
 }
 
@@ -303,7 +323,7 @@ void TF_Velkoran::ShowLanguageChecks() {
 
 void TF_Velkoran::ApplyHints() {
     SetHintsEnabled(HintsEnabled);
-    FileMenu->SetItemText(4, TextItem(1, HintsEnabled ? 5 : 4));
+    FileMenu->SetItemText(HintsPosition, FileText(HintsEnabled ? HintsOnText : HintsOffText));
 }
 
 void TF_Velkoran::ToggleHints() {
@@ -328,16 +348,32 @@ void TF_Velkoran::SelectEnglish() {
 }
 
 void TF_Velkoran::SelectLanguage(char letter) {
-    const std::string problem = SwitchLanguageStore(letter);
-    if (!problem.empty()) {
-        // Qt has already moved the check mark on the click.
-        ShowLanguageChecks();
-        ShowUnusableLanguageFile(ProgramDir + LanguageFileName(letter), problem);
-        return;
+    LanguageStoreSwitch change(letter);
+    std::string problem = change.Problem();
+    if (problem.empty()) {
+        const char previous = LanguageLetter;
+        LanguageLetter = letter;
+        try {
+            LoadMenuTexts();
+            ReloadResidentWindows();
+        } catch (const VkError& e) {
+            // A list too short for one window: every window gets back the texts it had, and the
+            // switch fails as a file that does not load does.
+            problem = e.what();
+            change.Undo();
+            LanguageLetter = previous;
+            LoadMenuTexts();
+            ReloadResidentWindows();
+        }
     }
-    LanguageLetter = letter;
+    // Qt has already moved the check mark on the click.
     ShowLanguageChecks();
-    LoadMenuTexts();
+    if (!problem.empty()) {
+        ShowUnusableLanguageFile(ProgramDir + LanguageFileName(letter), problem);
+    }
+}
+
+void TF_Velkoran::ReloadResidentWindows() {
     for (const ResidentWindow* window : WindowsReloadedBySwitch()) {
         if (Form* form = window->Held()) {
             form->LoadTexts();
@@ -346,24 +382,24 @@ void TF_Velkoran::SelectLanguage(char letter) {
 }
 
 void TF_Velkoran::LoadMenuTexts() {
-    // A list longer than its menu re-labels only the items the menu has.
+    // A list longer than its menu re-labels only the items the menu has; the files' check
+    // leaves no list shorter than its menu.
     const auto relabel = [](auto* menu, int list) {
         const int count = std::min(TextCount(list), menu->ItemCount());
         for (int i = 0; i < count; ++i) {
             menu->SetItemText(i, TextItem(list, i));
         }
     };
-    relabel(MenuBar, 0);
-    for (int item : {0, 1, 2, 6, 7}) {
-        FileMenu->SetItemText(item, TextItem(1, item));
+    relabel(MenuBar, MenuBarList);
+    for (const FileMenuText& item : FileMenuTexts) {
+        FileMenu->SetItemText(item.position, FileText(item.text));
     }
-    FileMenu->SetItemText(9, TextItem(1, 8));
-    FileMenu->SetItemText(4, TextItem(1, HintsEnabled ? 5 : 4));
-    relabel(LanguageMenu, 2);
-    for (int c = 0; c < 6; ++c) {
-        relabel(CategoryMenus[static_cast<std::size_t>(c)], 9 + c);
+    FileMenu->SetItemText(HintsPosition, FileText(HintsEnabled ? HintsOnText : HintsOffText));
+    relabel(LanguageMenu, LanguageMenuList);
+    for (int c = 0; c < CategoryCount; ++c) {
+        relabel(CategoryMenus[static_cast<std::size_t>(c)], QuantityNamesFirstList + c);
     }
-    relabel(TablesMenu, 4);
-    relabel(SIMenu, 5);
-    relabel(HelpMenu, 6);
+    relabel(TablesMenu, TablesMenuList);
+    relabel(SIMenu, SIMenuList);
+    relabel(HelpMenu, HelpMenuList);
 }

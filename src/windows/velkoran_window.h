@@ -66,6 +66,9 @@ private:
     std::string LoadLanguage(char letter);
     void ShowNotice();
     void SelectLanguage(char letter);
+    // The texts of the resident windows again, in LanguageSwitchOrder, on the windows the
+    // globals hold now.
+    void ReloadResidentWindows();
     bool LoadSettings();
     bool SaveSettings();
     void BuildMenus();

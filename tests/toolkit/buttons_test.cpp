@@ -3,9 +3,12 @@
 #include "toolkit/widgets.h"
 
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -67,6 +70,43 @@ TEST(CheckBox, OnChangeRunsForClicksAndForTheProgram) {
     box.SetChecked(false);
     box.SetChecked(false);
     EXPECT_EQ(changes, 2);
+}
+
+// The width the style gives the caption of a check box or radio button: what is wider is cut.
+template <class Box>
+int CaptionRoom(const Box& box) {
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.text = box.text();
+    option.rect = box.rect();
+    const QStyle::SubElement contents =
+        std::is_same_v<Box, CheckBox> ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+    return box.style()->subElementRect(contents, &option, &box).width();
+}
+
+// An auto-sized box takes the width of each new caption, longer or shorter, and keeps its place;
+// one that is not keeps its width.
+template <class Box>
+void ExpectWidthFollowsTheText() {
+    Box box(nullptr, "Box");
+    box.SetAutoSize(true);
+    box.SetBounds(20, 30, 5, DefaultHeight);
+    const QFontMetrics metrics(box.font());
+    for (const char* text : {"3 digits", "3 significant digits", "3"}) {
+        box.SetText(text);
+        EXPECT_EQ(box.width(), metrics.horizontalAdvance(QString::fromUtf8(text)) + IndicatorRoom) << text;
+        EXPECT_GE(CaptionRoom(box), metrics.horizontalAdvance(QString::fromUtf8(text))) << text << " is cut";
+        EXPECT_EQ(box.pos(), QPoint(20, 30));
+    }
+    const int width = box.width();
+    box.SetAutoSize(false);
+    box.SetText("a caption far longer than the box");
+    EXPECT_EQ(box.width(), width);
+}
+
+TEST(IndicatorButton, AnAutoSizedRadioButtonOrCheckBoxIsAsWideAsItsText) {
+    ExpectWidthFollowsTheText<RadioButton>();
+    ExpectWidthFollowsTheText<CheckBox>();
 }
 
 TEST(Button, ShowsItsNamedImageAndRunsItsClickHandler) {

@@ -43,7 +43,13 @@ std::vector<std::vector<std::string>> Records(char letter, int firstList, int st
     return records;
 }
 
-LangBytes Build(char letter, int menuItems) {
+// The number of items of one list, in place of the fixture's own; list -1 for none.
+struct ListSize {
+    int list = -1;
+    int items = 0;
+};
+
+LangBytes Build(char letter, int menuItems, ListSize resized = {}) {
     LangBytes bytes;
     for (int block = 0; block < GasConditionsList; ++block) {
         int count = PlainItems;
@@ -52,6 +58,9 @@ LangBytes Build(char letter, int menuItems) {
         }
         if (block <= HelpMenuList) {
             count = menuItems;
+        }
+        if (block == resized.list) {
+            count = resized.items;
         }
         bytes.Block(Records(letter, block, 1, count));
     }
@@ -70,7 +79,8 @@ LangBytes Build(char letter, int menuItems) {
     }
     for (int block = QuantityBlockBase + QuantityTotal; block < LanguageBlockCount; ++block) {
         const BlockLists lists = LanguageBlock(block);
-        bytes.Block(Records(letter, lists.first, lists.count, RecordCount(lists.first)));
+        const int count = lists.first == resized.list ? resized.items : RecordCount(lists.first);
+        bytes.Block(Records(letter, lists.first, lists.count, count));
     }
     return bytes;
 }
@@ -90,4 +100,8 @@ std::vector<std::uint8_t> FixtureLanguage(char letter) {
 
 std::vector<std::uint8_t> FixtureLanguageWithShortMenus(char letter) {
     return Build(letter, 2).Bytes();
+}
+
+std::vector<std::uint8_t> FixtureLanguageWithListSize(char letter, int list, int items) {
+    return Build(letter, PlainItems, {list, items}).Bytes();
 }

@@ -14,3 +14,7 @@ std::string FixtureText(char letter, int list, int item);
 
 // The fixture cut so that the lists the main window's menus read come out too short.
 std::vector<std::uint8_t> FixtureLanguageWithShortMenus(char letter);
+
+// The fixture with list (one that fills a block of its own, or the first of its block) holding
+// items items.
+std::vector<std::uint8_t> FixtureLanguageWithListSize(char letter, int list, int items);

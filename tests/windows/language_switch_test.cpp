@@ -1,3 +1,4 @@
+#include "base/language_layout.h"
 #include "program_fixture.h"
 #include "quantities/text_store.h"
 
@@ -5,6 +6,29 @@
 #include <sys/stat.h>
 
 namespace {
+
+// A text of each window the switch re-applies, with the fixture item it shows.
+struct ReloadedText {
+    const char* window;
+    const char* widget;
+    int list;
+    int item;
+};
+
+const ReloadedText ReloadedTexts[] = {
+    {"F_Calcul", "InputCaption", CalculatorTextsList, 0},
+    {"F_Calcul", "DigitsRadio6", CalculatorTextsList, 8},
+    {"F_SIBase", "TitlePanel", SIBaseTextsList, 1},
+    {"F_SIDerive", "Row0Column1", SIDerivedTextsList + 1, 1},
+    {"F_SISuppl", "CloseButton", SISupplementaryTextsList, 2},
+    {"F_SIUsage", "SubtitlePanel", SIInUseTextsList, 0},
+    {"F_SIAssocie", "NavigationButton0", SIAssociatedTextsList, 3},
+    {"F_NonSI", "TitlePanel", NonSITextsList, 1},
+    {"F_Aide", "TopicLabel1", HelpIndexList, 1},
+    {"F_Aide", "TopicLabel11", HelpIndexList, 11},
+    {"F_Categories", "CategoryLabel5", CategoryNamesList, 5},
+    {"F_ListeUnites", "TitlePanel", AllUnitsTextsList, 0},
+};
 
 class LanguageSwitch : public ProgramTest {
 protected:
@@ -38,16 +62,51 @@ protected:
         EXPECT_EQ(window->LanguageMenu->Item(1)->isChecked(), letter == 'E');
         EXPECT_EQ(LanguageLetter, letter);
     }
+
+    static void ExpectWindowsIn(char letter) {
+        for (const ReloadedText& t : ReloadedTexts) {
+            const Form* form = ResidentNamed(t.window);
+            ASSERT_NE(form, nullptr) << t.window;
+            EXPECT_EQ(ShownText(form, t.widget), FixtureText(letter, t.list, t.item))
+                << t.window << " " << t.widget;
+        }
+    }
+
+    // The number of items of every menu of the main window.
+    std::vector<int> MenuSizes() const {
+        std::vector<int> sizes = {window->MenuBar->ItemCount(),      window->FileMenu->ItemCount(),
+                                  window->LanguageMenu->ItemCount(), window->TablesMenu->ItemCount(),
+                                  window->SIMenu->ItemCount(),       window->HelpMenu->ItemCount()};
+        for (const PopupMenu* menu : window->CategoryMenus) {
+            sizes.push_back(menu->ItemCount());
+        }
+        return sizes;
+    }
 };
 
 TEST_F(LanguageSwitch, FrenchToEnglishAndBackRestoresEveryText) {
     window->FileMenu->Item(4)->trigger(); // hints on: the item keeps its state's text
     window->LanguageMenu->Item(1)->trigger();
     ExpectMenusIn('E');
+    ExpectWindowsIn('E');
     EXPECT_EQ(TextItem(15, 0), FixtureText('E', 15, 0));
     window->LanguageMenu->Item(0)->trigger();
     ExpectMenusIn('F');
+    ExpectWindowsIn('F');
     EXPECT_TRUE(seams.messages.empty());
+}
+
+// The fixture's menu lists hold 30 items, and here a category's holds three more than its menu.
+TEST_F(LanguageSwitch, AListLongerThanItsMenuReLabelsOnlyTheItemsTheMenuHas) {
+    const int category = 4;
+    WriteBytes(dir.File("TolvTextE"), FixtureLanguageWithListSize('E', QuantityNamesFirstList + category,
+                                                                  QuantityCount(category) + 3));
+    const std::vector<int> sizes = MenuSizes();
+    window->LanguageMenu->Item(1)->trigger();
+    EXPECT_TRUE(seams.messages.empty());
+    EXPECT_EQ(MenuSizes(), sizes);
+    ExpectMenusIn('E');
+    ExpectWindowsIn('E');
 }
 
 TEST_F(LanguageSwitch, TheChosenLanguageIsStoredAndUsedAtTheNextStart) {
@@ -69,6 +128,9 @@ const BrokenCase Broken[] = {
     {"FileRemovedSinceTheStart", true, {}, "does not exist"},
     {"FileCutShort", false, {0x05, 0x00, 0x00, 0x00, 0x10, 0x00}, "cut short"},
     {"FileWithoutMenus", false, FixtureLanguageWithShortMenus('E'), "text list 0 has 2 items"},
+    // The calculator and the SI tables have taken the new texts when the help index fails.
+    {"ListTooShortForTheHelpIndex", false, FixtureLanguageWithListSize('E', HelpIndexList, 5),
+     "List index (5) out of bounds"},
 };
 
 class BrokenLanguageSwitch : public LanguageSwitch, public testing::WithParamInterface<BrokenCase> {};
@@ -85,6 +147,7 @@ TEST_P(BrokenLanguageSwitch, KeepsTheCurrentLanguageAndSaysWhy) {
     EXPECT_NE(seams.messages[0].text.find(dir.File("TolvTextE").string()), std::string::npos);
     EXPECT_NE(seams.messages[0].text.find(c.reasonPart), std::string::npos) << seams.messages[0].text;
     ExpectMenusIn('F');
+    ExpectWindowsIn('F');
     EXPECT_EQ(TextItem(15, 0), FixtureText('F', 15, 0)) << "the store still holds French";
     EXPECT_EQ(TextCount(15), 30);
     EXPECT_TRUE(CloseMainWindow());

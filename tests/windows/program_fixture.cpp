@@ -1,9 +1,52 @@
 #include "program_fixture.h"
 
-#include "windows/calculator/calcul_window.h"
 #include "quantities/unite.h"
+#include "toolkit/program_dir.h"
+#include "windows/calculator/calcul_window.h"
+#include "windows/resident_windows.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <filesystem>
+
+namespace {
+
+const QWidget* ChildNamed(const Form* window, const std::string& widget) {
+    const auto* child = window->findChild<const QWidget*>(QString::fromStdString(widget));
+    EXPECT_NE(child, nullptr) << window->objectName().toStdString() << " has no " << widget;
+    return child;
+}
+
+} // namespace
+
+Form* ResidentNamed(std::string_view name) {
+    for (const ResidentWindow& window : ResidentWindows()) {
+        if (window.Name == name) {
+            return window.Held();
+        }
+    }
+    return nullptr;
+}
+
+std::string ShownText(const Form* window, const std::string& widget) {
+    if (widget.empty()) {
+        return window->Title();
+    }
+    const QWidget* child = ChildNamed(window, widget);
+    if (const auto* label = qobject_cast<const QLabel*>(child)) {
+        return label->text().toStdString();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(child)) {
+        return button->text().toStdString();
+    }
+    ADD_FAILURE() << widget << " shows no text of its own";
+    return {};
+}
+
+std::string ShownHint(const Form* window, const std::string& widget) {
+    const QWidget* child = ChildNamed(window, widget);
+    return child == nullptr ? std::string() : child->toolTip().toStdString();
+}
 
 ProgramTest::ProgramTest() {
     LanguageLetter = 0;
@@ -42,6 +85,16 @@ void ProgramTest::StartWithBothLanguages() {
     PutLanguage('E');
     Start();
     ASSERT_TRUE(window->StartedOk());
+}
+
+void ProgramTest::StartWithRealLanguages(char letter) {
+    for (const char* file : {"TolvTextF", "TolvTextE"}) {
+        std::filesystem::copy_file(ExecutableDir() + file, dir.File(file));
+    }
+    PutSettings({static_cast<std::uint8_t>(letter), 0x04, 0, 0, 0, 0x00});
+    Start();
+    ASSERT_TRUE(window->StartedOk());
+    ASSERT_EQ(LanguageLetter, letter);
 }
 
 bool ProgramTest::CloseMainWindow() {

@@ -9,9 +9,19 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The resident window the global of that name holds now, nullptr when none.
+Form* ResidentNamed(std::string_view name);
+// What a user reads on the child widget of window named widget: a label's, panel's or button's
+// text; with an empty name the window's title bar. Fails the test for a widget that is not there.
+std::string ShownText(const Form* window, const std::string& widget);
+// The tool tip of the child widget of window named widget.
+std::string ShownHint(const Form* window, const std::string& widget);
 
 // A program directory of its own for each test, the seams recorded, and the program's
 // globals as a fresh process holds them.
@@ -30,6 +40,8 @@ protected:
     TF_Velkoran& Start();
     // Both fixture files present, no settings file: the program starts in French.
     void StartWithBothLanguages();
+    // The program's own two language files present, and a settings file that chooses letter.
+    void StartWithRealLanguages(char letter);
     // Closes the main window through its close box; true when it announced the end.
     bool CloseMainWindow();
 

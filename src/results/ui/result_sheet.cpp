@@ -161,7 +161,11 @@ void TF_Format::CreateWidgets() {
     ChoiceFrame->SetStyle(BevelStyle::Lowered);
     ChoiceFrame->SetBackgroundColour(Linen);
     NoFileRadio = new RadioButton(ChoiceFrame, "NoFileRadio");
+    NoFileRadio->SetAutoSize(true);
+    NoFileRadio->SetBounds(NoFileRadioLeft, RadioTop, 0, Def);
     FileRadio = new RadioButton(ChoiceFrame, "FileRadio");
+    FileRadio->SetAutoSize(true);
+    FileRadio->SetBounds(FileRadioLeft, RadioTop, 0, Def);
 
     CommentLabel = MakeLabel(this, "CommentLabel", CommentLabelRect);
     CommentEdit = MakeEdit(this, "CommentEdit", CommentEditRect);
@@ -189,9 +193,7 @@ void TF_Format::LoadTexts() {
     TitlePanel->SetText(T17(0));
     ChoiceFrame->SetHint(T18(0));
     NoFileRadio->SetText(T17(2));
-    NoFileRadio->SetBounds(NoFileRadioLeft, RadioTop, NoFileRadio->TextWidth(T17(2)) + 24, Def);
     FileRadio->SetText(T17(3));
-    FileRadio->SetBounds(FileRadioLeft, RadioTop, FileRadio->TextWidth(T17(3)) + 24, Def);
     CommentLabel->SetText(T17(6));
     CommentEdit->SetHint(T18(1));
     FileNameLabel->SetText(T17(7));

@@ -262,9 +262,9 @@ void TF_Calcul::CreateWidgets() {
             PressureBoxCaptions[0] = T15(14);
             PressureBoxCaptions[1] = T15(15);
             PressureBox = new CheckBox(this, "PressureBox");
+            PressureBox->SetAutoSize(true);
             PressureBox->SetText(PressureBoxCaptions[1]);
-            PressureBox->SetBounds(PressureBoxLeft, PressureBoxTop,
-                                   PressureBox->TextWidth(PressureBoxCaptions[1]) + 24, DefaultHeight);
+            PressureBox->SetBounds(PressureBoxLeft, PressureBoxTop, 0, DefaultHeight);
             PressureBox->SetChecked(false);
             PressureBox->SetHint(T16(10));
         }
@@ -310,9 +310,9 @@ void TF_Calcul::CreateWidgets() {
     DigitsPanel->SetHint(T16(3));
     for (int i = 0; i < 4; ++i) {
         auto* radio = new RadioButton(DigitsPanel, "DigitsRadio" + std::to_string(i + 3));
+        radio->SetAutoSize(true);
         radio->SetText(T15(5 + i));
-        radio->SetBounds(DigitsRadioLeft, DigitsRadioTops[i], radio->TextWidth(T15(5 + i)) + 24,
-                         DefaultHeight);
+        radio->SetBounds(DigitsRadioLeft, DigitsRadioTops[i], 0, DefaultHeight);
         radio->SetHint(T16(3));
         digitRadios_[static_cast<std::size_t>(i)] = radio;
     }

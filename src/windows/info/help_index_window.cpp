@@ -1,5 +1,6 @@
 #include "windows/info/help_index_window.h"
 
+#include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "toolkit/widgets.h"
 #include "windows/info/help_page_window.h"
@@ -16,12 +17,10 @@ constexpr int TopicWidth = 300;
 
 constexpr std::uint32_t TopicColour = 0x008000;
 
-constexpr int HelpList = 284;
-
 } // namespace
 
 TF_Aide::TF_Aide() : HelpWindow("F_Aide", WindowHeight) {
-    SetTitle(TextItem(HelpList, 0));
+    SetTitle(TextItem(HelpIndexList, 0));
     for (int t = 1; t <= static_cast<int>(TopicLabels.size()); ++t) {
         auto* label = new Label(this, "TopicLabel" + std::to_string(t));
         label->SetBounds(TopicLeft, TopicTopStep * (t + 1), TopicWidth, 0);
@@ -34,9 +33,9 @@ TF_Aide::TF_Aide() : HelpWindow("F_Aide", WindowHeight) {
 }
 
 void TF_Aide::LoadTexts() {
-    TitleLabel->SetText(TextItem(HelpList, 0));
+    TitleLabel->SetText(TextItem(HelpIndexList, 0));
     for (Label* label : TopicLabels) {
-        label->SetText(TextItem(HelpList, label->Tag()));
+        label->SetText(TextItem(HelpIndexList, label->Tag()));
     }
 }
 

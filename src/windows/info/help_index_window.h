@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/language_layout.h"
 #include "windows/info/help_window.h"
 
 #include <array>
@@ -15,7 +16,7 @@ public:
     void LoadTexts() override;
 
     // Topic t (1 to 11) is TopicLabels[t - 1], with Tag t.
-    std::array<Label*, 11> TopicLabels{};
+    std::array<Label*, HelpTopicCount> TopicLabels{};
 
 private:
     void TopicClick(const Label* sender);
