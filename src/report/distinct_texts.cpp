@@ -44,35 +44,12 @@ void DistinctTexts::ReleaseIndex() {
     hashes_ = {};
 }
 
-std::string_view DistinctTexts::Keep(std::string_view text) {
-    constexpr std::size_t BlockSize = 64 * 1024;
-    if (text.empty()) {
-        return {};
-    }
-    if (text.size() > left_) {
-        // A text longer than a block gets one of its own; the block being filled goes on.
-        const std::size_t size = std::max(BlockSize, text.size());
-        blocks_.push_back(std::make_unique<char[]>(size));
-        if (size > BlockSize) {
-            std::copy(text.begin(), text.end(), blocks_.back().get());
-            return {blocks_.back().get(), text.size()};
-        }
-        free_ = blocks_.back().get();
-        left_ = size;
-    }
-    char* kept = free_;
-    std::copy(text.begin(), text.end(), kept);
-    free_ += text.size();
-    left_ -= text.size();
-    return {kept, text.size()};
-}
-
 std::int32_t DistinctTexts::Append(std::string_view text, std::size_t hash) {
     const auto index = static_cast<std::int32_t>(texts_.size());
     if (hashes_.size() == texts_.size()) {
         hashes_.push_back(hash);
     }
-    texts_.push_back(Keep(text));
+    texts_.push_back(blocks_.Keep(text));
     if (8 * texts_.size() > 7 * tags_.size()) {
         Reindex(std::max<std::size_t>(64, 2 * tags_.size()));
     } else {

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "report/text_blocks.h"
+
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 // Every text a report writes, each distinct text once (letter case counts), by index in the
-// order of arrival. The texts are kept end to end in large blocks that never move, so a report
-// of many records holds them without an allocation each, and a view of one stays valid as long
-// as the pool.
+// order of arrival, kept in TextBlocks: a view of one stays valid as long as the pool.
 class DistinctTexts {
 public:
     DistinctTexts() = default;
@@ -26,7 +25,6 @@ public:
 
 private:
     std::int32_t Append(std::string_view text, std::size_t hash);
-    std::string_view Keep(std::string_view text);
     void Place(std::size_t hash, std::int32_t index);
     // Places every text afresh in an index of at least length slots, at most seven eighths full.
     void Reindex(std::size_t length);
@@ -36,9 +34,7 @@ private:
     std::vector<std::string_view> texts_;
     // Each text's hash, so that growing the index never reads the texts again.
     std::vector<std::size_t> hashes_;
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    char* free_ = nullptr;
-    std::size_t left_ = 0;
+    TextBlocks blocks_;
     // Open addressing with linear probing, a power of two long. A slot's tag holds seven bits of
     // its text's hash (0: empty), so that a search reads a small array of bytes and looks at a
     // text only when the tags agree: most texts of a long report are new, and their search then

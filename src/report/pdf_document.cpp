@@ -8,7 +8,7 @@
 
 namespace {
 
-std::int32_t ParseSize(const std::string& text) {
+std::int32_t ParseSize(std::string_view text) {
     std::int32_t value = 0;
     const char* first = text.data();
     const char* last = text.data() + text.size();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 // Drawing orders in PDF page space (points, origin bottom left), made by the report's PDF pass.
@@ -16,8 +17,10 @@ struct TPdfTexte {
     float Y = 0; // baseline
     float Width = 0;
     std::int32_t Colour = 0;
-    std::string Size;
-    std::string Text;
+    // Both kept by the report that made the record (T_Report::PdfElements), valid as long as it
+    // lives.
+    std::string_view Size;
+    std::string_view Text;
 };
 
 struct TPdfRect {

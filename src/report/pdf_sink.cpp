@@ -50,7 +50,7 @@ void PdfSink::TextLine(const SinkTextLine& line) {
     TPdfTexte t;
     t.Page = page_;
     t.FontIndex = line.FontIndex;
-    t.Size = line.Font.Size;
+    t.Size = texts_.Keep(line.Font.Size);
     // Aligned between the column's inner edges, so that no line passes them.
     t.X = c.TextLeft();
     if (line.Flags & FlagRight) {
@@ -61,7 +61,8 @@ void PdfSink::TextLine(const SinkTextLine& line) {
     }
     t.Y = Single(paperHeight_ - line.Top - line.Font.Ascent - line.Offset);
     t.Width = c.Width;
-    t.Text = line.Text;
+    // A line of a pooled text is already kept; only made texts (page numbers) need a copy.
+    t.Text = line.KeptByReport ? line.Text : texts_.Keep(line.Text);
     t.Colour = line.Font.Colour;
     elements_.emplace_back(std::move(t));
 }

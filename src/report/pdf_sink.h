@@ -2,6 +2,7 @@
 
 #include "report/pdf_elements.h"
 #include "report/report_sink.h"
+#include "report/text_blocks.h"
 
 #include <vector>
 
@@ -9,7 +10,8 @@
 // paints something on white paper, texts placed by the PDF's rules.
 class PdfSink : public ReportSink {
 public:
-    explicit PdfSink(std::vector<TPdfElement>& elements) : elements_(elements) {}
+    // The records' texts are kept in texts, which must outlive the records.
+    PdfSink(std::vector<TPdfElement>& elements, TextBlocks& texts) : elements_(elements), texts_(texts) {}
 
     void BeginPage(std::int32_t page, const PaperFormat& paper) override;
     void Background(const T_Column& column, float top, float height, std::int32_t colour,
@@ -23,6 +25,7 @@ public:
 
 private:
     std::vector<TPdfElement>& elements_;
+    TextBlocks& texts_;
     std::int32_t page_ = 0;
     double paperHeight_ = 0;
 };

@@ -304,6 +304,7 @@ std::string T_Report::PageNumberText(const T_Number& number) const {
 void T_Report::FinishDocument() {
     finished_ = true;
     pdfElements_.clear();
+    pdfTexts_.Clear();
     pdfSummary_ = PdfElementSummary{};
     pdfSummary_.PageStart.push_back(0);
     pdfSummary_.FirstOfFont.assign(fonts_.size(), PdfElementSummary::NoRecord);
@@ -322,7 +323,7 @@ void T_Report::FinishDocument() {
     }
     // Room for every record at once: a long report's records are never moved to a larger store.
     pdfElements_.reserve(ElementBound());
-    PdfSink pdf(pdfElements_);
+    PdfSink pdf(pdfElements_, pdfTexts_);
     for (std::int32_t p = 1; p <= PageTotal(); ++p) {
         RenderPage(p, pdf);
         // The page's records are noted while they are still in the processor's cache.

@@ -6,6 +6,7 @@
 #include "report/pdf_elements.h"
 #include "report/report_commands.h"
 #include "report/report_sink.h"
+#include "report/text_blocks.h"
 
 #include <cstdint>
 #include <functional>
@@ -217,6 +218,8 @@ private:
     std::size_t bodyRecords_ = 0;
     std::vector<std::size_t> everyPageRecords_;
     std::vector<TPdfElement> pdfElements_;
+    // The texts of the text records, kept end to end rather than one allocation each.
+    TextBlocks pdfTexts_;
     PdfElementSummary pdfSummary_;
     DocInfoRecord docInfo_;
     // Document page number - 1 -> (section index, page index), so a page is found in one step.

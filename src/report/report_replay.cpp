@@ -70,7 +70,7 @@ void T_Report::ReplayText(ReportSink& sink, const T_WriteText& cmd) {
 
     const auto emit = [&](std::string_view line, std::size_t i, std::int32_t w) {
         sink.TextLine(SinkTextLine{font, cmd.Font, c, cmd.Flags, cmd.Y,
-                                   double(i) * (double(font.Height) + sp.Between), line, w});
+                                   double(i) * (double(font.Height) + sp.Between), line, w, true});
     };
     const std::int32_t whole = Width(cmd.Font, text);
     // A text holding a line break always takes the path of several lines, so that it prints on

@@ -20,6 +20,8 @@ struct SinkTextLine {
     std::string_view Text;
     // The line's width as the report measures it.
     std::int32_t Width = 0;
+    // True when Text lies in the report's own text pool, which outlives what the sink makes of it.
+    bool KeptByReport = false;
 };
 
 // A frame around a zone of the writing area, in PDF page space (the bottom edge measured up

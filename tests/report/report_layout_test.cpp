@@ -458,7 +458,7 @@ TEST(ReportLayout, ThePreviewShowsThePrintableFormsThatPrint) {
     BuildResultsReport(report, records, true);
     std::vector<std::string> printed;
     for (const TPdfTexte& t : Texts(report)) {
-        printed.push_back(t.Text);
+        printed.emplace_back(t.Text);
     }
     ASSERT_EQ(painted.size(), printed.size());
     for (std::size_t i = 0; i < printed.size(); ++i) {

@@ -139,7 +139,7 @@ TEST_P(PrintableLanguageTexts, EveryUnitSymbolNameAndCaptionPrintsInTheReport) {
     doc.SaveToStream(bytes);
     std::size_t questionMarks = 0;
     for (const auto& element : report.PdfElements()) {
-        const std::string& text = std::get<TPdfTexte>(element).Text;
+        const std::string_view text = std::get<TPdfTexte>(element).Text;
         questionMarks += static_cast<std::size_t>(std::count(text.begin(), text.end(), '?'));
     }
     EXPECT_EQ(questionMarks, 0u);
