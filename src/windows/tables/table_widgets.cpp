@@ -4,7 +4,9 @@
 #include "toolkit/widgets.h"
 
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 void PlaceTableWindow(Form* window, const Bounds& b, const std::string& title) {
     window->SetTitle(title);
@@ -45,13 +47,48 @@ Label* MakeTableLabel(QWidget* parent, const std::string& name, int x, int y, in
     return label;
 }
 
-void SetTableText(Label* label, const std::string& text) {
-    label->SetText(text);
-    QTextLayout layout(QString::fromStdString(text), label->font());
+namespace {
+
+// The height of the first line of text laid out in font: taller than the font's own when a
+// character comes from a fallback font.
+int LineHeight(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    const int needed = line.isValid() ? static_cast<int>(std::ceil(line.height())) : 0;
+    return line.isValid() ? static_cast<int>(std::ceil(line.height())) : 0;
+}
+
+// Laying a text out only to learn its height is most of the cost of filling the tables at start-up.
+// A text of plain ASCII takes the height of one line holding every printable ASCII character,
+// measured once per font: never less than its own, and the same whenever the font has them all.
+int AsciiLineHeight(const QFont& font) {
+    static std::unordered_map<QString, int> heights;
+    const QString key = font.key();
+    if (const auto it = heights.find(key); it != heights.end()) {
+        return it->second;
+    }
+    QString all;
+    for (char16_t c = 0x20; c < 0x7F; ++c) {
+        all += QChar(c);
+    }
+    return heights.emplace(key, LineHeight(all, font)).first->second;
+}
+
+bool IsPlainAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7F;
+    });
+}
+
+} // namespace
+
+void SetTableText(Label* label, const std::string& text) {
+    label->SetText(text);
+    const int needed = !text.empty() && IsPlainAscii(text)
+                           ? AsciiLineHeight(label->font())
+                           : LineHeight(QString::fromStdString(text), label->font());
     if (needed > label->height()) {
         label->resize(label->width(), needed);
     }
