@@ -89,7 +89,7 @@ int QtFontMetrics::TextWidth(const std::string& descriptor, std::string_view tex
         if (code >= 0x80) {
             std::tie(code, length) = DecodeUtf8At(text, i);
         }
-        const int byte = code < 0x80 ? static_cast<int>(code) : code == InvalidCode ? -1 : WinAnsiByte(code);
+        const int byte = WinAnsiByte(code);
         const std::int32_t a = byte < 0 ? NotAdditive : m.Advance(byte, code);
         if (a == NotAdditive) {
             return WholeTextWidth(descriptor, text);

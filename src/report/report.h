@@ -179,6 +179,9 @@ private:
     std::size_t RecordBound(const T_Section& s, const T_Command& command) const;
     void NoteRecords(std::int32_t zone, std::size_t records);
     std::size_t ElementBound() const;
+    // A box's background: the back colour when one is given, else the column's.
+    void ReplayBackground(ReportSink& sink, const T_Column& column, float top, float height,
+                          std::int32_t backColour);
     void ReplayBox(ReportSink& sink, const T_Column& column, float top, std::int32_t layoutHeight,
                    std::int32_t backColour, std::int32_t border);
 

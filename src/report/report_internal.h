@@ -55,9 +55,3 @@ void ForEachBrokenLine(std::string_view text, Each each) {
     }
     each(text.substr(start));
 }
-
-inline std::vector<std::string_view> SplitBreaks(std::string_view text) {
-    std::vector<std::string_view> lines;
-    ForEachBrokenLine(text, [&lines](std::string_view line) { lines.push_back(line); });
-    return lines;
-}

@@ -6,16 +6,21 @@
 
 #include <algorithm>
 
+namespace {
+
+// The alignment a negative x asks for in the column: -2 left, -3 centred, -4 right.
+std::int32_t AlignmentOf(float horizontal) {
+    return horizontal == -2 ? FlagLeft : horizontal == -3 ? FlagCentre : horizontal == -4 ? FlagRight : 0;
+}
+
+} // namespace
+
 T_WriteText T_Report::TextCommand(float horizontal, std::string_view text, std::int32_t column,
                                   std::int32_t font, std::int32_t lineSpacing, std::int32_t backColour,
                                   std::int32_t border) {
     T_WriteText cmd{};
-    cmd.Flags = FlagWrap;
     cmd.X = horizontal < 0 ? horizontal : ToPoints(horizontal);
-    cmd.Flags |= horizontal == -2   ? FlagLeft
-                 : horizontal == -3 ? FlagCentre
-                 : horizontal == -4 ? FlagRight
-                                    : 0;
+    cmd.Flags = FlagWrap | AlignmentOf(horizontal);
     cmd.Column = column;
     cmd.TextIndex = TextIndexOf(text);
     cmd.Font = font;
@@ -108,10 +113,7 @@ void T_Report::WriteFooterPageNumber(float horizontal, float vertical, const std
                                      std::int32_t border) {
     T_Number cmd{};
     cmd.X = horizontal < 0 ? horizontal : ToPoints(horizontal);
-    cmd.Flags = horizontal == -2   ? FlagLeft
-                : horizontal == -3 ? FlagCentre
-                : horizontal == -4 ? FlagRight
-                                   : 0;
+    cmd.Flags = AlignmentOf(horizontal);
     cmd.Column = column;
     cmd.CaptionIndex = TextIndexOf(PrintableText(caption));
     cmd.OfWordIndex = TextIndexOf(PrintableText(ofWord));

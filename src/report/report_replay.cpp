@@ -41,11 +41,16 @@ void T_Report::RenderPage(std::int32_t page, ReportSink& sink) {
     }
 }
 
-void T_Report::ReplayBox(ReportSink& sink, const T_Column& c, float top, std::int32_t layoutHeight,
-                         std::int32_t backColour, std::int32_t border) {
+void T_Report::ReplayBackground(ReportSink& sink, const T_Column& c, float top, float height,
+                                std::int32_t backColour) {
     const bool painted = c.BackColour != White || backColour >= 0;
     const std::int32_t colour = backColour >= 0 ? At(backColours_, backColour).Colour : c.BackColour;
-    sink.Background(c, top, static_cast<float>(layoutHeight), colour, painted);
+    sink.Background(c, top, height, colour, painted);
+}
+
+void T_Report::ReplayBox(ReportSink& sink, const T_Column& c, float top, std::int32_t layoutHeight,
+                         std::int32_t backColour, std::int32_t border) {
+    ReplayBackground(sink, c, top, static_cast<float>(layoutHeight), backColour);
     if (border >= 0) {
         const BorderEntry& bd = At(borders_, border);
         sink.Borders(c, top, layoutHeight, bd, At(lineStyles_, bd.LineStyle));
@@ -119,10 +124,7 @@ void T_Report::ReplaySpace(ReportSink& sink, const T_Space& cmd) {
     if (cmd.Column < 0) {
         return;
     }
-    const T_Column c = ColumnFor(cmd.Column, 0);
-    const bool painted = c.BackColour != White || cmd.BackColour >= 0;
-    const std::int32_t colour = cmd.BackColour >= 0 ? At(backColours_, cmd.BackColour).Colour : c.BackColour;
-    sink.Background(c, cmd.Y, cmd.Height, colour, painted);
+    ReplayBackground(sink, ColumnFor(cmd.Column, 0), cmd.Y, cmd.Height, cmd.BackColour);
 }
 
 void T_Report::ReplayFrame(ReportSink& sink, const T_Frame& frame) {

@@ -17,21 +17,13 @@ constexpr HighEntry High[] = {
     {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F},
 };
 
-// The Windows-1252 byte of a code point; '?' when it has none.
-char WinAnsiOf(char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
-        return static_cast<char>(code);
-    }
-    for (const HighEntry& e : High) {
-        if (e.Code == code) {
-            return static_cast<char>(e.Byte);
-        }
-    }
-    return '?';
+bool InWinAnsi(char32_t code) {
+    return WinAnsiByte(code) >= 0;
 }
 
-bool InWinAnsi(char32_t code) {
-    return WinAnsiOf(code) != '?';
+// Plain ASCII, as every report text but a few is, without a TAB: it prints as it stands.
+bool IsAsIs(char c) {
+    return c != '\t' && static_cast<unsigned char>(c) < 0x80;
 }
 
 } // namespace
@@ -82,11 +74,15 @@ std::pair<char32_t, std::size_t> DecodeUtf8At(std::string_view text, std::size_t
 }
 
 int WinAnsiByte(char32_t code) {
-    if (code == U'?') {
-        return '?';
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+        return static_cast<int>(code);
     }
-    const char byte = WinAnsiOf(code);
-    return byte == '?' ? -1 : static_cast<unsigned char>(byte);
+    for (const HighEntry& e : High) {
+        if (e.Code == code) {
+            return e.Byte;
+        }
+    }
+    return -1;
 }
 
 namespace {
@@ -166,7 +162,8 @@ void AppendWinAnsi(std::string& out, std::string_view text, bool escape) {
             continue;
         }
         const auto [code, length] = DecodeUtf8At(text, i);
-        out += code == InvalidCode ? '?' : WinAnsiOf(code);
+        const int byte = WinAnsiByte(code);
+        out += byte < 0 ? '?' : static_cast<char>(byte);
         i += length;
     }
 }
@@ -179,15 +176,12 @@ std::string Utf8ToWinAnsi(std::string_view text) {
 }
 
 bool IsPrintableAsIs(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return c != '\t' && static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(text.begin(), text.end(), IsAsIs);
 }
 
 std::string PrintableText(std::string_view text) {
-    std::size_t asIs = 0;
-    while (asIs < text.size() && text[asIs] != '\t' && static_cast<unsigned char>(text[asIs]) < 0x80) {
-        ++asIs;
-    }
+    const auto asIs =
+        static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), IsAsIs) - text.begin());
     if (asIs == text.size()) {
         return std::string(text);
     }
