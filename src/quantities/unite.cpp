@@ -55,6 +55,14 @@ int TUnite::StatusCode(int unit) const {
     return StrToIntStrict(ItemOf(StatusCodes, unit));
 }
 
+const std::string& TUnite::Symbol(int unit) const {
+    return ItemOf(Symbols, unit);
+}
+
+const std::string& TUnite::Name(int unit) const {
+    return ItemOf(Names, unit);
+}
+
 int TUnite::KindCount() const {
     return QuantityTable[static_cast<std::size_t>(menuIndex_)].kinds.count;
 }

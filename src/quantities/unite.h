@@ -51,6 +51,8 @@ public:
     long double Factor(int unit) const;
     // 0 to 6 as the file writes it; InvalidIntegerError for a text that is not an integer.
     int StatusCode(int unit) const;
+    const std::string& Symbol(int unit) const;
+    const std::string& Name(int unit) const;
     // The number of kinds, 0 for a quantity whose units have none.
     int KindCount() const;
     // Viscosity compares its kinds as texts; KindText is the text, Kind its strict integer value.

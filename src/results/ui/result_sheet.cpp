@@ -6,6 +6,7 @@
 #include "toolkit/program_dir.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
+#include "windows/info/modal_once.h"
 
 #include <memory>
 
@@ -90,13 +91,6 @@ Button* MakeButton(QWidget* parent, const char* name, const Bounds& r, const cha
     return button;
 }
 
-const std::string& ItemOf(const std::vector<std::string>& list, int index) {
-    if (index < 0 || index >= static_cast<int>(list.size())) {
-        throw ListIndexError(index);
-    }
-    return list[static_cast<std::size_t>(index)];
-}
-
 const TUnite& QuantityIn(const std::unique_ptr<TUnite>& slot, int n) {
     if (!slot) {
         throw ListIndexError(n);
@@ -117,10 +111,8 @@ std::string ResultsFileNameFor(const std::string& typed) {
 }
 
 void ShowResultSheet(const ResultSheetData& data) {
-    auto sheet = std::make_unique<TF_Format>();
-    static_cast<ResultSheetData&>(*sheet) = data;
-    F_Format = sheet.get();
-    sheet->ShowModal();
+    ShowModalOnce<TF_Format>(F_Format,
+                             [&data](TF_Format& sheet) { static_cast<ResultSheetData&>(sheet) = data; });
 }
 
 TF_Format::TF_Format() : Form("F_Format") {
@@ -131,12 +123,6 @@ TF_Format::TF_Format() : Form("F_Format") {
     LoadTexts();
     ConnectHandlers();
     NoFileRadio->SetChecked(true);
-}
-
-TF_Format::~TF_Format() {
-    if (F_Format == this) {
-        F_Format = nullptr;
-    }
 }
 
 void TF_Format::CreateWidgets() {
@@ -215,8 +201,8 @@ void TF_Format::ConnectHandlers() {
 
 void TF_Format::FormShow() {
     const TUnite& q = QuantityIn(CurrentQuantity, 0);
-    ResultLinePanel->SetText(" " + InputText + " " + ItemOf(q.Symbols, FromUnit) + "  =  " + ResultText +
-                             " " + ItemOf(q.Symbols, ToUnit));
+    ResultLinePanel->SetText(" " + InputText + " " + q.Symbol(FromUnit) + "  =  " + ResultText + " " +
+                             q.Symbol(ToUnit));
     for (int row = 0; row < 4; ++row) {
         CaptionPanels[static_cast<std::size_t>(row)]->hide();
         ValuePanels[static_cast<std::size_t>(row)]->hide();
@@ -257,20 +243,21 @@ std::string TF_Format::ValueOf(AuxInput line) const {
     const int units[] = {AuxUnit1, AuxUnit2, AuxUnit3, AuxUnit4, AuxUnit5};
     const std::string* texts[] = {&AuxText1, &AuxText2, &AuxText3, &AuxText4, &AuxText5};
     const TUnite& aux = QuantityIn(AuxQuantities[static_cast<std::size_t>(n)], n);
-    return " " + *texts[n - 1] + " " + ItemOf(aux.Symbols, units[n - 1]);
+    return " " + *texts[n - 1] + " " + aux.Symbol(units[n - 1]);
 }
 
 void TF_Format::HideFileControls() {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{CommentLabel, FileNameLabel, CommentEdit, FileNameEdit, FileList}) {
-        control->hide();
-    }
+    SetFileControlsVisible(false);
 }
 
 void TF_Format::ShowFileControls() {
+    SetFileControlsVisible(true);
+}
+
+void TF_Format::SetFileControlsVisible(bool visible) {
     for (QWidget* control :
          std::initializer_list<QWidget*>{CommentLabel, FileNameLabel, CommentEdit, FileNameEdit, FileList}) {
-        control->show();
+        control->setVisible(visible);
     }
 }
 

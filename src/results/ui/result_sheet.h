@@ -50,7 +50,6 @@ struct ResultSheetData {
 class TF_Format : public Form, public ResultSheetData {
 public:
     TF_Format();
-    ~TF_Format() override;
 
     void LoadTexts() override;
 
@@ -81,6 +80,7 @@ private:
 
     void HideFileControls();
     void ShowFileControls();
+    void SetFileControlsVisible(bool visible);
     void FileSelect();
     void ChooseResultsFile();
     void CloseClick();

@@ -36,10 +36,6 @@ constexpr int HintList = 20;
 constexpr const char* ResultsMask = "*.uni";
 constexpr const char* ProposedPdfName = "VelKoran.pdf";
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 Button* CommandButton(QWidget* parent, const char* name, const Bounds& b, const char* image) {
     auto* button = new Button(parent, name);
     button->SetBounds(b);
@@ -164,7 +160,7 @@ void TF_Fichiers::DeleteClick() {
         return;
     }
     FileName = name;
-    if (!EndsWith(name, ".uni") || !AskYesNo("", "Remove file " + name, DefaultAnswer::No)) {
+    if (!name.ends_with(".uni") || !AskYesNo("", "Remove file " + name, DefaultAnswer::No)) {
         return;
     }
     const std::string path = ProgramDir + name;

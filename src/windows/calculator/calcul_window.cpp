@@ -109,17 +109,6 @@ const std::string& T16(int i) {
     return TextItem(CalculatorHintsList, i);
 }
 
-void SetRect(auto* widget, const Bounds& r) {
-    widget->SetBounds(r.x, r.y, r.w, r.h);
-}
-
-const std::string& ItemOf(const std::vector<std::string>& list, int index) {
-    if (index < 0 || index >= static_cast<int>(list.size())) {
-        throw ListIndexError(index);
-    }
-    return list[static_cast<std::size_t>(index)];
-}
-
 // The edits let through "-", "." and "-." on the way to a number; only a digit makes one.
 bool IsNumberText(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -144,13 +133,13 @@ std::uint32_t StatusColour(int code) {
 
 Label* MakeLabel(QWidget* parent, const char* name, const Bounds& r) {
     auto* label = new Label(parent, name);
-    SetRect(label, r);
+    label->SetBounds(r);
     return label;
 }
 
 Panel* MakePanel(QWidget* parent, const char* name, const Bounds& r, BevelStyle style, std::uint32_t colour) {
     auto* panel = new Panel(parent, name);
-    SetRect(panel, r);
+    panel->SetBounds(r);
     panel->SetStyle(style);
     panel->SetAlignment(Align::Centre);
     panel->SetLayout(Layout::Centre);
@@ -167,7 +156,7 @@ FloatEdit* MakeEdit(QWidget* parent, const std::string& name, int x, int y, int 
 
 ListBox* MakeList(QWidget* parent, const std::string& name, const Bounds& r) {
     auto* list = new ListBox(parent, name);
-    SetRect(list, r);
+    list->SetBounds(r);
     return list;
 }
 
@@ -182,10 +171,11 @@ Label* MakeRowLabel(QWidget* parent, const std::string& name, int x, int y, int 
 } // namespace
 
 TF_Calcul::TF_Calcul() : Form("F_Calcul") {
-    SetBounds(WindowRect.x, WindowRect.y, WindowRect.w, WindowRect.h);
+    SetBounds(WindowRect);
     CentreOnScreen();
     SetSizeable(false);
     CreateWidgets();
+    LoadTexts();
     ConnectHandlers();
     SetGasConditionSource(this);
 }
@@ -201,16 +191,14 @@ TF_Calcul::~TF_Calcul() {
 
 void TF_Calcul::CreateWidgets() {
     InputBar = new Bevel(this, "InputBar");
-    SetRect(InputBar, InputBarRect);
+    InputBar->SetBounds(InputBarRect);
     InputBar->SetShape(BevelShape::Box);
     InputBar->SetStyle(BevelStyle::Raised);
     InputBar->SetBackgroundColour(Wheat);
 
     InputCaption = MakeLabel(InputBar, "InputCaption", InputCaptionRect);
     InputCaption->SetAutoSize(true);
-    InputCaption->SetText(T15(0));
     InputEdit = MakeEdit(InputBar, "InputEdit", InputEditRect.x, InputEditRect.y, InputEditRect.w);
-    InputEdit->SetHint(T16(0));
     // Qt hands the bar's colour down to the edit, which then looks like a disabled field; it keeps
     // the colour of every other edit.
     QPalette editPalette = InputEdit->palette();
@@ -219,7 +207,6 @@ void TF_Calcul::CreateWidgets() {
     FromSymbolPanel = MakePanel(InputBar, "FromSymbolPanel", FromSymbolRect, BevelStyle::Lowered, PanelWhite);
     ToCaption = MakeLabel(InputBar, "ToCaption", ToCaptionRect);
     ToCaption->SetAutoSize(true);
-    ToCaption->SetText(T15(1));
     ToSymbolPanel = MakePanel(InputBar, "ToSymbolPanel", ToSymbolRect, BevelStyle::Lowered, PanelWhite);
     EqualsLabel = MakeLabel(InputBar, "EqualsLabel", EqualsRect);
     EqualsLabel->SetAutoSize(true);
@@ -230,11 +217,8 @@ void TF_Calcul::CreateWidgets() {
     StatusPanel = MakePanel(this, "StatusPanel", StatusRect, BevelStyle::Raised, Wheat);
     UnitNamePanel = MakePanel(this, "UnitNamePanel", UnitNameRect, BevelStyle::Raised, Wheat);
     FromList = MakeList(this, "FromList", FromListRect);
-    FromList->SetHint(T16(1));
     ToList = MakeList(this, "ToList", ToListRect);
-    ToList->SetHint(T16(2));
     GasConditionList = MakeList(this, "GasConditionList", GasConditionRect);
-    GasConditionList->SetHint(T16(9));
 
     for (int n : AuxOrder) {
         std::string digit = std::to_string(n);
@@ -243,21 +227,17 @@ void TF_Calcul::CreateWidgets() {
             MakeLabel(this, "", {AuxLeft, AuxCaptionTop[n], AuxWidth, wraps ? WrappedCaptionHeight : Font});
         caption->SetName("AuxCaption" + digit);
         caption->SetWrapText(wraps);
-        caption->SetText(T15(AuxCaptionText[n]));
         auto* list = MakeList(this, "AuxList" + digit, {AuxLeft, AuxListTop[n], AuxWidth, AuxListHeight[n]});
-        list->SetHint(T16(6));
         aux_[n].caption = caption;
         aux_[n].list = list;
     }
     for (int n : AuxOrder) {
         std::string digit = std::to_string(n);
         auto* edit = MakeEdit(this, "AuxEdit" + digit, ValueEditLeft, AuxEditTop[n], ValueEditWidth);
-        edit->SetHint(T16(7));
         int h = edit->height();
         int captionWidth = n == 4 ? PressureRowCaptionWidth : ValueCaptionWidth;
         auto* valueCaption = MakeRowLabel(this, "AuxValueCaption" + digit, ValueCaptionLeft, AuxRowTop[n],
                                           captionWidth, h, Align::Right);
-        valueCaption->SetText(T15(AuxCaptionText[n]));
         if (n == 4) {
             PressureBoxCaptions[0] = T15(14);
             PressureBoxCaptions[1] = T15(15);
@@ -287,18 +267,16 @@ void TF_Calcul::CreateWidgets() {
     AuxSymbol1 = aux_[1].symbol, AuxSymbol2 = aux_[2].symbol, AuxSymbol3 = aux_[3].symbol;
     AuxSymbol4 = aux_[4].symbol, AuxSymbol5 = aux_[5].symbol;
 
-    auto makeBare = [this](const char* editName, const char* captionName, int top, int text) {
+    auto makeBare = [this](const char* editName, const char* captionName, int top) {
         BareInput input;
         input.edit = MakeEdit(this, editName, ValueEditLeft, top, ValueEditWidth);
-        input.edit->SetHint(T16(8));
         input.caption = MakeRowLabel(this, captionName, ValueCaptionLeft, top + GasCaptionOffset,
                                      ValueCaptionWidth, input.edit->height(), Align::Right);
-        input.caption->SetText(T15(text));
         return input;
     };
-    molarMass_ = makeBare("MolarMassEdit", "MolarMassCaption", MolarMassTop, 16);
-    gasFactor_ = makeBare("GasFactorEdit", "GasFactorCaption", GasFactorTop, 17);
-    relativeDensity_ = makeBare("RelativeDensityEdit", "RelativeDensityCaption", RelativeDensityTop, 18);
+    molarMass_ = makeBare("MolarMassEdit", "MolarMassCaption", MolarMassTop);
+    gasFactor_ = makeBare("GasFactorEdit", "GasFactorCaption", GasFactorTop);
+    relativeDensity_ = makeBare("RelativeDensityEdit", "RelativeDensityCaption", RelativeDensityTop);
     MolarMassEdit = molarMass_.edit, MolarMassCaption = molarMass_.caption;
     GasFactorEdit = gasFactor_.edit, GasFactorCaption = gasFactor_.caption;
     RelativeDensityEdit = relativeDensity_.edit, RelativeDensityCaption = relativeDensity_.caption;
@@ -306,14 +284,10 @@ void TF_Calcul::CreateWidgets() {
     DigitsPanel = MakePanel(this, "DigitsPanel", DigitsPanelRect, BevelStyle::Raised, Wheat);
     DigitsPanel->SetLayout(Layout::Top);
     DigitsPanel->SetMargin(5);
-    DigitsPanel->SetText(T15(4));
-    DigitsPanel->SetHint(T16(3));
     for (int i = 0; i < 4; ++i) {
         auto* radio = new RadioButton(DigitsPanel, "DigitsRadio" + std::to_string(i + 3));
         radio->SetAutoSize(true);
-        radio->SetText(T15(5 + i));
         radio->SetBounds(DigitsRadioLeft, DigitsRadioTops[i], 0, DefaultHeight);
-        radio->SetHint(T16(3));
         digitRadios_[static_cast<std::size_t>(i)] = radio;
     }
     DigitsRadio3 = digitRadios_[0], DigitsRadio4 = digitRadios_[1];
@@ -321,17 +295,13 @@ void TF_Calcul::CreateWidgets() {
     DigitsRadio4->SetChecked(true);
 
     PrintButton = new Button(this, "PrintButton");
-    SetRect(PrintButton, PrintRect);
-    PrintButton->SetText(T15(3));
+    PrintButton->SetBounds(PrintRect);
     PrintButton->SetImageName("wdrimg.Imprimer");
     PrintButton->SetBackgroundColour(PrintColour);
-    PrintButton->SetHint(T16(4));
     ExitButton = new Button(this, "ExitButton");
-    SetRect(ExitButton, ExitRect);
-    ExitButton->SetText(T15(2));
+    ExitButton->SetBounds(ExitRect);
     ExitButton->SetImageName("stdimg.exit");
     ExitButton->SetBackgroundColour(ExitColour);
-    ExitButton->SetHint(T16(5));
 }
 
 void TF_Calcul::ConnectHandlers() {
@@ -503,8 +473,8 @@ void TF_Calcul::SetupForQuantity() {
 
     int focus = FromList->FocusItem();
     if (focus >= 0) {
-        FromSymbolPanel->SetText(ItemOf(q->Symbols, focus));
-        UnitNamePanel->SetText(ItemOf(q->Names, focus));
+        FromSymbolPanel->SetText(q->Symbol(focus));
+        UnitNamePanel->SetText(q->Name(focus));
         ShowUnitStatus(FromList);
     } else {
         // The bottom bar would speak of a unit of the last quantity.
@@ -730,7 +700,7 @@ void TF_Calcul::ShowAuxGroup(int n) {
     const TUnite* q = AuxQuantities[static_cast<std::size_t>(n)].get();
     const int unit = g.list->FocusItem();
     if (q && unit >= 0) {
-        g.symbol->SetText(ItemOf(q->Symbols, unit));
+        g.symbol->SetText(q->Symbol(unit));
     }
     g.caption->show();
     g.valueCaption->show();
@@ -802,8 +772,8 @@ void TF_Calcul::UnitListSelect(ListBox* list) {
     }
     Panel* symbolPanel = list == FromList ? FromSymbolPanel : ToSymbolPanel;
     ListBox* other = list == FromList ? ToList : FromList;
-    symbolPanel->SetText(ItemOf(q->Symbols, focus));
-    UnitNamePanel->SetText(ItemOf(q->Names, focus));
+    symbolPanel->SetText(q->Symbol(focus));
+    UnitNamePanel->SetText(q->Name(focus));
     if (q->TakesGasCase() && other->FocusItem() >= 0) {
         PrepareGasConditions();
     }
@@ -817,8 +787,8 @@ void TF_Calcul::AuxListSelect(int n) {
     if (!q || focus < 0) {
         return;
     }
-    aux_[n].symbol->SetText(ItemOf(q->Symbols, focus));
-    UnitNamePanel->SetText(ItemOf(q->Names, focus));
+    aux_[n].symbol->SetText(q->Symbol(focus));
+    UnitNamePanel->SetText(q->Name(focus));
     ShowUnitStatus(aux_[n].list);
     Compute();
 }
