@@ -2,7 +2,11 @@
 
 #include <QFontMetrics>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTextLayout>
+#include <algorithm>
+
+namespace {
 
 int QtTextFlags(int flags) {
     int qt = 0;
@@ -26,6 +30,7 @@ int QtTextFlags(int flags) {
     return qt;
 }
 
+// The lines DrawTextInRect draws of text in font, for a rectangle width wide.
 QStringList TextLinesInRect(const QFont& font, qreal width, const std::string& text, int flags) {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     const QStringList paragraphs = QString::fromStdString(text).split(breaks);
@@ -56,6 +61,8 @@ QStringList TextLinesInRect(const QFont& font, qreal width, const std::string& t
     }
     return lines;
 }
+
+} // namespace
 
 void DrawTextInRect(QPainter& painter, const QRectF& rect, const std::string& text, int flags,
                     int lineSpace) {

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QRectF>
-#include <QStringList>
 #include <string>
 
 // Text flags of DrawTextInRect, the report's own for the first four. Horizontal: left, centred,
@@ -21,7 +20,3 @@ inline constexpr int TextFlagWrap = 0x40;
 // other rectangle clips the text and aligns it vertically by flags.
 void DrawTextInRect(QPainter& painter, const QRectF& rect, const std::string& text, int flags,
                     int lineSpace = 0);
-// The lines DrawTextInRect draws of text in font, for a rectangle width wide.
-QStringList TextLinesInRect(const QFont& font, qreal width, const std::string& text, int flags);
-// The Qt alignment flags of flags.
-int QtTextFlags(int flags);

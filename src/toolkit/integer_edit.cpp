@@ -1,6 +1,6 @@
 #include "toolkit/integer_edit.h"
 
-#include "base/errors.h"
+#include "quantities/number_format.h"
 #include "toolkit/number_filter.h"
 
 #include <charconv>
@@ -11,15 +11,7 @@ IntegerEdit::IntegerEdit(QWidget* parent, const std::string& name) : Edit(parent
 
 int IntegerEdit::Value() const {
     const std::string text = Text();
-    if (text.empty() || text == "-") {
-        return 0;
-    }
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw InvalidIntegerError(text);
-    }
-    return value;
+    return text.empty() || text == "-" ? 0 : StrToIntStrict(text);
 }
 
 void IntegerEdit::SetValue(int value) {

@@ -3,10 +3,8 @@
 #include "base/errors.h"
 #include "toolkit/fonts.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <algorithm>
 
 ListBox::ListBox(QWidget* parent, const std::string& name) : Widget<QListWidget>(parent) {
     SetName(name);
@@ -61,24 +59,6 @@ int ListBox::FocusItem() const {
     // focus: that row is nobody's choice.
     const QListWidgetItem* current = currentItem();
     return current != nullptr && current->isSelected() ? currentRow() : -1;
-}
-
-void ListBox::SetAutoHeight(bool autoHeight) {
-    autoHeight_ = autoHeight;
-}
-
-void ListBox::SetBounds(int x, int y, int w, int h) {
-    if (h == DefaultHeight) {
-        h = DefaultHeightOf(this);
-    }
-    if (autoHeight_) {
-        const int rowHeight = count() > 0 ? sizeHintForRow(0) : QFontMetrics(font()).height() + 2;
-        const int frame = 2 * frameWidth();
-        if (rowHeight > 0) {
-            h = std::max(1, (h - frame) / rowHeight) * rowHeight + frame;
-        }
-    }
-    setGeometry(x, y, w, h);
 }
 
 void ListBox::OnSelect(std::function<void()> handler) {

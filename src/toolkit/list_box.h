@@ -24,10 +24,6 @@ public:
     // -1 removes the focus. Throws ListIndexError for any other index out of range.
     void SetFocusItem(int index);
     int FocusItem() const;
-    // Shrinks the height, at each SetBounds, to a whole number of rows.
-    void SetAutoHeight(bool autoHeight);
-    void SetBounds(int x, int y, int w, int h) override;
-    using Widget<QListWidget>::SetBounds;
 
     void OnSelect(std::function<void()> handler);
     // Runs first for every key (key codes of keys.h); setting consumed skips the list's own
@@ -45,7 +41,6 @@ protected:
 private:
     void RunSelect();
 
-    bool autoHeight_ = false;
     std::function<void()> onSelect_;
     std::function<void(int, bool&)> onKeyPress_;
     std::function<void()> onDoubleClick_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "report/canvas.h"
-#include "toolkit/widgets.h"
+#include "toolkit/widget.h"
 
 #include <QWidget>
 #include <functional>
@@ -18,9 +18,8 @@ public:
     // ended, and is not called again until OnPaint gives one anew: it would fail at every
     // repaint, and the error dialog itself makes the box repaint.
     void OnPaint(std::function<void(Canvas&)> handler);
-    // Asks for a paint soon; Repaint paints at once.
+    // Asks for a paint soon.
     void Invalidate() { update(); }
-    void Repaint() { repaint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
