@@ -65,11 +65,11 @@ TEST_F(InfoMenus, HelpIndexItemShowsTheResidentIndexWhoseTopicsOpenTheirPages) {
             seen.pageModal = F_PageAide->isVisible() && Form::RunningModalForm() == F_PageAide;
             seen.pageTitle = F_PageAide->Title();
             seen.pageText = F_PageAide->TextLabel->Text();
-            QTest::mouseClick(F_PageAide->CloseButton, Qt::LeftButton);
+            QTest::mouseClick(F_PageAide->ExitButton, Qt::LeftButton);
         });
         QTest::mouseClick(F_Aide->TopicLabels[3], Qt::LeftButton);
         seen.backInIndex = F_PageAide == nullptr && Form::RunningModalForm() == F_Aide;
-        QTest::mouseClick(F_Aide->CloseButton, Qt::LeftButton);
+        QTest::mouseClick(F_Aide->ExitButton, Qt::LeftButton);
     });
 
     EXPECT_TRUE(seen.indexModal);

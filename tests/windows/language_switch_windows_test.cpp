@@ -216,7 +216,7 @@ protected:
         QTimer::singleShot(0, [whileShown] {
             if (F_Aide != nullptr && F_Aide->isVisible()) {
                 whileShown();
-                QTest::mouseClick(F_Aide->CloseButton, Qt::LeftButton);
+                QTest::mouseClick(F_Aide->ExitButton, Qt::LeftButton);
             }
         });
         window->HelpMenu->Item(HelpIndexEntry)->trigger();

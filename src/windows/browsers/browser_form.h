@@ -10,9 +10,9 @@ class Bevel;
 class Button;
 class Label;
 
-// The look the browser windows share (categories, category, units of one quantity, unit
-// details, definition): a light-yellow window, not sizeable, centred, with a raised light-blue
-// bar across its top holding an exit button, which closes (hides) the window, and a title label.
+// The look the browser windows (categories, category, units of one quantity, unit details,
+// definition) and the help windows share: a light-yellow window, not sizeable, centred, with a raised
+// light-blue bar across its top holding an exit button, which closes (hides) the window, and a title label.
 class BrowserForm : public Form {
 public:
     Bevel* TitleBar = nullptr;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "base/language_layout.h"
-#include "windows/info/help_window.h"
+#include "windows/browsers/browser_form.h"
 
 #include <array>
 
 // The help index: resident, shown modally from the help menu. A click on one of its eleven
 // topics opens that topic's page, modally inside the index's own loop.
-class TF_Aide : public HelpWindow {
+class TF_Aide : public BrowserForm {
 public:
     TF_Aide();
 

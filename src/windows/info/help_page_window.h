@@ -1,10 +1,10 @@
 #pragma once
 
-#include "windows/info/help_window.h"
+#include "windows/browsers/browser_form.h"
 
 // One help page, made for one topic of the help index and freed when closed. Every showing
 // reads its title and text anew from the text store.
-class TF_PageAide : public HelpWindow {
+class TF_PageAide : public BrowserForm {
 public:
     TF_PageAide();
 

@@ -3,6 +3,7 @@
 #include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "toolkit/widgets.h"
+#include "windows/info/modal_once.h"
 #include "windows/tables/table_widgets.h"
 
 #include <string>
@@ -118,7 +119,5 @@ void TF_Constantes::ScrollSideTable(int position) {
 }
 
 void ShowConstantes() {
-    TF_Constantes window;
-    F_Constantes = &window;
-    window.ShowModal();
+    ShowModalOnce(F_Constantes);
 }

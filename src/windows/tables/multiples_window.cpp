@@ -3,6 +3,7 @@
 #include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "toolkit/widgets.h"
+#include "windows/info/modal_once.h"
 #include "windows/tables/table_widgets.h"
 
 #include <string>
@@ -82,7 +83,5 @@ TF_Multiples::~TF_Multiples() {
 }
 
 void ShowMultiples() {
-    TF_Multiples window;
-    F_Multiples = &window;
-    window.ShowModal();
+    ShowModalOnce(F_Multiples);
 }

@@ -125,15 +125,14 @@ void TF_SITable::LoadTexts() {
         NavigationButtons[static_cast<std::size_t>(j)]->SetText(Fixed(NavigationItem(info_) + j));
     }
     // From the position the scroll bar stands at, so that rows and bar agree after a switch.
-    FillRows(position_);
+    ScrollRows(RowsPosition());
+}
+
+int TF_SITable::RowsPosition() const {
+    return RowsScrollBar != nullptr ? RowsScrollBar->Position() : 0;
 }
 
 void TF_SITable::ScrollRows(int position) {
-    FillRows(position);
-    position_ = position;
-}
-
-void TF_SITable::FillRows(int position) {
     for (int c = 0; c < 3; ++c) {
         const std::vector<Label*>& column = RowLabels[static_cast<std::size_t>(c)];
         for (int r = 0; r < info_.shownRows; ++r) {

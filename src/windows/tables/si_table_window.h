@@ -25,7 +25,8 @@ public:
     // Shows items position + 1 onward of the column lists in the rows; the derived table's
     // scroll bar calls it. Throws ListIndexError when the lists are too short.
     void ScrollRows(int position);
-    int RowsPosition() const { return position_; }
+    // Where the scroll bar stands; 0 for a table without one.
+    int RowsPosition() const;
 
     Panel* TitlePanel = nullptr;
     Panel* SubtitlePanel = nullptr;
@@ -44,12 +45,10 @@ public:
 
 private:
     const std::string& Fixed(int item) const;
-    void FillRows(int position);
     // A navigation button: this window closes and the target's resident window shows.
     void GoTo(SITable target);
 
     const SITableInfo& info_;
-    int position_ = 0;
 };
 
 class TF_SIBase final : public TF_SITable {

@@ -67,7 +67,7 @@ void ReadAndClosePage(PageSeen* seen) {
         seen->textHeightNeeded = text->heightForWidth(text->width());
         seen->textColour = text->palette().color(QPalette::WindowText).rgb();
         seen->indexStillOpenBehind = F_Aide->isVisible();
-        QTest::mouseClick(Find<Button>(page, "CloseButton"), Qt::LeftButton);
+        QTest::mouseClick(Find<Button>(page, "ExitButton"), Qt::LeftButton);
     });
 }
 
@@ -100,8 +100,8 @@ TEST_P(HelpWindows, IndexListsTheElevenTopicsInItsLanguage) {
     EXPECT_EQ(F_Aide->size(), QSize(400, 400));
     EXPECT_FALSE(F_Aide->Sizeable());
     EXPECT_EQ(F_Aide->Title(), TextItem(HelpList, 0));
-    EXPECT_EQ(Find<Bevel>(F_Aide, "TopBar")->geometry(), QRect(0, 0, 400, 42));
-    Button* close = Find<Button>(F_Aide, "CloseButton");
+    EXPECT_EQ(Find<Bevel>(F_Aide, "TitleBar")->geometry(), QRect(0, 0, 400, 42));
+    Button* close = Find<Button>(F_Aide, "ExitButton");
     EXPECT_EQ(close->geometry(), QRect(8, 8, 24, close->height()));
     EXPECT_EQ(close->Text(), "");
     EXPECT_FALSE(close->icon().isNull()) << "the stock exit image";
@@ -136,7 +136,7 @@ TEST_P(HelpWindows, EveryTopicOpensItsPageAndCloseReturnsToTheIndex) {
             page.returnedToIndex = F_Aide->isVisible() && Form::RunningModalForm() == F_Aide;
             page.pageFreed = F_PageAide == nullptr;
         }
-        QTest::mouseClick(Find<Button>(F_Aide, "CloseButton"), Qt::LeftButton);
+        QTest::mouseClick(Find<Button>(F_Aide, "ExitButton"), Qt::LeftButton);
     });
     F_Aide->ShowModal();
 
