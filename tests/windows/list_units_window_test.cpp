@@ -1,4 +1,5 @@
 #include "base/language_layout.h"
+#include "mouse_clicks.h"
 #include "program_fixture.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
@@ -115,7 +116,7 @@ protected:
         StringGrid* grid = Grid();
         const QRect cell = grid->visualRect(grid->model()->index(row, 1));
         ASSERT_TRUE(grid->viewport()->rect().contains(cell.center())) << "row " << row << " is on screen";
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        MouseDoubleClick(grid->viewport(), Qt::LeftButton, cell.center());
     }
 
     // The top row a search puts row k at: as high as the last page of rows allows.

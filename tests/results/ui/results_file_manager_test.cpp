@@ -1,5 +1,6 @@
 #include "file_limit.h"
 #include "images/program_images.h"
+#include "mouse_clicks.h"
 #include "pdf_tools.h"
 #include "quantities/text_store.h"
 #include "real_language.h"
@@ -99,8 +100,7 @@ protected:
         QTest::mouseClick(window->FileList->viewport(), Qt::LeftButton, {}, RowCentre(name));
     }
     void DoubleClickFile(const std::string& name) {
-        ClickFile(name);
-        QTest::mouseDClick(window->FileList->viewport(), Qt::LeftButton, {}, RowCentre(name));
+        MouseDoubleClick(window->FileList->viewport(), Qt::LeftButton, RowCentre(name));
     }
     void TypeName(const std::string& text) {
         window->NameEdit->selectAll();

@@ -1,5 +1,6 @@
 #include "browser_fixture.h"
 
+#include "mouse_clicks.h"
 #include "quantities/unite.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/widgets.h"
@@ -71,7 +72,7 @@ void ClickListRow(ListBox* list, int row, bool doubleClick) {
     list->scrollToItem(list->item(row));
     const QPoint centre = list->visualItemRect(list->item(row)).center();
     if (doubleClick) {
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+        MouseDoubleClick(list->viewport(), Qt::LeftButton, centre);
     } else {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     }
