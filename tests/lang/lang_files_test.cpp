@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -225,6 +226,10 @@ struct KnownValue {
     long double expected;
 };
 
+void PrintTo(const KnownValue& c, std::ostream* out) {
+    *out << c.name << ": " << c.from << " to " << c.to << " in quantity " << std::to_string(c.quantity);
+}
+
 // Values from NIST SP 811 (2008) and the SI Brochure, each reached through the program's factors.
 const KnownValue KnownValueTable[] = {
     {"MileInMetres", 0, "mi", "m", 1, 1609.344L},
@@ -292,6 +297,13 @@ struct CompositeFactor {
     const char* symbol2;
 };
 
+void PrintTo(const CompositeFactor& c, std::ostream* out) {
+    *out << c.name << ": " << c.symbol << " from " << c.symbol1;
+    if (c.symbol2 != nullptr) {
+        *out << " and " << c.symbol2;
+    }
+}
+
 // Units defined exactly from units of other quantities, whose product has a finite decimal
 // form: their factors must be written in full, not rounded to 12 digits.
 const CompositeFactor CompositeFactorTable[] = {
@@ -336,6 +348,10 @@ struct StatusCase {
     const char* symbol;
     const char* status;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* out) {
+    *out << c.name << ": " << c.symbol << " has status code " << c.status;
+}
 
 // One example of each code, and units formed with an accepted or temporarily accepted unit,
 // which take that unit's code as km/h and mbar do.

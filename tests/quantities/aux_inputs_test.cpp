@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,6 +70,11 @@ struct DataCase {
     int gasCase;
     std::set<AuxInput> data;
 };
+
+void PrintTo(const DataCase& c, std::ostream* out) {
+    *out << c.name << ": kind " << std::to_string(c.fromKind) << " to kind " << std::to_string(c.toKind)
+         << ", gas case " << std::to_string(c.gasCase);
+}
 
 const std::set<AuxInput> ActualState{Aux4, Aux5, GasFactor};
 

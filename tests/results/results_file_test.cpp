@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +86,10 @@ struct DamagedCase {
     const char* name;
     Bytes bytes;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DamagedFile : public testing::TestWithParam<DamagedCase> {};
 

@@ -3,6 +3,7 @@
 #include "quantities/text_store.h"
 
 #include <filesystem>
+#include <ostream>
 #include <sys/stat.h>
 
 namespace {
@@ -123,6 +124,10 @@ struct BrokenCase {
     Bytes bytes;
     const char* reasonPart;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << c.name << ": the switch fails with \"" << c.reasonPart << "\"";
+}
 
 const BrokenCase Broken[] = {
     {"FileRemovedSinceTheStart", true, {}, "does not exist"},

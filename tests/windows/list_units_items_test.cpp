@@ -6,6 +6,7 @@
 #include "windows/browsers/list_units_items.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct TextCase {
     std::string a, b;
     int expected;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.what << ": \"" << c.a << "\" and \"" << c.b << "\"";
+}
 
 class UnitTextOrder : public testing::TestWithParam<TextCase> {};
 
@@ -48,6 +53,10 @@ struct ItemCase {
     TUnitList a, b;
     int expected;
 };
+
+void PrintTo(const ItemCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class UnitItemOrder : public testing::TestWithParam<ItemCase> {};
 

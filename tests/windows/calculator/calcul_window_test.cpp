@@ -1,10 +1,10 @@
-#include "windows/calculator/calcul_window.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "temp_dir.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
+#include "windows/calculator/calcul_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,10 @@ struct Script {
     std::string result;
     bool printable;
 };
+
+void PrintTo(const Script& c, std::ostream* out) {
+    *out << c.name << ": " << std::to_string(c.steps.size()) << " steps, then \"" << c.result << "\" shown";
+}
 
 using enum Op;
 

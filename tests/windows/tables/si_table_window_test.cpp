@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -43,6 +44,10 @@ struct TableCase {
     const char* closeImage;
     std::array<const char*, 5> targets;
 };
+
+void PrintTo(const TableCase& c, std::ostream* out) {
+    *out << c.name << " table (" << c.component << ")";
+}
 
 // clang-format off
 const TableCase TableCases[] = {
