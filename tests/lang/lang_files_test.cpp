@@ -3,6 +3,7 @@
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
+#include "real_language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,19 +20,6 @@ namespace {
 
 constexpr int LiquidFlow = LiquidFlowQuantity, GasFlow = GasFlowQuantity, Viscosity = ViscosityQuantity,
               Temperature = TemperatureQuantity;
-
-std::string BinFile(const char* name) {
-    const char* dir = std::getenv("VK_BIN_DIR");
-    return std::string(dir ? dir : ".") + "/" + name;
-}
-
-void Load(const char* file) {
-    CreateTextLists();
-    ClearTextLists();
-    LanguageFilePath = BinFile(file);
-    ASSERT_TRUE(LoadLanguageFile());
-    ASSERT_GT(TextCount(29), 0) << LanguageFilePath << " holds no length units";
-}
 
 std::vector<std::string> List(int list) {
     std::vector<std::string> items;
@@ -56,10 +44,9 @@ int ExpectedKind(int q, int unit, int firstViscosityKind) {
     return kind;
 }
 
-class LanguageFiles : public ::testing::TestWithParam<const char*> {};
+class LanguageFiles : public RealLanguageTest {};
 
 TEST_P(LanguageFiles, HoldWhatTheProgramReads) {
-    Load(GetParam());
     for (int c = 0; c < CategoryCount; ++c) {
         EXPECT_EQ(TextCount(QuantityNamesFirstList + c), QuantityCount(c))
             << "quantity names of category " << c;
@@ -110,18 +97,17 @@ TEST_P(LanguageFiles, HoldWhatTheProgramReads) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, LanguageFiles, ::testing::Values("TolvTextE", "TolvTextF"),
-                         [](const auto& info) { return std::string(info.param); });
+VK_BOTH_LANGUAGES(LanguageFiles);
 
 TEST(LanguageFilesAgree, SameUnitsInBothLanguages) {
     std::vector<std::vector<std::string>> english;
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     for (int q = 0; q < QuantityTotal; ++q) {
         const int f = QuantityFirstList(q);
         english.push_back(List(f + 1));
         english.push_back(List(f + 2));
     }
-    Load("TolvTextF");
+    LoadRealLanguage(French);
     for (int q = 0; q < QuantityTotal; ++q) {
         const int f = QuantityFirstList(q);
         EXPECT_EQ(List(f + 1), english[2 * q]) << "factors of quantity " << q;
@@ -132,7 +118,6 @@ TEST(LanguageFilesAgree, SameUnitsInBothLanguages) {
 // Symbols never write a subscript with an underscore, and the day is d in both languages: t/d,
 // m³/d, d⁻¹, never j.
 TEST_P(LanguageFiles, SymbolsFollowTheConventions) {
-    Load(GetParam());
     const std::regex daySymbolJ(R"((^|[/ (0-9])j($|[ )\[]|\xE2\x81\xBB))");
     for (int q = 0; q < QuantityTotal; ++q) {
         for (const std::string& symbol : List(QuantityFirstList(q))) {
@@ -170,7 +155,7 @@ std::string WordAt(const std::string& text, std::size_t start) {
 // tables and help pages as well as the unit data; the side table's element rows ("1 H") hold no
 // quantities.
 TEST(LanguageFilesFrench, TextsFollowFrenchTypography) {
-    Load("TolvTextF");
+    LoadRealLanguage(French);
     std::set<std::string> symbols;
     for (int q = 0; q < QuantityTotal; ++q) {
         for (const std::string& symbol : List(QuantityFirstList(q))) {
@@ -270,7 +255,7 @@ long double ConvertUnits(TUnite& quantity, long double value, int fromUnit, int 
 
 TEST_P(KnownValues, ConvertThroughTheQuantityClass) {
     const KnownValue& c = GetParam();
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     const int from = UnitIndex(c.quantity, c.from);
     const int to = UnitIndex(c.quantity, c.to);
     const int f = QuantityFirstList(c.quantity);
@@ -329,7 +314,7 @@ class CompositeFactors : public ::testing::TestWithParam<CompositeFactor> {};
 
 TEST_P(CompositeFactors, AgreeWithTheirPartsToTheLastDigit) {
     const CompositeFactor& c = GetParam();
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     long double expected = c.scale * Factor(c.quantity1, c.symbol1);
     if (c.quantity2 >= 0) {
         expected *= Factor(c.quantity2, c.symbol2);
@@ -376,7 +361,7 @@ class StatusCodes : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(StatusCodes, FollowTheSiClasses) {
     const StatusCase& c = GetParam();
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     EXPECT_EQ(TextItem(QuantityFirstList(c.quantity) + 2, UnitIndex(c.quantity, c.symbol)), c.status);
 }
 
@@ -384,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(Table, StatusCodes, ::testing::ValuesIn(StatusTable),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KnownValuesSpecial, HundredCelsiusIsTwoHundredTwelveFahrenheit) {
-    Load("TolvTextF");
+    LoadRealLanguage(French);
     auto temperature = CreateQuantity(Temperature);
     EXPECT_EQ(temperature->ConvertUnits(UnitIndex(Temperature, "°C"), UnitIndex(Temperature, "°F"), 6, 100),
               "212");
@@ -394,7 +379,7 @@ TEST(KnownValuesSpecial, HundredCelsiusIsTwoHundredTwelveFahrenheit) {
 // The references of the kinds must fit the densities the formulas take: a litre of water
 // (1000 kg/m³) weighs a kilogram, a centistokes of water is a millipascal second.
 TEST(KnownValuesSpecial, LiquidFlowKindsShareOneTimeBase) {
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     auto flow = CreateQuantity(LiquidFlow);
     auto& liquid = dynamic_cast<TUnitDebL&>(*flow);
     liquid.SetDensity2("1000");
@@ -404,7 +389,7 @@ TEST(KnownValuesSpecial, LiquidFlowKindsShareOneTimeBase) {
 }
 
 TEST(KnownValuesSpecial, ViscosityKindsMeetThroughKgPerCubicMetre) {
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     auto quantity = CreateQuantity(Viscosity);
     auto& viscosity = dynamic_cast<TUnitVisc&>(*quantity);
     viscosity.SetDensity("1000");
@@ -416,7 +401,7 @@ TEST(KnownValuesSpecial, ViscosityKindsMeetThroughKgPerCubicMetre) {
 // Normal and standard volumes meet through the two reference temperatures alone: the kind-2
 // and kind-4 references must both be cubic metres on the time base of the factors.
 TEST(KnownValuesSpecial, NormalToStandardGasVolume) {
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     auto flow = CreateQuantity(GasFlow);
     const int from = UnitIndex(GasFlow, "Nm³/h");
     const int to = UnitIndex(GasFlow, "Sm³/d");

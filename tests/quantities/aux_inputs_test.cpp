@@ -1,7 +1,8 @@
 #include "base/errors.h"
+#include "fixture_language.h"
 #include "quantities/gas_conditions.h"
+#include "quantities/text_store.h"
 #include "quantities/unite.h"
-#include "quantity_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -367,10 +368,10 @@ TEST_F(AuxInputTest, UnitQueriesReadTheQuantitysOwnLists) {
 // The reference of a unit's factor: unit 0, or the first unit of the unit's kind group at the
 // place the language layout fixes, whatever kinds the file writes there.
 TEST_F(AuxInputTest, ReferenceUnits) {
-    LoadQuantities({{LiquidFlowQuantity, UnitRecords(40, {"u", "1", "1", "unit", "1"})},
-                    {GasFlowQuantity, UnitRecords(30, {"u", "1", "1", "unit", "1"})},
-                    {ViscosityQuantity, UnitRecords(10, {"u", "1", "1", "unit", "2"})},
-                    {0, UnitRecords(3, {"m", "1", "1", "metre"})}});
+    LoadQuantities({{LiquidFlowQuantity, std::vector<FixtureUnit>(40, {"u", "1", "1", "unit", "1"})},
+                    {GasFlowQuantity, std::vector<FixtureUnit>(30, {"u", "1", "1", "unit", "1"})},
+                    {ViscosityQuantity, std::vector<FixtureUnit>(10, {"u", "1", "1", "unit", "2"})},
+                    {0, std::vector<FixtureUnit>(3, {"m", "1", "1", "metre"})}});
     TUnitDebL flow;
     TUnitDebG gasFlow;
     TUnitVisc visc;

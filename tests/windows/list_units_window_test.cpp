@@ -4,7 +4,6 @@
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "toolkit/edit_combo.h"
-#include "toolkit/program_dir.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/widgets.h"
 #include "windows/browsers/list_units_window.h"
@@ -15,7 +14,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,8 +35,7 @@ protected:
 
     void StartWith(std::initializer_list<char> letters) {
         for (char letter : letters) {
-            const std::string file = letter == 'E' ? "TolvTextE" : "TolvTextF";
-            std::filesystem::copy_file(ExecutableDir() + file, dir.File(file));
+            PutRealLanguage(letter == 'E' ? English : French);
         }
         Start();
         ASSERT_TRUE(window->StartedOk());

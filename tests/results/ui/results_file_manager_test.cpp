@@ -1,5 +1,6 @@
 #include "file_limit.h"
 #include "images/program_images.h"
+#include "modal_safety.h"
 #include "mouse_clicks.h"
 #include "pdf_tools.h"
 #include "quantities/text_store.h"
@@ -642,6 +643,7 @@ TEST_F(ManagerTest, AFileThatCannotBeReadShowsNoPreviewAndWritesNoPdf) {
 class ManagerTexts : public RealLanguageTest {
 protected:
     void SetUp() override {
+        RegisterStockImages();
         RealLanguageTest::SetUp();
         SetProgramDir(dir.PathWithSeparator());
     }
@@ -706,7 +708,6 @@ TEST_P(ManagerTexts, TakesItsCaptionsAndHintsFromListsNineteenAndTwenty) {
     window.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, ManagerTexts, testing::ValuesIn(Languages),
-                         [](const auto& info) { return std::string(info.param.name); });
+VK_BOTH_LANGUAGES(ManagerTexts);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "modal_safety.h"
 #include "mouse_clicks.h"
 #include "program_fixture.h"
 #include "real_language.h"

@@ -2,22 +2,8 @@
 
 #include "mouse_clicks.h"
 #include "quantities/unite.h"
-#include "toolkit/program_dir.h"
 #include "toolkit/widgets.h"
 #include "windows/resident_windows.h"
-
-#include <cstring>
-
-void RealLanguage::Load(const char* fileName) {
-    ClearTextLists();
-    LanguageFilePath = ExecutableDir() + fileName;
-    ASSERT_TRUE(LoadLanguageFile()) << LanguageFilePath;
-    ASSERT_GT(TextCount(0), 0) << LanguageFilePath << " is missing or empty";
-}
-
-const char* RealLanguage::OtherLanguage() const {
-    return std::strcmp(GetParam(), "TolvTextE") == 0 ? "TolvTextF" : "TolvTextE";
-}
 
 namespace {
 

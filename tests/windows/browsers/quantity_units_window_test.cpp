@@ -1,5 +1,5 @@
 #include "browser_fixture.h"
-#include "synthetic_language.h"
+#include "fixture_language.h"
 #include "toolkit/scroll_bar.h"
 #include "windows/browsers/category_window.h"
 #include "windows/browsers/quantity_units_window.h"
@@ -54,15 +54,14 @@ constexpr Place SolidVolume{3, 0, 3}, PlaneAngle{4, 0, 4}, Time{8, 1, 2}, Volume
 
 class QuantityUnits : public testing::Test {
 protected:
-    static void SetUpTestSuite() { CreateTextLists(); }
     static void TearDownTestSuite() { FreeTextLists(); }
     void SetUp() override {
-        LoadSynthetic({{SolidVolume.menu, NumberedUnits(4)},
-                       {PlaneAngle.menu, NumberedUnits(10)},
-                       {Time.menu, NumberedUnits(20)},
-                       {VolumeFlow.menu, NumberedUnits(21)},
-                       {Energy.menu, NumberedUnits(30)},
-                       {Length.menu, NumberedUnits(40)}});
+        LoadFixtureLanguage({.units = {{SolidVolume.menu, NumberedUnits(4)},
+                                       {PlaneAngle.menu, NumberedUnits(10)},
+                                       {Time.menu, NumberedUnits(20)},
+                                       {VolumeFlow.menu, NumberedUnits(21)},
+                                       {Energy.menu, NumberedUnits(30)},
+                                       {Length.menu, NumberedUnits(40)}}});
         windows.emplace();
     }
     std::optional<BrowserWindows> windows;
