@@ -102,6 +102,10 @@ constexpr AuxSetup AuxSetups[] = {
      false},
 };
 
+int RowHeight(const ListBox* list) {
+    return std::min(list->RowHeight(), MaxRowHeight);
+}
+
 const std::string& T15(int i) {
     return TextItem(CalculatorTextsList, i);
 }
@@ -402,16 +406,8 @@ void TF_Calcul::LoadTexts() {
     GasConditionList->SetHint(T16(9));
 }
 
-int TF_Calcul::RowHeight() const {
-    int rh = FromList->ItemCount() > 0 ? FromList->sizeHintForRow(0) : -1;
-    if (rh <= 0) {
-        rh = FromList->fontMetrics().height() + 2;
-    }
-    return std::min(rh, MaxRowHeight);
-}
-
 void TF_Calcul::SetListRows(ListBox* list, int rows) {
-    list->SetBounds(list->x(), list->y(), list->width(), rows * RowHeight() + 4);
+    list->SetBounds(list->x(), list->y(), list->width(), rows * RowHeight(list) + 4);
 }
 
 namespace {
@@ -628,10 +624,10 @@ void TF_Calcul::ShowAuxInputs(const TUnite& q, const InputLayout& layout) {
                 break;
             }
         }
-        const int fitRows = std::max(0, (limit - p.listTop - 4) / RowHeight());
+        const int fitRows = std::max(0, (limit - p.listTop - 4) / RowHeight(aux_[n].list));
         if (p.listRows != KeepListHeight) {
             SetListRows(aux_[n].list, std::min(p.listRows, fitRows));
-        } else if (aux_[n].list->height() > fitRows * RowHeight() + 4) {
+        } else if (aux_[n].list->height() > fitRows * RowHeight(aux_[n].list) + 4) {
             SetListRows(aux_[n].list, fitRows);
         }
         ShowAuxGroup(n);
@@ -759,8 +755,8 @@ void TF_Calcul::PrepareGasConditions() {
     GasConditionList->SetItems(items);
     GasConditionList->SetFocusItem(-1);
     GasConditionMap = offer.cases;
-    GasConditionList->SetBounds(GasConditionRect.x, GasConditionTop, GasConditionRect.w,
-                                offer.count * RowHeight() + 4);
+    GasConditionList->move(GasConditionRect.x, GasConditionTop);
+    SetListRows(GasConditionList, offer.count);
     GasConditionList->show();
 }
 

@@ -150,7 +150,6 @@ private:
     void ShowAuxGroup(int n);
     void PlaceAuxGroup(int n, int captionTop, int listTop, int rowTop);
     void SetListRows(ListBox* list, int rows);
-    int RowHeight() const;
     bool AuxComplete(int n) const;
     // The value of input n in its quantity's unit 0, as the setters receive it.
     std::string AuxValueText(int n) const;

@@ -1,10 +1,10 @@
-#include "windows/calculator/calcul_window.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "temp_dir.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
+#include "windows/calculator/calcul_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -947,6 +947,29 @@ TEST_P(RealLanguage, EveryQuantityConvertsItsFirstUnitToEveryUnit) {
             }
         }
         ASSERT_TRUE(seams.messages.empty()) << "quantity " << q << ": " << seams.messages.front().text;
+    }
+}
+
+// Rows whose symbol takes a glyph from a fallback font (gₙ, d⁻¹) are as tall as the tallest:
+// a list sized for all its units shows them all.
+TEST_P(RealLanguage, EveryListOfFewerThan25UnitsShowsEveryRowWhole) {
+    for (int q = 0; q < QuantityTotal; ++q) {
+        Open(q);
+        ASSERT_FALSE(HasFatalFailure());
+        QCoreApplication::processEvents();
+        for (const char* name : {"FromList", "ToList"}) {
+            ListBox* list = List(name);
+            if (list->ItemCount() >= 25) {
+                continue;
+            }
+            const int rowHeight = list->visualItemRect(list->item(0)).height();
+            for (int row = 0; row < list->ItemCount(); ++row) {
+                const QRect rect = list->visualItemRect(list->item(row));
+                EXPECT_EQ(rect.height(), rowHeight) << name << " " << list->Item(row);
+                EXPECT_TRUE(list->viewport()->rect().contains(rect)) << name << " " << list->Item(row);
+            }
+            EXPECT_FALSE(list->verticalScrollBar()->isVisible()) << name << " of " << list->Item(0);
+        }
     }
 }
 
