@@ -808,8 +808,6 @@ void TF_Calcul::GasConditionSelect() {
     if (gasCase >= 0) {
         UnitNamePanel->SetText(TextItem(GasCaseTextsList, gasCase));
     }
-    // The status shown was that of a unit the new condition may hide.
-    ClearUnitStatus();
     HideAllAuxInputs();
     Compute();
 }

@@ -636,7 +636,7 @@ TEST_F(Calculator, FarPreselectedUnitIsFocusedAndScrolledIntoView) {
 }
 
 // The bottom bar speaks only of units on screen: no unit of the last quantity once none is
-// chosen, no density unit once a gas condition hides its input.
+// chosen.
 TEST_F(Calculator, BottomBarNamesNoUnitThatIsGone) {
     Open(Length);
     ClickItem(List("ToList"), 2);
@@ -647,19 +647,28 @@ TEST_F(Calculator, BottomBarNamesNoUnitThatIsGone) {
     EXPECT_EQ(Text("UnitNamePanel"), "");
     EXPECT_EQ(Text("StatusPanel"), "");
     EXPECT_EQ(Background("StatusPanel"), QColor(0xF5DEB3));
+}
 
-    PreselectedUnit = 0;
+// A gas condition names itself where unit names stand; the status panel keeps the SI status it
+// showed, also that of a density unit whose input the new condition hides.
+TEST_F(Calculator, AGasConditionNamesItselfAndLeavesTheStatusShown) {
     Open(GasFlow);
     Type(EditOf("InputEdit"), "10");
-    ClickItem(List("ToList"), 2);
+    ClickItem(List("ToList"), 4);
+    ASSERT_EQ(Text("StatusPanel"), "15/22");
     ClickItem(List("GasConditionList"), 2); // the actual density alone
+    EXPECT_EQ(Text("UnitNamePanel"), "25/2");
+    EXPECT_EQ(Text("StatusPanel"), "15/22");
+    EXPECT_EQ(Background("StatusPanel"), QColor(0xFFFF00));
+
     ClickItem(List("AuxList1"), 1);
     ASSERT_EQ(Text("UnitNamePanel"), "gram per cubic centimetre");
     ASSERT_EQ(Text("StatusPanel"), "15/20");
     ClickItem(List("GasConditionList"), 0); // the normal density, the state and the gas factor
     EXPECT_FALSE(Shown("AuxList1"));
     EXPECT_EQ(Text("UnitNamePanel"), "25/0");
-    EXPECT_EQ(Text("StatusPanel"), "");
+    EXPECT_EQ(Text("StatusPanel"), "15/20");
+    EXPECT_EQ(Background("StatusPanel"), QColor(0x00FFFF));
 }
 
 TEST_F(Calculator, AuxiliaryInputShownAgainShowsItsUnit) {
