@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QListWidgetItem>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <algorithm>
 
 TF_Calcul* F_Calcul = nullptr;
@@ -484,6 +485,29 @@ void TF_Calcul::SetupForQuantity() {
         FromList->doItemsLayout();
         FromList->scrollToItem(FromList->item(std::min(focus, count - 24)), QAbstractItemView::PositionAtTop);
     }
+}
+
+void TF_Calcul::ResetToNew() {
+    InputEdit->SetText("");
+    ClearResult();
+    for (int n = 1; n <= 5; ++n) {
+        aux_[n].edit->SetText("");
+        aux_[n].symbol->SetText(" ");
+        aux_[n].list->Clear();
+        // The gas layouts that keep a list's height would keep the last quantity's.
+        aux_[n].list->SetBounds(AuxLeft, AuxListTop[n], AuxWidth, AuxListHeight[n]);
+    }
+    for (const BareInput* input : {&molarMass_, &gasFactor_, &relativeDensity_}) {
+        input->edit->SetText("");
+    }
+    GasConditionList->Clear();
+    GasConditionList->SetBounds(GasConditionRect);
+    {
+        // Nothing is computed for a state being thrown away.
+        const QSignalBlocker quiet(PressureBox);
+        PressureBox->SetChecked(false);
+    }
+    PressureBox->SetText(PressureBoxCaptions[1]);
 }
 
 void TF_Calcul::ShowUnitStatus(ListBox* list) {
