@@ -890,6 +890,50 @@ TEST_F(Calculator, SetupWhileVisibleHidesInputsAndKeepsThePlace) {
     EXPECT_EQ(EditOf("InputEdit")->Text(), "3");
 }
 
+// The exit button frees the quantity objects; opened again, the quantity shows the same pair's
+// density input with the unit chosen before, and the value typed but for viscosity, whose exit
+// empties it.
+TEST_F(Calculator, ExitThenTheSamePairShowsTheDensityChosenBefore) {
+    struct Case {
+        const char* name;
+        int quantity;
+        int from, to;
+        std::string densityAfter;
+        bool converts;
+    };
+    const Case cases[] = {
+        {"liquid flow keeps the value", LiquidFlow, 0, 4, "2", true},
+        {"viscosity empties it", Viscosity, 0, 1, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.quantity);
+        ClickItem(List("FromList"), c.from);
+        ClickItem(List("ToList"), c.to);
+        Type(EditOf("InputEdit"), "5");
+        ClickItem(List("AuxList1"), 1);
+        Type(EditOf("AuxEdit1"), "2");
+        const std::string before = Result();
+        ASSERT_NE(before, "");
+        auto* exit = Find<QWidget>("ExitButton");
+        QTest::mouseClick(exit, Qt::LeftButton, {}, exit->rect().center());
+        ASSERT_FALSE(F_Calcul->isVisible());
+        ASSERT_EQ(CurrentQuantity, nullptr);
+
+        Open(c.quantity);
+        EXPECT_EQ(List("FromList")->FocusItem(), -1);
+        ClickItem(List("FromList"), c.from);
+        ClickItem(List("ToList"), c.to);
+        ASSERT_TRUE(Shown("AuxList1"));
+        EXPECT_EQ(List("AuxList1")->FocusItem(), 1);
+        EXPECT_EQ(Text("AuxSymbol1"), "g/cm³");
+        EXPECT_EQ(EditOf("AuxEdit1")->Text(), c.densityAfter);
+        EXPECT_EQ(Result(), c.converts ? before : "");
+        EXPECT_EQ(Printable(), c.converts);
+        PreselectedUnit = 0;
+    }
+}
+
 TEST_F(Calculator, LanguageSwitchReappliesCaptionsButNotUnitsOrPressureCaption) {
     Open(Length);
     LoadFixture("en:");
