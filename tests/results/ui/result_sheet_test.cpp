@@ -448,4 +448,126 @@ TEST_P(FailedSaveInLanguage, GivesTheReasonInTheUsersLanguage) {
 INSTANTIATE_TEST_SUITE_P(Cases, FailedSaveInLanguage, testing::ValuesIn(RealReasonCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- The auxiliary lines: which inputs, in which rows, as shown and as stored.
+
+ResultSheetData AuxData(int from, int to, int gasCase, bool pressureFlag) {
+    ResultSheetData data;
+    data.InputText = "1";
+    data.ResultText = "2";
+    data.FromUnit = from;
+    data.ToUnit = to;
+    data.GasCase = gasCase;
+    data.AuxUnit1 = 1, data.AuxText1 = "0.8";
+    data.AuxUnit2 = 0, data.AuxText2 = "1.2";
+    data.AuxUnit3 = 1, data.AuxText3 = "0.7";
+    data.AuxUnit4 = 1, data.AuxText4 = "2";
+    data.AuxUnit5 = 1, data.AuxText5 = "15";
+    data.MolarMassText = "28";
+    data.GasFactorText = "0.98";
+    data.RelativeDensityText = "0.6";
+    data.PressureFlag = pressureFlag;
+    return data;
+}
+
+std::string Caption(int item) {
+    return " " + SheetText(CalculatorTextsList, item);
+}
+
+const ResultAuxLine A1{Caption(9), " 0.8 g/cm³"}, A2{Caption(11), " 1.2 kg/m³"},
+    A3{Caption(10), " 0.7 g/cm³"}, PAbsolute{Caption(12) + Caption(14), " 2 bar"},
+    PRelative{Caption(12) + Caption(15), " 2 bar"}, T{Caption(13), " 15 °C"}, Z{Caption(17), " 0.98"},
+    M{Caption(16), " 28"}, D{Caption(18), " 0.6"};
+
+struct AuxCase {
+    const char* name;
+    int quantity;
+    int from, to, gasCase;
+    bool pressureFlag;
+    std::vector<ResultAuxLine> rows;
+};
+
+void PrintTo(const AuxCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Units of the fixture. Liquid flow: 0 and 1 kind 1, 2 kind 2, 3 kind 3. Gas flow: unit u has
+// kind u + 1. Viscosity: 0 "1", 1 "2", 2 "1", 3 " 1".
+const AuxCase AuxCases[] = {
+    {"LiquidKind3ToKind2", LiquidFlowQuantity, 3, 2, -1, false, {A1, A2}},
+    {"LiquidKind2ToKind3", LiquidFlowQuantity, 2, 3, -1, false, {A1, A2}},
+    {"LiquidKind1ToKind3", LiquidFlowQuantity, 0, 3, -1, false, {A1}},
+    {"LiquidKind2ToKind1", LiquidFlowQuantity, 2, 1, -1, false, {A2}},
+    {"LiquidKind1ToKind1", LiquidFlowQuantity, 0, 1, -1, false, {}},
+    {"LiquidKind7StopsBeforeTheKindX", LiquidFlowQuantity, 5, 4, -1, false, {}},
+    {"GasMassToActualCase0Ticked", GasFlowQuantity, 0, 2, 0, true, {A3, PAbsolute, T, Z}},
+    {"GasMassToActualCase0Unticked", GasFlowQuantity, 0, 2, 0, false, {A3, PRelative, T, Z}},
+    {"GasActualToMassCase1", GasFlowQuantity, 2, 0, 1, false, {A2, PRelative, T, Z}},
+    {"GasMassToActualCase2", GasFlowQuantity, 0, 2, 2, false, {A1}},
+    {"GasMassToActualCase3", GasFlowQuantity, 0, 2, 3, true, {M, PAbsolute, T, Z}},
+    {"GasMassToActualCase4", GasFlowQuantity, 0, 2, 4, false, {}},
+    {"GasMassToActualCase5", GasFlowQuantity, 0, 2, 5, false, {D, PRelative, T, Z}},
+    {"GasMassToNormalCase0", GasFlowQuantity, 0, 1, 0, false, {A3}},
+    {"GasStandardToMassCase2", GasFlowQuantity, 3, 0, 2, false, {A1, PRelative, T, Z}},
+    {"GasMassToStandardCase3", GasFlowQuantity, 0, 3, 3, false, {M}},
+    {"GasNormalToMassCase5", GasFlowQuantity, 1, 0, 5, false, {D}},
+    {"GasNormalToActualCase0", GasFlowQuantity, 1, 2, 0, false, {A3, A1}},
+    {"GasActualToNormalCase4", GasFlowQuantity, 2, 1, 4, true, {PAbsolute, T, Z}},
+    {"GasActualToStandardCase1", GasFlowQuantity, 2, 3, 1, false, {A2, A1}},
+    {"GasStandardToActualCase1", GasFlowQuantity, 3, 2, 1, false, {A2, A1}},
+    {"GasNormalToStandardAnyCase", GasFlowQuantity, 1, 3, 1, false, {}},
+    {"GasWithoutACase", GasFlowQuantity, 0, 2, -1, false, {}},
+    {"GasCaseOutsideTheSix", GasFlowQuantity, 0, 2, 6, false, {}},
+    {"ViscosityKinds1And2", ViscosityQuantity, 0, 1, -1, false, {A1}},
+    {"ViscositySameKindText", ViscosityQuantity, 0, 2, -1, false, {}},
+    {"ViscosityKindTextWithABlankDiffers", ViscosityQuantity, 0, 3, -1, false, {A1}},
+    {"LengthHasNone", Length, 0, 1, -1, false, {}},
+};
+
+class AuxLines : public ResultSheet, public testing::WithParamInterface<AuxCase> {};
+
+TEST_P(AuxLines, FillTheRowsInOrderAndAreStoredAsShown) {
+    const AuxCase& c = GetParam();
+    ShowSheet(c.quantity, AuxData(c.from, c.to, c.gasCase, c.pressureFlag));
+    std::vector<ResultAuxLine> shown;
+    for (int row = 1; row <= 4; ++row) {
+        const std::string caption = "CaptionPanel" + std::to_string(row);
+        const std::string value = "ValuePanel" + std::to_string(row);
+        const bool inList = row <= static_cast<int>(c.rows.size());
+        EXPECT_EQ(Shown(caption.c_str()), inList) << caption;
+        EXPECT_EQ(Shown(value.c_str()), inList) << value;
+        if (inList) {
+            shown.push_back({PanelText(caption), PanelText(value)});
+        } else {
+            EXPECT_EQ(PanelText(caption), "");
+        }
+    }
+    EXPECT_EQ(shown, c.rows);
+
+    Click("FileRadio");
+    Click("ValidateButton");
+    const std::vector<ResultRecord> stored = ReadResultsFile(dir.PathWithSeparator(), "Velkoran.uni");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].AuxLines, c.rows);
+    EXPECT_EQ(stored[0].QuantityName, TextItem(QuantityNamesFirstList + QuantityAt(c.quantity).category,
+                                               QuantityAt(c.quantity).position));
+    EXPECT_EQ(stored[0].Category, QuantityAt(c.quantity).category);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AuxLines, testing::ValuesIn(AuxCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultSheet, AKindThatIsNoIntegerFailsTheShowingNamingIt) {
+    MakeQuantities(LiquidFlowQuantity);
+    TF_Format form;
+    form.FromUnit = 4;
+    form.ToUnit = 0;
+    try {
+        form.Show();
+        ADD_FAILURE() << "no failure";
+    } catch (const InvalidIntegerError& e) {
+        EXPECT_STREQ(e.what(), "\"x\" is an invalid integer");
+    }
+    EXPECT_FALSE(form.isVisible());
+}
+
 } // namespace
