@@ -17,9 +17,10 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Qt wraps a message box's text between words only: a long path stays one line and widens the
-// box past a small screen's edge. A word longer than this many characters may break after any
-// of them, through zero-width spaces, so the box keeps its usual width.
+// A message box wraps its text between words. A word wider than the box (a long path) makes Qt
+// widen the box to its limit, on a screen up to 1024 pixels wide the whole screen, so that the
+// frame passes the edge. A word longer than this many characters may break after any of them,
+// through zero-width spaces, and the box keeps its usual width.
 constexpr int LongWord = 30;
 
 QString Wrappable(const std::string& text) {
