@@ -153,7 +153,7 @@ TEST(ParseShownNumber, ReadsWhatFormatNumberWrites) {
     }
 }
 
-TEST(StrToFloatStrict, ThrowsWithTheRunTimesMessage) {
+TEST(StrToFloatStrict, ThrowsNamingTheText) {
     EXPECT_EQ(StrToFloatStrict("0.3048"), 0.3048L);
     EXPECT_EQ(StrToFloatStrict(" 1.5e-3 "), 0.0015L);
     EXPECT_EQ(StrToFloatStrict("-7"), -7);
@@ -167,7 +167,7 @@ TEST(StrToFloatStrict, ThrowsWithTheRunTimesMessage) {
     }
 }
 
-TEST(StrToIntStrict, TakesDigitsOnlyAndThrowsWithTheRunTimesMessage) {
+TEST(StrToIntStrict, TakesDigitsOnlyAndThrowsNamingTheText) {
     EXPECT_EQ(StrToIntStrict("6"), 6);
     EXPECT_EQ(StrToIntStrict("-12"), -12);
     EXPECT_EQ(StrToIntStrict("2147483647"), 2147483647);

@@ -69,7 +69,7 @@ protected:
 
     void Put(const std::string& name, const std::vector<ResultRecord>& records) {
         for (const ResultRecord& r : records) {
-            ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), name, r));
+            ASSERT_EQ(AppendResult(dir.PathWithSeparator(), name, r), AppendFailure::None);
         }
     }
     void Open() {

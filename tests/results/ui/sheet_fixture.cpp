@@ -90,7 +90,7 @@ std::vector<std::uint8_t> SheetLanguage() {
     }
     bytes.Block(Items(CalculatorTextsList, 26))
         .Block(Items(CalculatorHintsList, 11))
-        .Block(Items(ResultSheetTextsList, 9))
+        .Block(Items(ResultSheetTextsList, ResultSheetTextCount))
         .Block(Items(ResultSheetHintsList, 6))
         .EmptyBlocks(GasConditionsList - ResultSheetHintsList - 1);
     std::vector<std::vector<std::string>> conditions;
