@@ -493,6 +493,18 @@ TEST_F(LongPreview, ThePageAndSectionEditsGroupTheirDigitsWithTheInterfacesSepar
     }
 }
 
+TEST_F(PreviewTest, TheSectionEditGroupsItsDigitsToo) {
+    Build(std::vector<SectionSpec>(1000, SectionSpec{1}));
+    Click("LastButton");
+    EXPECT_EQ(EditText("SectionEdit"), "1,000");
+    EXPECT_EQ(EditText("PageEdit"), "1,000");
+    Click("FirstButton");
+    ASSERT_EQ(EditText("SectionEdit"), "1");
+    Type("SectionEdit", "1,000");
+    EXPECT_EQ(EditText("SectionEdit"), "1,000");
+    EXPECT_EQ(PageTexts(), std::vector<std::string>{"1000.1"});
+}
+
 // "10000" is wider than the 30 pixels of the total: the label grows to the left, inside its
 // panel and over none of its neighbours.
 TEST_F(LongPreview, AFiveDigitTotalIsShownWholeAndCoversNothing) {
