@@ -7,6 +7,7 @@
 #include "results/ui/results_file_manager.h"
 #include "toolkit/handler.h"
 #include "toolkit/hints.h"
+#include "toolkit/interface_language.h"
 #include "toolkit/seams.h"
 #include "windows/browsers/categories_window.h"
 #include "windows/browsers/list_units_window.h"
@@ -121,6 +122,7 @@ bool TF_Velkoran::StartUp(const std::string& programDir) {
         const std::string problem = LoadLanguage(letter);
         if (problem.empty()) {
             LanguageLetter = letter;
+            SetInterfaceLanguage(letter);
             return true;
         }
         ShowUnusableLanguageFile(ProgramDir + LanguageFileName(letter), problem);
@@ -366,6 +368,7 @@ void TF_Velkoran::SelectLanguage(char letter) {
             ReloadResidentWindows();
         }
     }
+    SetInterfaceLanguage(LanguageLetter);
     // Qt has already moved the check mark on the click.
     ShowLanguageChecks();
     if (!problem.empty()) {

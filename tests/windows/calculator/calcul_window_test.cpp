@@ -279,7 +279,11 @@ std::vector<Step> ActualToNormalByState(std::vector<Step> steps) {
 const Script Scripts[] = {
     {"KilometreToMetre", {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "1"}}, "1000", true},
     {"ValueTypedBeforeTheUnits", {{Opening, Length}, {Value, 0, "1"}, {From, 1}, {To, 0}}, "1000", true},
-    {"DecimalCommaIsAPoint", {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "1,5"}}, "1500", true},
+    // No language set-up has told the toolkit French: the comma is dropped as in English.
+    {"CommaOutsideFrenchIsDropped",
+     {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "1,5"}},
+     "15000",
+     true},
     {"MetreToFootFourDigits", {{Opening, Length}, {From, 0}, {To, 2}, {Value, 0, "1"}}, "3.281", true},
     {"MetreToFootSixDigits",
      {{Opening, Length}, {From, 0}, {To, 2}, {Value, 0, "1"}, {Digits, 6}},
