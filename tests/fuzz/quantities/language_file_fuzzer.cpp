@@ -95,11 +95,15 @@ std::vector<int> FirstUnits(const TUnite& q) {
     return units;
 }
 
-// What the calculator shows beside a focused unit.
+// What the calculator and the unit details show of a unit.
 void ShowUnit(const TUnite& q, int unit) {
     Reported([&] { (void)q.Symbol(unit); });
     Reported([&] { (void)q.Name(unit); });
     Reported([&] { (void)q.StatusCode(unit); });
+    Reported([&] { (void)q.Symbol(q.ReferenceUnit(unit)); });
+    if (q.KindCount() > 0) {
+        Reported([&] { (void)q.Kind(unit); });
+    }
 }
 
 // What the calculator holds while a quantity is open; the gas inputs are withdrawn with it.
