@@ -63,17 +63,22 @@ void Format(int digits, bool forceExponent, long double x) {
     }
 }
 
-// Every factor as the result panel, the unit details and the hand-over would write it.
+void FormatEveryWay(long double factor) {
+    for (int digits : ShownDigits) {
+        Format(digits, false, factor);
+        Format(digits, true, factor);
+    }
+    Format(HandOverDigits, false, factor);
+}
+
+// Every factor as the calculator reads it (strictly) and as the unit details read it (a text
+// that is no number being 0), written as the results, the unit details and the hand-over write.
 void FormatEveryFactor(const TUnite& q) {
     for (int unit = 0; unit < q.UnitCount(); ++unit) {
-        Reported([&] {
-            const long double factor = q.Factor(unit);
-            for (int digits : ShownDigits) {
-                Format(digits, false, factor);
-                Format(digits, true, factor);
-            }
-            Format(HandOverDigits, false, factor);
-        });
+        Reported([&] { FormatEveryWay(q.Factor(unit)); });
+    }
+    for (const std::string& text : q.Factors) {
+        FormatEveryWay(ParseNumber(text));
     }
 }
 
