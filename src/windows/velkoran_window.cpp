@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/language_layout.h"
 #include "images/program_images.h"
+#include "quantities/language_check.h"
 #include "quantities/text_store.h"
 #include "results/ui/results_file_manager.h"
 #include "toolkit/handler.h"
@@ -138,11 +139,7 @@ std::string TF_Velkoran::LoadLanguage(char letter) {
     LanguageFilePath = ProgramDir + LanguageFileName(letter);
     std::string problem;
     try {
-        if (!LoadLanguageFile()) {
-            problem = "it is cut short or malformed";
-        } else {
-            problem = MissingMenuItem();
-        }
+        problem = LanguageProblem(LoadLanguageFile());
         if (problem.empty()) {
             CreateResidentWindows();
         }
