@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
-// Every failure the program reports carries the run time's own message, which the error dialog
-// shows as it stands. One type per kind, so a caller can catch exactly what it expects.
+// Every failure the program reports carries a fixed English message that names what failed (the
+// index, the text or the file), the same in both interface languages since no language file
+// holds it: "List index (5) out of bounds", "Unable to open file "..."". The error dialog shows
+// it as it stands. One type per kind, so a caller can catch exactly what it expects.
 class VkError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -80,11 +80,18 @@ bool WriteAll(int fd, std::string_view bytes) {
             continue;
         }
         if (n <= 0) {
+            if (n == 0) {
+                errno = EIO;
+            }
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+bool IsWantOfRoom(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
 // Makes the rename itself survive a crash; the new file is already in place when this fails.
@@ -160,11 +167,20 @@ FileWriteFailure WriteFileAtomically(const std::string& path, std::string_view b
         }
         written = ::fchmod(fd, target.st.st_mode & 07777) == 0;
     }
-    written = written && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
+    // The first failure's errno tells a full disk from a broken one; a network file system may
+    // report the want of room only at fsync or close.
+    int failedWith = 0;
+    const auto note = [&failedWith](bool done) {
+        if (!done && failedWith == 0) {
+            failedWith = errno;
+        }
+        return done;
+    };
+    written = note(written) && note(WriteAll(fd, bytes)) && note(::fsync(fd) == 0);
+    written = note(::close(fd) == 0) && written;
     if (!written) {
         ::unlink(temporary.c_str());
-        return FileWriteFailure::NotWritten;
+        return IsWantOfRoom(failedWith) ? FileWriteFailure::NoSpace : FileWriteFailure::NotWritten;
     }
     if (::rename(temporary.c_str(), target.path.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -175,7 +191,7 @@ FileWriteFailure WriteFileAtomically(const std::string& path, std::string_view b
 }
 
 void ThrowWriteFailure(FileWriteFailure failure, const std::string& path) {
-    if (failure == FileWriteFailure::NotWritten) {
+    if (failure == FileWriteFailure::NoSpace || failure == FileWriteFailure::NotWritten) {
         throw StreamWriteError();
     }
     throw FileCreateError(path);

@@ -24,7 +24,8 @@ enum class FileWriteFailure {
     None,
     Refused,     // no regular file at the end of the links, or the user may not write it
     NotCreated,  // no temporary file can be made beside the target
-    NotWritten,  // writing, flushing or syncing the temporary file failed
+    NoSpace,     // the temporary file found no room: a full disk, a quota or a file-size limit
+    NotWritten,  // writing, flushing or syncing the temporary file failed otherwise
     NotReplaced, // the complete temporary file could not be renamed over the target
 };
 
@@ -34,6 +35,6 @@ enum class FileWriteFailure {
 // a link. On any failure the target is as it was and no temporary file is left.
 [[nodiscard]] FileWriteFailure WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// The run time's error for a failure, naming path (never the temporary file): FileCreateError,
-// or StreamWriteError when the bytes could not be written.
+// The program's error for a failure, naming path (never the temporary file): FileCreateError,
+// or StreamWriteError when the bytes could not be written, for want of room or otherwise.
 [[noreturn]] void ThrowWriteFailure(FileWriteFailure failure, const std::string& path);

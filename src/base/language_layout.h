@@ -26,6 +26,16 @@ inline constexpr int QuantityNamesFirstList = 9;
 inline constexpr int CalculatorTextsList = 15;
 inline constexpr int CalculatorHintsList = 16;
 inline constexpr int ResultSheetTextsList = 17;
+// Its items after the captions: a save failed, then why (the file is damaged in one of three
+// ways, the disk is full, the old file could not be read, the new one not written).
+inline constexpr int SheetNotSavedItem = 8;
+inline constexpr int SheetEndsInsideRecordItem = 9;
+inline constexpr int SheetImpossibleRecordCountItem = 10;
+inline constexpr int SheetImpossibleAuxCountItem = 11;
+inline constexpr int SheetNoSpaceItem = 12;
+inline constexpr int SheetNotReadItem = 13;
+inline constexpr int SheetNotWrittenItem = 14;
+inline constexpr int ResultSheetTextCount = 15;
 inline constexpr int ResultSheetHintsList = 18;
 inline constexpr int ResultsManagerTextsList = 19;
 inline constexpr int ResultsManagerHintsList = 20;

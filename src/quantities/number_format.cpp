@@ -60,8 +60,13 @@ bool ScanDecimal(std::string_view text, std::size_t pos, std::string_view& numbe
 }
 
 // Whether a grammar-checked decimal text that from_chars found out of range is large rather
-// than tiny: its decimal exponent decides, from_chars leaving the value untouched in both cases.
+// than tiny, from_chars leaving the value untouched in both cases. The decimal place of the first
+// significant digit decides, with the exponent added: a factor may spell thousands of digits
+// out, leading zeros included, with no exponent at all.
 bool BeyondLargest(std::string_view number) {
+    // Clamped far beyond any text's length: a longer exponent changes nothing but could
+    // overflow the sum.
+    constexpr long long ExponentLimit = 1'000'000'000'000'000LL;
     long long exponent = 0;
     const auto mark = number.find_first_of("eE");
     if (mark != std::string_view::npos) {
@@ -69,34 +74,32 @@ bool BeyondLargest(std::string_view number) {
         if (!e.empty() && e.front() == '+') {
             e.remove_prefix(1);
         }
-        // Clamped: a longer exponent changes nothing but could overflow the count.
         bool negative = !e.empty() && e.front() == '-';
         if (negative) {
             e.remove_prefix(1);
         }
         for (char c : e) {
-            exponent = std::min(exponent * 10 + (c - '0'), 1000000LL);
+            exponent = std::min(exponent * 10 + (c - '0'), ExponentLimit);
         }
         if (negative) {
             exponent = -exponent;
         }
         number = number.substr(0, mark);
     }
-    long long position = 0;
-    bool seenPoint = false;
-    for (char c : number) {
-        if (c == '.') {
-            seenPoint = true;
-        } else if (c != '0') {
-            return position + exponent > 0;
-        } else if (seenPoint) {
-            --position;
-        }
-        if (!seenPoint && c != '.') {
-            ++position;
-        }
+    const std::size_t point = number.find('.');
+    const std::string_view integer = number.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
+    // 0 for the units, 1 for the tens, -1 for the tenths.
+    long long place = 0;
+    if (const std::size_t first = integer.find_first_not_of('0'); first != std::string_view::npos) {
+        place = static_cast<long long>(integer.size() - first) - 1;
+    } else if (const std::size_t first = fraction.find_first_not_of('0'); first != std::string_view::npos) {
+        place = -static_cast<long long>(first) - 1;
+    } else {
+        return false;
     }
-    return false;
+    return place + exponent >= 0;
 }
 
 // A grammar-checked unsigned decimal text; false when it lies beyond the extended range.

@@ -17,8 +17,9 @@ std::string FormatFixed(int digits, int decimals, long double x);
 long double ParseNumber(std::string_view text);
 // A text as FormatNumber writes it, plain or in the exponent form; 0 for anything else.
 long double ParseShownNumber(std::string_view text);
-// The run time's strict conversion: optional blanks around, sign, digits with '.', exponent;
-// throws InvalidFloatError carrying the text otherwise.
+// The strict conversion that reads a unit's factor: optional blanks around, sign, digits with
+// '.', exponent; throws InvalidFloatError carrying the text otherwise, so a bad factor in a
+// language file is named instead of converting as 0.
 long double StrToFloatStrict(std::string_view text);
 // The strict integer conversion: an optional minus and decimal digits, nothing else, within the
 // int range; throws InvalidIntegerError carrying the text otherwise.

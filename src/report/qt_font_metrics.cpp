@@ -25,7 +25,8 @@ int CeilUnits(std::int64_t units) {
 
 } // namespace
 
-// Whole pixels for the line height and ascent the layout has always used; the exact advances for
+// Whole pixels for the line height and ascent, since the layout stacks a text's lines in whole
+// pixels (its text height is a count of lines times an integer height); the exact advances for
 // widths, whose sum over a line is what the line prints.
 struct QtFontMetrics::Measures {
     explicit Measures(const QFont& font) : Whole(font), Exact(font) { Advances.fill(Unmeasured); }

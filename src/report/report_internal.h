@@ -16,7 +16,9 @@ inline constexpr std::int32_t ZoneHeader = 0;
 inline constexpr std::int32_t ZoneFooter = 1;
 inline constexpr std::int32_t ZoneBody = 2;
 
-// Half-way values go to the even neighbour, as the layout's whole-point rounding always has.
+// The layout's rounding to whole points: the nearest whole number, a half-way value to the even
+// neighbour (2.5 gives 2, 3.5 gives 4). Spacings, line widths and column widths all go through
+// it, so one length rounds alike wherever it is laid out.
 inline std::int32_t RoundEven(double x) {
     return static_cast<std::int32_t>(std::nearbyint(x));
 }

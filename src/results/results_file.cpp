@@ -4,18 +4,37 @@
 #include "base/errors.h"
 #include "base/file_io.h"
 
+#include <algorithm>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
 // The smallest record: category, three empty strings and K = 0.
 constexpr std::size_t MinRecordBytes = 20;
 
-// The results file's reader fails with the run time's read error wherever its bytes run short.
+// A field the bytes cut short: the read error of a file that ends inside a record.
 void Need(bool read) {
     if (!read) {
-        throw StreamReadError();
+        throw ResultsDamageError(ResultsDamage::EndsInsideRecord);
     }
+}
+
+AppendFailure FailureOf(ResultsDamage damage) {
+    switch (damage) {
+    case ResultsDamage::EndsInsideRecord:
+        return AppendFailure::EndsInsideRecord;
+    case ResultsDamage::ImpossibleRecordCount:
+        return AppendFailure::ImpossibleRecordCount;
+    case ResultsDamage::ImpossibleAuxCount:
+        break;
+    }
+    return AppendFailure::ImpossibleAuxCount;
+}
+
+bool IsSymbolicLink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 std::int32_t Int32(ByteReader& in) {
@@ -54,11 +73,17 @@ std::vector<ResultRecord> ParseResults(std::string_view bytes) {
     }
     ByteReader in(bytes);
     const std::int32_t count = Int32(in);
-    if (count < 0 || static_cast<std::size_t>(count) > in.MostItems(MinRecordBytes)) {
-        throw StreamReadError();
+    if (count < 0) {
+        throw ResultsDamageError(ResultsDamage::ImpossibleRecordCount);
     }
-    records.reserve(static_cast<std::size_t>(count));
+    // A forged count reserves no more than the bytes can hold.
+    records.reserve(std::min(static_cast<std::size_t>(count), in.MostItems(MinRecordBytes)));
     for (std::int32_t i = 0; i < count; ++i) {
+        // Bytes that end between two records tell of a count too high; bytes that end inside one,
+        // of a file cut short.
+        if (in.Left() == 0) {
+            throw ResultsDamageError(ResultsDamage::ImpossibleRecordCount);
+        }
         ResultRecord r;
         r.Category = Int32(in);
         r.QuantityName = CountedString(in);
@@ -66,7 +91,7 @@ std::vector<ResultRecord> ParseResults(std::string_view bytes) {
         r.ResultLine = CountedString(in);
         const std::int32_t aux = Int32(in);
         if (aux < 0 || static_cast<std::size_t>(aux) > MaxAuxLines) {
-            throw StreamReadError();
+            throw ResultsDamageError(ResultsDamage::ImpossibleAuxCount);
         }
         for (std::int32_t k = 0; k < aux; ++k) {
             ResultAuxLine line;
@@ -103,9 +128,11 @@ std::vector<ResultRecord> ReadResultsFile(const std::string& programDir, const s
     throw FileOpenError(path);
 }
 
-bool AppendResult(const std::string& programDir, const std::string& fileName, const ResultRecord& record) {
+AppendFailure AppendResult(const std::string& programDir, const std::string& fileName,
+                           const ResultRecord& record) {
+    // The sheet never shows more rows; only a caller's fault gets here.
     if (record.AuxLines.size() > MaxAuxLines) {
-        return false;
+        return AppendFailure::NotWritten;
     }
     const std::string path = ResultsFilePath(programDir, fileName);
     std::string bytes;
@@ -113,33 +140,43 @@ bool AppendResult(const std::string& programDir, const std::string& fileName, co
         std::vector<ResultRecord> records;
         switch (ReadRegularFile(path, bytes)) {
         case FileReadOutcome::Missing:
+            // Writing through a link to nothing would make the file wherever the link points.
+            if (IsSymbolicLink(path)) {
+                throw FileOpenError(path);
+            }
             break;
         case FileReadOutcome::NotOpened:
             throw FileOpenError(path);
         case FileReadOutcome::ReadFailed:
-            return false;
+            return AppendFailure::ReadFailed;
         case FileReadOutcome::Read:
             // Re-encoding rather than copying the bytes drops whatever trails the last record,
             // which would otherwise be read as the start of the new one.
             records = ParseResults(bytes);
             break;
         }
+        // The count field cannot say one more.
         if (records.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-            return false;
+            return AppendFailure::NotWritten;
         }
         records.push_back(record);
         bytes = EncodeResults(records);
-    } catch (const StreamReadError&) {
-        return false;
+    } catch (const ResultsDamageError& damage) {
+        return FailureOf(damage.Damage());
     } catch (const StreamWriteError&) {
-        return false; // a text too long for its length field
+        return AppendFailure::NotWritten; // a text too long for its length field
     }
-    const FileWriteFailure failure = WriteFileAtomically(path, bytes);
-    if (failure == FileWriteFailure::None) {
-        return true;
+    switch (const FileWriteFailure failure = WriteFileAtomically(path, bytes)) {
+    case FileWriteFailure::None:
+        return AppendFailure::None;
+    case FileWriteFailure::NoSpace:
+        return AppendFailure::NoSpace;
+    case FileWriteFailure::NotWritten:
+    case FileWriteFailure::NotReplaced:
+        return AppendFailure::NotWritten;
+    case FileWriteFailure::Refused:
+    case FileWriteFailure::NotCreated:
+        ThrowWriteFailure(failure, path);
     }
-    if (failure == FileWriteFailure::NotWritten || failure == FileWriteFailure::NotReplaced) {
-        return false;
-    }
-    ThrowWriteFailure(failure, path);
+    return AppendFailure::NotWritten;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/errors.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,8 +30,25 @@ inline constexpr std::size_t MaxAuxLines = 4;
 // (given with its trailing separator); an absolute path stands as typed.
 std::string ResultsFilePath(const std::string& programDir, const std::string& fileName);
 
+// How the bytes of a results file fail to add up.
+enum class ResultsDamage {
+    EndsInsideRecord,      // the bytes end inside a field or a text: the file is cut short
+    ImpossibleRecordCount, // negative, or more records than follow (the bytes end between two)
+    ImpossibleAuxCount,    // a record with fewer than none or more than four auxiliary lines
+};
+
+// The read error ("Stream read error") of a damaged results file, telling how it is damaged.
+class ResultsDamageError : public StreamReadError {
+public:
+    explicit ResultsDamageError(ResultsDamage damage) : damage_(damage) {}
+    ResultsDamage Damage() const { return damage_; }
+
+private:
+    ResultsDamage damage_;
+};
+
 // Decodes the bytes of a results file. Anything that does not add up (a short field, a length or
-// count beyond the bytes left, more than four auxiliary lines) throws StreamReadError.
+// count beyond the bytes left, more than four auxiliary lines) throws ResultsDamageError.
 // Zero bytes are a file without records.
 std::vector<ResultRecord> ParseResults(std::string_view bytes);
 
@@ -41,9 +60,22 @@ std::string EncodeResults(const std::vector<ResultRecord>& records);
 // bytes do not add up.
 std::vector<ResultRecord> ReadResultsFile(const std::string& programDir, const std::string& fileName);
 
+// Why an append left the results file as it was, when no error names the file.
+enum class AppendFailure {
+    None, // appended
+    // The old file is damaged, as ResultsDamage says.
+    EndsInsideRecord,
+    ImpossibleRecordCount,
+    ImpossibleAuxCount,
+    NoSpace,    // no room for the new file: a full disk, a quota or a file-size limit
+    ReadFailed, // the old file could not be read
+    NotWritten, // the new file could not be made, written or put in place otherwise
+};
+
 // Appends one record. The old file is replaced in one step by a complete new one, or left as it
-// was: false when the old file is damaged or the new one could not be written and put in place.
-// Throws FileOpenError when the old file exists but cannot be read or is no regular file, and
-// FileCreateError when the user may not write it or no temporary file can be made beside it.
-// Every message names the results file; a symbolic link is followed and stays a link.
-bool AppendResult(const std::string& programDir, const std::string& fileName, const ResultRecord& record);
+// was, saying why. Throws FileOpenError when the old file exists but cannot be read, is no
+// regular file or is a symbolic link to nothing (a new file is never made where a link points),
+// and FileCreateError when the user may not write it or no temporary file can be made beside it.
+// Every message names the results file; a link to a file is followed and stays a link.
+AppendFailure AppendResult(const std::string& programDir, const std::string& fileName,
+                           const ResultRecord& record);

@@ -15,8 +15,15 @@ public:
     // The named image (images.h) shown left of the text; an unknown name shows none.
     void SetImageName(const std::string& name);
     std::string ImageName() const { return imageName_; }
+    // For a button without text: the image stands this many pixels inside the frame at the
+    // left instead of in the middle. Negative (the default) centres it.
+    void SetImageMargin(int margin);
     void OnClick(std::function<void()> handler);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::string imageName_;
+    int imageMargin_ = -1;
 };

@@ -4,7 +4,7 @@
 #include "toolkit/number_filter.h"
 
 FloatEdit::FloatEdit(QWidget* parent, const std::string& name) : Edit(parent, name) {
-    setValidator(new NumberFilter(true, this));
+    setValidator(new NumberFilter(NumberFilter::Kind::Float, this));
 }
 
 long double FloatEdit::Value() const {

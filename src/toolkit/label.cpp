@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-Label::Label(QWidget* parent, const std::string& name) : Widget<QLabel>(parent) {
+Label::Label(QWidget* parent, const std::string& name) : SpacedTextLabel(parent) {
     SetName(name);
     setFont(FontFromDescriptor("#Label1"));
     setTextFormat(Qt::PlainText);

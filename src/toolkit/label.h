@@ -1,18 +1,17 @@
 #pragma once
 
-#include "toolkit/widget.h"
+#include "toolkit/spaced_text_label.h"
 
-#include <QLabel>
 #include <functional>
 #include <string>
 
 // Font "#Label1" unless given another. Its height is never less than one line of its font.
-class Label : public Widget<QLabel> {
+class Label : public SpacedTextLabel {
 public:
     explicit Label(QWidget* parent, const std::string& name = {});
 
     void SetBounds(int x, int y, int w, int h) override;
-    using Widget<QLabel>::SetBounds;
+    using SpacedTextLabel::SetBounds;
     void SetText(const std::string& text);
     std::string Text() const;
     // An auto-sized label takes the width of its text at each SetText.

@@ -5,6 +5,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 
 ListBox::ListBox(QWidget* parent, const std::string& name) : Widget<QListWidget>(parent) {
     SetName(name);
@@ -18,14 +21,44 @@ void ListBox::SetItems(const std::vector<std::string>& items) {
     for (const std::string& item : items) {
         addItem(QString::fromStdString(item));
     }
+    rowHeight_ = 0;
+    EqualiseRows(0);
 }
 
 void ListBox::AddItem(const std::string& item) {
     addItem(QString::fromStdString(item));
+    EqualiseRows(count() - 1);
 }
 
 void ListBox::Clear() {
     clear();
+    rowHeight_ = 0;
+}
+
+// Qt lays every row out at the size of one of them; a text that falls back to another font for
+// a glyph (gₙ, d⁻¹) makes its row a pixel taller than the rest, and a list sized by a plain row
+// then hides part of its last row behind a scroll bar.
+void ListBox::EqualiseRows(int first) {
+    const int before = rowHeight_;
+    for (int i = first; i < count(); ++i) {
+        const QSize natural = sizeHintForIndex(indexFromItem(item(i)));
+        item(i)->setSizeHint(natural);
+        rowHeight_ = std::max(rowHeight_, natural.height());
+    }
+    for (int i = rowHeight_ == before ? first : 0; i < count(); ++i) {
+        item(i)->setSizeHint({item(i)->sizeHint().width(), rowHeight_});
+    }
+}
+
+int ListBox::RowHeight() const {
+    if (rowHeight_ > 0) {
+        return rowHeight_;
+    }
+    QStyleOptionViewItem plainRow;
+    initViewItemOption(&plainRow);
+    plainRow.features |= QStyleOptionViewItem::HasDisplay;
+    plainRow.text = QStringLiteral("m");
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &plainRow, QSize(), this).height();
 }
 
 std::string ListBox::Item(int index) const {

@@ -24,6 +24,9 @@ public:
     // -1 removes the focus. Throws ListIndexError for any other index out of range.
     void SetFocusItem(int index);
     int FocusItem() const;
+    // The height of every row: the tallest item's, so that no row is cut and a list of n rows
+    // is n times this plus its frame; one line of plain text while the list is empty.
+    int RowHeight() const;
 
     void OnSelect(std::function<void()> handler);
     // Runs first for every key (key codes of keys.h); setting consumed skips the list's own
@@ -40,8 +43,11 @@ protected:
 
 private:
     void RunSelect();
+    // Gives the rows from first on their own width and every row the tallest row's height.
+    void EqualiseRows(int first);
 
     std::function<void()> onSelect_;
     std::function<void(int, bool&)> onKeyPress_;
     std::function<void()> onDoubleClick_;
+    int rowHeight_ = 0;
 };

@@ -3,15 +3,21 @@
 #include <QValidator>
 
 // What a number edit accepts: digits, one leading minus and, in a float edit, one decimal point,
-// whatever the locale; never thousands separators or an exponent. In a float edit a ',' is a
-// decimal point and becomes '.'. An input that leaves anything else is refused whole, so a typed
-// character outside these is dropped and a paste holding one changes nothing.
+// whatever the locale; never an exponent. While the interface is French a ',' in a float edit
+// is its decimal point and becomes '.'; otherwise it is as foreign as a letter. An edit that
+// groups its digits also takes the interface's group separator after a digit. An input that
+// leaves anything else is refused whole, so a typed character outside these is dropped and a
+// paste holding one changes nothing.
 class NumberFilter : public QValidator {
 public:
-    NumberFilter(bool allowPoint, QObject* parent);
+    enum class Kind { Integer, Float };
 
+    NumberFilter(Kind kind, QObject* parent);
+
+    void SetGrouping(bool grouping) { grouping_ = grouping; }
     State validate(QString& input, int& pos) const override;
 
 private:
-    bool allowPoint_;
+    Kind kind_;
+    bool grouping_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "toolkit/fonts.h"
 
-Panel::Panel(QWidget* parent, const std::string& name) : Widget<QLabel>(parent) {
+Panel::Panel(QWidget* parent, const std::string& name) : SpacedTextLabel(parent) {
     SetName(name);
     setFont(FontFromDescriptor("#Label1"));
     setTextFormat(Qt::PlainText);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "toolkit/widget.h"
+#include "toolkit/spaced_text_label.h"
 
-#include <QLabel>
 #include <string>
 
 // A bevelled area with a text of its own; also a container for child widgets.
-class Panel : public Widget<QLabel> {
+class Panel : public SpacedTextLabel {
 public:
     explicit Panel(QWidget* parent, const std::string& name = {});
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,15 @@ bool AskYesNo(const std::string& title, const std::string& text,
 // ("PDF files (*.pdf)").
 std::string AskSaveFileName(const std::string& title, const std::string& dir, const std::string& filter,
                             const std::string& proposedName);
-// Opens a local file with the viewer the desktop associates with it; false when the desktop
-// has no way to open it.
-bool OpenWithShell(const std::string& path);
+// Opens a local file with the viewer the desktop associates with it, through the desktop's
+// opener (xdg-open), which runs on its own: nothing waits for it. failed runs later, from the
+// event loop, when the opener cannot be started or ends in failure, as it does when no viewer
+// takes the file's type.
+void OpenWithShell(const std::string& path, std::function<void()> failed);
 
 // Installed for its lifetime (one at a time): records every seam call and answers from the
-// queues set beforehand. An empty queue answers "no", "cancelled" and "opened".
+// queues set beforehand. An empty queue answers "no", "cancelled" and "opened"; an opening that
+// fails reports it at once.
 class SeamRecorder {
 public:
     struct Message {

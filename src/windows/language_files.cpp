@@ -3,6 +3,7 @@
 #include "base/byte_codec.h"
 #include "base/file_io.h"
 #include "base/language_layout.h"
+#include "quantities/language_check.h"
 #include "quantities/text_store.h"
 #include "toolkit/program_dir.h"
 
@@ -11,27 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The lists the menus read and how many items each must hold.
-struct RequiredList {
-    int list;
-    int items;
-};
-
-constexpr RequiredList MenuLists[] = {
-    {MenuBarList, 9},
-    {FileMenuList, 9},
-    {LanguageMenuList, 2},
-    {TablesMenuList, 3},
-    {SIMenuList, 6},
-    {HelpMenuList, 3},
-    {QuantityNamesFirstList + 0, QuantityCount(0)},
-    {QuantityNamesFirstList + 1, QuantityCount(1)},
-    {QuantityNamesFirstList + 2, QuantityCount(2)},
-    {QuantityNamesFirstList + 3, QuantityCount(3)},
-    {QuantityNamesFirstList + 4, QuantityCount(4)},
-    {QuantityNamesFirstList + 5, QuantityCount(5)},
-};
 
 // The store written back in the language file's own format, so that it can be reloaded as
 // it stands.
@@ -60,17 +40,6 @@ bool LanguageFileExists(char letter) {
     return QFileInfo::exists(QString::fromStdString(ProgramDir + LanguageFileName(letter)));
 }
 
-std::string MissingMenuItem() {
-    for (const RequiredList& required : MenuLists) {
-        if (TextCount(required.list) < required.items) {
-            return "text list " + std::to_string(required.list) + " has " +
-                   std::to_string(TextCount(required.list)) + " items instead of " +
-                   std::to_string(required.items);
-        }
-    }
-    return {};
-}
-
 LanguageStoreSwitch::LanguageStoreSwitch(char letter)
     : previous_(StoreBytes()), previousPath_(LanguageFilePath) {
     const std::string path = ProgramDir + LanguageFileName(letter);
@@ -90,12 +59,8 @@ LanguageStoreSwitch::LanguageStoreSwitch(char letter)
         break;
     }
     ClearTextLists();
-    if (!LoadLanguageBytes(
-            std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()))) {
-        problem_ = "it is cut short or malformed";
-    } else {
-        problem_ = MissingMenuItem();
-    }
+    problem_ = LanguageProblem(
+        LoadLanguageBytes(std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size())));
     if (!problem_.empty()) {
         Undo();
         return;

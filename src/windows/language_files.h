@@ -9,10 +9,6 @@ std::string LanguageFileName(char letter);
 // Whether the language file of letter is in ProgramDir.
 bool LanguageFileExists(char letter);
 
-// Empty when the text store holds every item the main window's menus read; otherwise which
-// list falls short, for the message that names the file.
-std::string MissingMenuItem();
-
 // A switch of the text store to the language file of letter in ProgramDir that can be undone
 // until the program has taken the new texts: what the store held, and LanguageFilePath, are
 // kept aside.

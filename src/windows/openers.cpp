@@ -54,3 +54,11 @@ void OpenCalculatorOnCurrentQuantity(const std::string& title) {
     F_Calcul->SetTitle(title);
     F_Calcul->SetupForQuantity();
 }
+
+void OpenNewCalculatorOnCurrentQuantity(const std::string& title) {
+    if (F_Calcul == nullptr) {
+        return;
+    }
+    F_Calcul->ResetToNew();
+    OpenCalculatorOnCurrentQuantity(title);
+}

@@ -28,3 +28,5 @@ void OpenQuantity(int category, int index, const std::string& title);
 
 // Titles the calculator and sets it up for CurrentQuantity, showing it.
 void OpenCalculatorOnCurrentQuantity(const std::string& title);
+// The same on a calculator as new: nothing typed or chosen for the last quantity stays.
+void OpenNewCalculatorOnCurrentQuantity(const std::string& title);

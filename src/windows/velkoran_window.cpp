@@ -3,10 +3,12 @@
 #include "base/errors.h"
 #include "base/language_layout.h"
 #include "images/program_images.h"
+#include "quantities/language_check.h"
 #include "quantities/text_store.h"
 #include "results/ui/results_file_manager.h"
 #include "toolkit/handler.h"
 #include "toolkit/hints.h"
+#include "toolkit/interface_language.h"
 #include "toolkit/seams.h"
 #include "windows/browsers/categories_window.h"
 #include "windows/browsers/list_units_window.h"
@@ -121,6 +123,7 @@ bool TF_Velkoran::StartUp(const std::string& programDir) {
         const std::string problem = LoadLanguage(letter);
         if (problem.empty()) {
             LanguageLetter = letter;
+            SetInterfaceLanguage(letter);
             return true;
         }
         ShowUnusableLanguageFile(ProgramDir + LanguageFileName(letter), problem);
@@ -136,11 +139,7 @@ std::string TF_Velkoran::LoadLanguage(char letter) {
     LanguageFilePath = ProgramDir + LanguageFileName(letter);
     std::string problem;
     try {
-        if (!LoadLanguageFile()) {
-            problem = "it is cut short or malformed";
-        } else {
-            problem = MissingMenuItem();
-        }
+        problem = LanguageProblem(LoadLanguageFile());
         if (problem.empty()) {
             CreateResidentWindows();
         }
@@ -366,6 +365,7 @@ void TF_Velkoran::SelectLanguage(char letter) {
             ReloadResidentWindows();
         }
     }
+    SetInterfaceLanguage(LanguageLetter);
     // Qt has already moved the check mark on the click.
     ShowLanguageChecks();
     if (!problem.empty()) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Errors, MessagesAreTheRunTimesOwn) {
+TEST(Errors, MessagesNameWhatFailed) {
     struct Case {
         const char* name;
         std::string message;

@@ -221,16 +221,16 @@ TEST(FileIo, ALinkIsFollowedItsTargetReplacedAndTheLinkStays) {
                                                      "sub/new", "sub/real"}));
 }
 
-TEST(FileIo, AFailedWriteLeavesTheTargetAndNoTemporaryFile) {
+TEST(FileIo, AWriteWithoutRoomSaysSoAndLeavesTheTargetAndNoTemporaryFile) {
     TempDir dir;
     Put(dir.File("t"), "old");
     const auto before = Snapshot(dir);
     {
         FileSizeLimit limit(8);
         EXPECT_EQ(WriteFileAtomically(dir.File("t").string(), std::string(100, 'x')),
-                  FileWriteFailure::NotWritten);
+                  FileWriteFailure::NoSpace);
         EXPECT_EQ(WriteFileAtomically(dir.File("n").string(), std::string(100, 'x')),
-                  FileWriteFailure::NotWritten);
+                  FileWriteFailure::NoSpace);
     }
     EXPECT_EQ(Snapshot(dir), before);
 }
@@ -246,6 +246,7 @@ TEST(FileIo, TheFailureMessageNamesTheTarget) {
         }
     }
     EXPECT_THROW(ThrowWriteFailure(FileWriteFailure::NotWritten, path), StreamWriteError);
+    EXPECT_THROW(ThrowWriteFailure(FileWriteFailure::NoSpace, path), StreamWriteError);
 }
 
 } // namespace

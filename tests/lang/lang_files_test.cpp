@@ -14,6 +14,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -367,6 +368,227 @@ TEST_P(StatusCodes, FollowTheSiClasses) {
 
 INSTANTIATE_TEST_SUITE_P(Table, StatusCodes, ::testing::ValuesIn(StatusTable),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The lists of the quantities' factors, status codes and kinds hold numbers, not prose.
+bool HoldsUnitData(int list) {
+    for (int q = 0; q < QuantityTotal; ++q) {
+        const int f = QuantityFirstList(q);
+        if (list > f && list < f + QuantityListCount(QuantityAt(q)) && list != f + 3) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The units the table of associated units shows: its symbol column without the header.
+std::vector<std::string> AssociatedTableSymbols() {
+    std::vector<std::string> symbols = List(SIAssociatedTextsList + 3);
+    symbols.erase(symbols.begin());
+    return symbols;
+}
+
+bool Contains(const std::vector<std::string>& items, const std::string& item) {
+    return std::find(items.begin(), items.end(), item) != items.end();
+}
+
+// The symbols a compound symbol is made of: nmi² of nmi, kn/s of kn and s.
+std::vector<std::string> SymbolParts(const std::string& symbol) {
+    const std::regex marks("/|·|²|³|\\(|\\)");
+    std::vector<std::string> parts;
+    for (auto it = std::sregex_token_iterator(symbol.begin(), symbol.end(), marks, -1);
+         it != std::sregex_token_iterator(); ++it) {
+        if (it->length() > 0) {
+            parts.push_back(it->str());
+        }
+    }
+    return parts;
+}
+
+bool IsPowerOfTen(long double ratio) {
+    const long double exponent = std::log10(ratio);
+    return std::fabs(exponent - std::round(exponent)) < 1e-9L;
+}
+
+// Status 5 marks the units accepted for a time; the table of associated units must show each
+// of them, and the units formed with them (mbar, cmHg, kn/s, nmi², µCi) take their code.
+TEST_P(LanguageFiles, AssociatedTableShowsEveryUnitAcceptedForATime) {
+    const std::vector<std::string> table = AssociatedTableSymbols();
+    ASSERT_EQ(table.size(), 12u);
+    for (int q = 0; q < QuantityTotal; ++q) {
+        const int f = QuantityFirstList(q);
+        const auto symbols = List(f);
+        for (int u = 0; u < TextCount(f); ++u) {
+            if (TextItem(f + 2, u) != "5") {
+                continue;
+            }
+            const std::string& symbol = symbols[static_cast<std::size_t>(u)];
+            bool covered = Contains(table, symbol);
+            for (const std::string& part : SymbolParts(symbol)) {
+                covered = covered || (part != symbol && Contains(table, part));
+            }
+            for (int listed = 0; listed < TextCount(f) && !covered; ++listed) {
+                covered = Contains(table, symbols[static_cast<std::size_t>(listed)]) &&
+                          IsPowerOfTen(StrToFloatStrict(TextItem(f + 1, u)) /
+                                       StrToFloatStrict(TextItem(f + 1, listed)));
+            }
+            EXPECT_TRUE(covered) << "quantity " << q << ": " << symbol << " is accepted for a time";
+        }
+    }
+}
+
+// The other way round: a unit of the table that the converter has is accepted there, for use
+// with the SI or for a time (rad is also the radian's symbol, hence "some unit").
+TEST_P(LanguageFiles, AssociatedTableShowsOnlyAcceptedUnits) {
+    for (const std::string& symbol : AssociatedTableSymbols()) {
+        bool found = false, accepted = false;
+        for (int q = 0; q < QuantityTotal; ++q) {
+            const int f = QuantityFirstList(q);
+            for (int u = 0; u < TextCount(f); ++u) {
+                if (TextItem(f, u) == symbol) {
+                    found = true;
+                    accepted = accepted || TextItem(f + 2, u) == "4" || TextItem(f + 2, u) == "5";
+                }
+            }
+        }
+        EXPECT_TRUE(!found || accepted) << symbol;
+    }
+}
+
+// English writes the revolution r, as in r/s; "tr" is the French tour.
+TEST(LanguageFilesEnglish, SymbolsUseNoFrenchAbbreviation) {
+    LoadRealLanguage(English);
+    const std::regex tour(R"((^|[/·( ])tr($|[/·) ]))");
+    for (int q = 0; q < QuantityTotal; ++q) {
+        for (const std::string& symbol : List(QuantityFirstList(q))) {
+            EXPECT_FALSE(std::regex_search(symbol, tour)) << "quantity " << q << ": " << symbol;
+        }
+    }
+    const auto angles = List(QuantityFirstList(4));
+    EXPECT_TRUE(Contains(angles, "r")) << "the revolution";
+}
+
+struct SubscriptCase {
+    const char* name;
+    int list;
+    const char* symbol;
+    const char* onTheLine;
+};
+
+void PrintTo(const SubscriptCase& c, std::ostream* out) {
+    *out << c.name << " " << c.symbol;
+}
+
+constexpr int ConstantSymbolsList = ConstantsTextsList + 2;
+
+// Constants used as units, and the constants of the table, write the subscripts that Unicode
+// has as subscripts; the report prints them on the line.
+const SubscriptCase SubscriptTable[] = {
+    {"HartreeEnergy", QuantityFirstList(14), "Eₕ", "Eh"},
+    {"StandardGravity", QuantityFirstList(11), "gₙ", "gn"},
+    {"MagneticFluxQuantum", QuantityFirstList(41), "Φ₀", "Φ0"},
+    {"ElectronMass", ConstantSymbolsList, "mₑ", "me"},
+    {"ProtonMass", ConstantSymbolsList, "mₚ", "mp"},
+    {"VacuumPermeability", ConstantSymbolsList, "μ₀", "μ0"},
+    {"VacuumPermittivity", ConstantSymbolsList, "ε₀", "ε0"},
+};
+
+class Subscripts : public ::testing::TestWithParam<std::tuple<Language, SubscriptCase>> {};
+
+TEST_P(Subscripts, AreWrittenAsSubscripts) {
+    const SubscriptCase& c = std::get<1>(GetParam());
+    LoadRealLanguage(std::get<0>(GetParam()));
+    const auto symbols = List(c.list);
+    EXPECT_TRUE(Contains(symbols, c.symbol)) << "list " << c.list;
+    EXPECT_FALSE(Contains(symbols, c.onTheLine)) << "list " << c.list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Subscripts,
+                         ::testing::Combine(::testing::ValuesIn(Languages),
+                                            ::testing::ValuesIn(SubscriptTable)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+
+// A prefixed name is one word (millibar, kilooersted), as the SI Brochure writes it; a hyphen
+// stays only inside one unit's name (kilogram-force).
+TEST_P(LanguageFiles, PrefixedNamesAreOneWord) {
+    const std::regex hyphenated(
+        "(^|[ (/])(yotta|zetta|exa|peta|péta|tera|téra|giga|mega|méga|kilo|hecto|deca|"
+        "déca|deka|deci|déci|centi|milli|micro|nano|pico|femto|atto|zepto|yocto)-");
+    for (int q = 0; q < QuantityTotal; ++q) {
+        for (const std::string& name : List(QuantityFirstList(q) + 3)) {
+            EXPECT_FALSE(std::regex_search(name, hyphenated)) << "quantity " << q << ": " << name;
+        }
+    }
+}
+
+// The British thermal unit is spelled Btu, as in its symbols, in every name that uses it.
+TEST_P(LanguageFiles, BritishThermalUnitHasOneSpelling) {
+    int named = 0;
+    for (int q = 0; q < QuantityTotal; ++q) {
+        for (const std::string& name : List(QuantityFirstList(q) + 3)) {
+            EXPECT_EQ(name.find("BTU"), std::string::npos) << "quantity " << q << ": " << name;
+            named += name.find("Btu") != std::string::npos;
+        }
+    }
+    EXPECT_GT(named, 20);
+}
+
+// French prose writes decimals with a comma and groups digits by three (86 400, 0,000 001, and
+// 365,2425 with four); a point stays only where a page quotes the calculator's own "1.5 E-9".
+// The file menu's "Velkoran 3.1" is a name.
+TEST(LanguageFilesFrench, NumbersTakeTheCommaAndGroupTheirDigits) {
+    LoadRealLanguage(French);
+    const std::regex ungrouped(R"(\d{5,})");
+    const std::regex point(R"(\d\.\d)");
+    const std::regex displayed(R"(\d\.\d+ E-?\d+)");
+    for (int list = 0; list < TextListCount; ++list) {
+        if (list == FileMenuList || HoldsUnitData(list)) {
+            continue;
+        }
+        for (const std::string& text : List(list)) {
+            EXPECT_FALSE(std::regex_search(text, ungrouped)) << "list " << list << ": " << text;
+            EXPECT_FALSE(std::regex_search(std::regex_replace(text, displayed, ""), point))
+                << "list " << list << ": " << text;
+        }
+    }
+}
+
+// The numbers of a text, with French grouping blanks taken out and its decimal comma read as a
+// point: "1,013 25 bar" and "1.01325 bar" give the same 1.01325.
+std::multiset<std::string> NumbersOf(const std::string& text) {
+    const std::regex groupBlank("(\\d)\u202F(?=\\d)");
+    const std::regex decimalComma(R"((\d),(?=\d))");
+    const std::string plain =
+        std::regex_replace(std::regex_replace(text, groupBlank, "$1"), decimalComma, "$1.");
+    std::multiset<std::string> numbers;
+    const std::regex number(R"(\d+(\.\d+)?)");
+    for (auto it = std::sregex_iterator(plain.begin(), plain.end(), number); it != std::sregex_iterator();
+         ++it) {
+        numbers.insert(it->str());
+    }
+    return numbers;
+}
+
+int Paragraphs(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+// The two languages' help pages say the same: as many paragraphs, the same numbers.
+TEST(LanguageFilesAgree, HelpPagesSayTheSame) {
+    LoadRealLanguage(English);
+    std::vector<std::string> english;
+    for (int t = 1; t <= HelpTopicCount; ++t) {
+        english.push_back(TextItem(HelpIndexList + t, 0));
+    }
+    LoadRealLanguage(French);
+    for (int t = 1; t <= HelpTopicCount; ++t) {
+        const std::string& french = TextItem(HelpIndexList + t, 0);
+        const std::string& page = english[static_cast<std::size_t>(t - 1)];
+        EXPECT_EQ(Paragraphs(french), Paragraphs(page)) << "topic " << t;
+        EXPECT_EQ(NumbersOf(french), NumbersOf(page)) << "topic " << t << "\n" << page << "\n" << french;
+    }
+}
 
 TEST(KnownValuesSpecial, HundredCelsiusIsTwoHundredTwelveFahrenheit) {
     LoadRealLanguage(French);

@@ -153,7 +153,7 @@ TEST(ParseShownNumber, ReadsWhatFormatNumberWrites) {
     }
 }
 
-TEST(StrToFloatStrict, ThrowsWithTheRunTimesMessage) {
+TEST(StrToFloatStrict, ThrowsNamingTheText) {
     EXPECT_EQ(StrToFloatStrict("0.3048"), 0.3048L);
     EXPECT_EQ(StrToFloatStrict(" 1.5e-3 "), 0.0015L);
     EXPECT_EQ(StrToFloatStrict("-7"), -7);
@@ -167,7 +167,35 @@ TEST(StrToFloatStrict, ThrowsWithTheRunTimesMessage) {
     }
 }
 
-TEST(StrToIntStrict, TakesDigitsOnlyAndThrowsWithTheRunTimesMessage) {
+// A language file's factor may spell a magnitude out in digits: whether it is beyond the range
+// or below it is decided by where its first significant digit stands, not by its exponent alone.
+TEST(StrToFloatStrict, TextsOutsideTheRangeByTheirDigits) {
+    const std::string zeros(5000, '0');
+    struct Case {
+        const char* shows;
+        std::string text;
+        bool beyond;
+    };
+    const Case cases[] = {
+        {"a one and five thousand zeros", "1" + zeros, true},
+        {"nines on both sides of the point", std::string(4940, '9') + "." + std::string(100, '9'), true},
+        {"digits that a negative exponent does not bring into range", "1" + zeros + "e-10", true},
+        {"exponent alone", "1e5000", true},
+        {"leading zeros before a tiny value", zeros + "1e-4960", false},
+        {"fraction zeros", "0." + zeros + "1", false},
+        {"digits that the exponent takes below the range", "1" + zeros + "e-9990", false},
+    };
+    for (const Case& c : cases) {
+        if (c.beyond) {
+            EXPECT_THROW(StrToFloatStrict(c.text), InvalidFloatError) << c.shows;
+        } else {
+            EXPECT_EQ(StrToFloatStrict(c.text), 0) << c.shows;
+        }
+    }
+    EXPECT_EQ(StrToFloatStrict("1" + zeros + "e-4990"), 1e10L) << "in range once the exponent is applied";
+}
+
+TEST(StrToIntStrict, TakesDigitsOnlyAndThrowsNamingTheText) {
     EXPECT_EQ(StrToIntStrict("6"), 6);
     EXPECT_EQ(StrToIntStrict("-12"), -12);
     EXPECT_EQ(StrToIntStrict("2147483647"), 2147483647);

@@ -38,7 +38,7 @@ TEST(QtReport, ARealFontReportOfAResultsFilePassesThePdfToolsAndRenders) {
         if (i == 1) {
             r.AuxLines = {{" Pressure", " 101325 Pa"}, {" Density", " 1.2 kg/m³"}};
         }
-        ASSERT_TRUE(AppendResult(programDir, "Velkoran.uni", r));
+        ASSERT_EQ(AppendResult(programDir, "Velkoran.uni", r), AppendFailure::None);
     }
     QtFontMetrics metrics;
     T_Report report(metrics);

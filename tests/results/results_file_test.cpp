@@ -33,7 +33,7 @@ const Bytes OneRecord = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0
 
 TEST(ResultsFile, OneRecordIsTheFortySevenBytesOfTheFormat) {
     TempDir dir;
-    ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "Velkoran.uni", LengthRecord()));
+    ASSERT_EQ(AppendResult(dir.PathWithSeparator(), "Velkoran.uni", LengthRecord()), AppendFailure::None);
     EXPECT_EQ(ReadBytes(dir.File("Velkoran.uni")), OneRecord);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"Velkoran.uni"}); // no temporary left
 }
@@ -49,7 +49,7 @@ TEST(ResultsFile, AppendKeepsOldRecordsByteForByteAndRaisesTheCount) {
     const std::string three = EncodeResults({LengthRecord(), second, third});
     WriteBytes(dir.File("r.uni"), ToBytes(three));
 
-    ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "r.uni", LengthRecord()));
+    ASSERT_EQ(AppendResult(dir.PathWithSeparator(), "r.uni", LengthRecord()), AppendFailure::None);
 
     const Bytes after = ReadBytes(dir.File("r.uni"));
     ASSERT_EQ(after.size(), three.size() + OneRecord.size() - 4);
@@ -69,7 +69,7 @@ TEST(ResultsFile, AnEmptyFileHoldsNoRecordAndTakesTheFirst) {
     TempDir dir;
     WriteBytes(dir.File("e.uni"), {});
     EXPECT_TRUE(ReadResultsFile(dir.PathWithSeparator(), "e.uni").empty());
-    ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "e.uni", LengthRecord()));
+    ASSERT_EQ(AppendResult(dir.PathWithSeparator(), "e.uni", LengthRecord()), AppendFailure::None);
     EXPECT_EQ(ReadBytes(dir.File("e.uni")), OneRecord);
 }
 
@@ -78,13 +78,23 @@ TEST(ResultsFile, TrailingBytesAfterTheLastRecordAreNotCarriedForward) {
     Bytes withTail = OneRecord;
     withTail.insert(withTail.end(), {0xAA, 0xBB});
     WriteBytes(dir.File("t.uni"), withTail);
-    ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "t.uni", LengthRecord()));
+    ASSERT_EQ(AppendResult(dir.PathWithSeparator(), "t.uni", LengthRecord()), AppendFailure::None);
     EXPECT_EQ(ReadResultsFile(dir.PathWithSeparator(), "t.uni").size(), 2u);
 }
+
+// How a damaged file's reader tells its damage, and what an append to it answers.
+struct Damage {
+    ResultsDamage read;
+    AppendFailure append;
+};
+constexpr Damage EndsInside{ResultsDamage::EndsInsideRecord, AppendFailure::EndsInsideRecord};
+constexpr Damage RecordCount{ResultsDamage::ImpossibleRecordCount, AppendFailure::ImpossibleRecordCount};
+constexpr Damage AuxCount{ResultsDamage::ImpossibleAuxCount, AppendFailure::ImpossibleAuxCount};
 
 struct DamagedCase {
     const char* name;
     Bytes bytes;
+    Damage damage;
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* out) {
@@ -93,13 +103,19 @@ void PrintTo(const DamagedCase& c, std::ostream* out) {
 
 class DamagedFile : public testing::TestWithParam<DamagedCase> {};
 
-TEST_P(DamagedFile, IsAReadErrorAndAnAppendLeavesItAsItWas) {
-    EXPECT_THROW(ParseResults(std::string(GetParam().bytes.begin(), GetParam().bytes.end())),
-                 StreamReadError);
+TEST_P(DamagedFile, IsAReadErrorSayingHowAndAnAppendLeavesItAsItWas) {
+    const DamagedCase& c = GetParam();
+    try {
+        ParseResults(std::string(c.bytes.begin(), c.bytes.end()));
+        ADD_FAILURE() << "read as sound";
+    } catch (const ResultsDamageError& e) {
+        EXPECT_STREQ(e.what(), "Stream read error");
+        EXPECT_EQ(e.Damage(), c.damage.read);
+    }
     TempDir dir;
-    WriteBytes(dir.File("d.uni"), GetParam().bytes);
-    EXPECT_FALSE(AppendResult(dir.PathWithSeparator(), "d.uni", LengthRecord()));
-    EXPECT_EQ(ReadBytes(dir.File("d.uni")), GetParam().bytes);
+    WriteBytes(dir.File("d.uni"), c.bytes);
+    EXPECT_EQ(AppendResult(dir.PathWithSeparator(), "d.uni", LengthRecord()), c.damage.append);
+    EXPECT_EQ(ReadBytes(dir.File("d.uni")), c.bytes);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"d.uni"});
 }
 
@@ -113,22 +129,52 @@ Bytes WithAuxCount(std::uint8_t k) {
     return b;
 }
 
+Bytes WithCount(std::uint8_t n) {
+    Bytes b = OneRecord;
+    b[0] = n;
+    return b;
+}
+
+// Bytes no program wrote, the same at every run.
+Bytes Noise() {
+    Bytes b;
+    std::uint32_t x = 2463534242u;
+    for (int i = 0; i < 64; ++i) {
+        x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+        b.push_back(static_cast<std::uint8_t>(x));
+    }
+    return b;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ResultsFile, DamagedFile,
-    testing::Values(DamagedCase{"CountCutShort", {0x05}},
-                    DamagedCase{"HugeCountNothingAfter", {0xFF, 0xFF, 0xFF, 0x7F}},
-                    DamagedCase{"NegativeCount", {0xFF, 0xFF, 0xFF, 0xFF}},
-                    DamagedCase{"HugeStringLength", {0x01, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F,
-                                                     0x41, 0, 0, 0, 0, 0, 0, 0, 0,    0,    0,    0}},
-                    DamagedCase{"EndsInsideAString", Cut(20)}, DamagedCase{"EndsInsideALength", Cut(25)},
-                    DamagedCase{"EndsInsideTheAuxCount", Cut(45)},
-                    DamagedCase{"FiveAuxLines", WithAuxCount(5)},
+    testing::Values(DamagedCase{"CountCutShort", {0x05}, EndsInside},
+                    DamagedCase{"HugeCountNothingAfter", {0xFF, 0xFF, 0xFF, 0x7F}, RecordCount},
+                    DamagedCase{"NegativeCount", {0xFF, 0xFF, 0xFF, 0xFF}, RecordCount},
+                    DamagedCase{"CountOfTwoOverOneRecord", WithCount(2), RecordCount},
+                    DamagedCase{"SecondRecordCut",
+                                [] {
+                                    Bytes b = WithCount(2);
+                                    b.insert(b.end(), OneRecord.begin() + 4, OneRecord.begin() + 14);
+                                    return b;
+                                }(),
+                                EndsInside},
+                    DamagedCase{"HugeStringLength",
+                                {0x01, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F,
+                                 0x41, 0, 0, 0, 0, 0, 0, 0, 0,    0,    0,    0},
+                                EndsInside},
+                    DamagedCase{"EndsInsideAString", Cut(20), EndsInside},
+                    DamagedCase{"EndsInsideALength", Cut(25), EndsInside},
+                    DamagedCase{"EndsInsideTheAuxCount", Cut(45), EndsInside},
+                    DamagedCase{"FiveAuxLines", WithAuxCount(5), AuxCount},
                     DamagedCase{"NegativeAuxCount",
                                 [] {
                                     Bytes b = OneRecord;
                                     b[43] = b[44] = b[45] = b[46] = 0xFF;
                                     return b;
-                                }()}),
+                                }(),
+                                AuxCount},
+                    DamagedCase{"RandomBytes", Noise(), EndsInside}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 TEST(ResultsFile, ANonPositiveLengthIsAnEmptyText) {
@@ -220,7 +266,21 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         NotRegularCase{
             "DeviceBehindALink",
-            [](const TempDir& d) { std::filesystem::create_symlink("/dev/null", d.File("x.uni")); }}),
+            [](const TempDir& d) { std::filesystem::create_symlink("/dev/null", d.File("x.uni")); }},
+        // A new results file is made only as a file of its own name, never where a link points.
+        NotRegularCase{
+            "LinkToNothing",
+            [](const TempDir& d) { std::filesystem::create_symlink("gone.uni", d.File("x.uni")); }},
+        NotRegularCase{"LinkToNothingInAnotherFolder",
+                       [](const TempDir& d) {
+                           std::filesystem::create_directory(d.File("elsewhere"));
+                           std::filesystem::create_symlink(d.File("elsewhere/new.uni"), d.File("x.uni"));
+                       }},
+        NotRegularCase{"ChainOfLinksToNothing",
+                       [](const TempDir& d) {
+                           std::filesystem::create_symlink("gone.uni", d.File("y.uni"));
+                           std::filesystem::create_symlink("y.uni", d.File("x.uni"));
+                       }}),
     [](const testing::TestParamInfo<NotRegularCase>& info) { return std::string(info.param.name); });
 
 // Even root, who may write any file, is refused: the user made the file read-only on purpose.
@@ -247,21 +307,21 @@ TEST(ResultsFile, AnAppendThroughALinkWritesItsTargetAndTheLinkStays) {
     std::filesystem::create_directory(dir.File("data"));
     WriteBytes(dir.File("data/real.uni"), OneRecord);
     std::filesystem::create_symlink("data/real.uni", dir.File("Velkoran.uni"));
-    ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "Velkoran.uni", LengthRecord()));
+    ASSERT_EQ(AppendResult(dir.PathWithSeparator(), "Velkoran.uni", LengthRecord()), AppendFailure::None);
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File("Velkoran.uni")));
     EXPECT_EQ(std::filesystem::read_symlink(dir.File("Velkoran.uni")), "data/real.uni");
     EXPECT_EQ(ReadResultsFile(dir.PathWithSeparator(), "data/real.uni").size(), 2u);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"Velkoran.uni", "data", "data/real.uni"}));
 }
 
-TEST(ResultsFile, AFailedAppendLeavesTheFileAndNoTemporary) {
+TEST(ResultsFile, AnAppendWithoutRoomSaysSoAndLeavesTheFileAndNoTemporary) {
     TempDir dir;
     WriteBytes(dir.File("r.uni"), OneRecord);
     {
         // Less room than one record takes: a full disk for the new file as for a longer one.
         FileSizeLimit limit(OneRecord.size() - 1);
-        EXPECT_FALSE(AppendResult(dir.PathWithSeparator(), "r.uni", LengthRecord()));
-        EXPECT_FALSE(AppendResult(dir.PathWithSeparator(), "new.uni", LengthRecord()));
+        EXPECT_EQ(AppendResult(dir.PathWithSeparator(), "r.uni", LengthRecord()), AppendFailure::NoSpace);
+        EXPECT_EQ(AppendResult(dir.PathWithSeparator(), "new.uni", LengthRecord()), AppendFailure::NoSpace);
     }
     EXPECT_EQ(ReadBytes(dir.File("r.uni")), OneRecord);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"r.uni"});
@@ -271,7 +331,7 @@ TEST(ResultsFile, MoreThanFourAuxLinesAreRefusedBeforeAnythingIsWritten) {
     TempDir dir;
     ResultRecord r = LengthRecord();
     r.AuxLines.resize(5);
-    EXPECT_FALSE(AppendResult(dir.PathWithSeparator(), "a.uni", r));
+    EXPECT_EQ(AppendResult(dir.PathWithSeparator(), "a.uni", r), AppendFailure::NotWritten);
     EXPECT_TRUE(dir.Names().empty());
 }
 
@@ -279,7 +339,7 @@ TEST(ResultsFile, AppendKeepsTheFilePermissions) {
     TempDir dir;
     WriteBytes(dir.File("p.uni"), OneRecord);
     ::chmod(dir.File("p.uni").c_str(), 0640);
-    ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "p.uni", LengthRecord()));
+    ASSERT_EQ(AppendResult(dir.PathWithSeparator(), "p.uni", LengthRecord()), AppendFailure::None);
     struct stat st {};
     ASSERT_EQ(::stat(dir.File("p.uni").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);

@@ -4,7 +4,9 @@
 #include "toolkit/keys.h"
 #include "toolkit/widgets.h"
 
+#include <QScrollBar>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -140,6 +142,54 @@ TEST_F(ListWindow, DoubleClickRunsItsOwnHandler) {
     MouseDoubleClick(list->viewport(), Qt::LeftButton, RowCentre(1));
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_EQ(list->FocusItem(), 1);
+}
+
+// Qt sizes every row like one of them, and a glyph drawn from a fallback font (ₙ, ⁻) makes its
+// row taller than a plain one: the list must still hold every row it is sized for.
+TEST_F(ListWindow, EveryRowTakesTheTallestRowsHeight) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> items;
+        std::vector<std::string> added;
+    };
+    const Case cases[] = {
+        {"plain rows", {"m", "km", "ft"}, {}},
+        {"a subscript last", {"m/s²", "Gal", "kn/s", "gₙ"}, {}},
+        {"superscript minus further down", {"Hz", "kHz", "min⁻¹", "h⁻¹", "d⁻¹"}, {}},
+        {"a taller row added", {"Hz", "kHz"}, {"d⁻¹", "THz"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->SetItems(c.items);
+        for (const std::string& item : c.added) {
+            list->AddItem(item);
+        }
+        QListWidget plain(&form);
+        plain.setFont(list->font());
+        int tallest = 0;
+        for (const std::string& item : list->Items()) {
+            plain.addItem(QString::fromStdString(item));
+            tallest = std::max(tallest, plain.sizeHintForRow(plain.count() - 1));
+        }
+        EXPECT_EQ(list->RowHeight(), tallest);
+        list->SetBounds(10, 10, 200, list->ItemCount() * list->RowHeight() + 4);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+        for (int row = 0; row < list->ItemCount(); ++row) {
+            const QRect rect = list->visualItemRect(list->item(row));
+            EXPECT_EQ(rect.height(), tallest) << row;
+            EXPECT_TRUE(list->viewport()->rect().contains(rect)) << row;
+        }
+    }
+}
+
+TEST_F(ListWindow, AnEmptyListsRowIsAPlainRow) {
+    ListBox empty(&form, "ToList");
+    const int rowHeight = empty.RowHeight();
+    empty.AddItem("kg");
+    EXPECT_EQ(empty.RowHeight(), rowHeight);
+    empty.Clear();
+    EXPECT_EQ(empty.RowHeight(), rowHeight);
 }
 
 } // namespace

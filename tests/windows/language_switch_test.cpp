@@ -1,7 +1,12 @@
 #include "base/language_layout.h"
 #include "program_fixture.h"
 #include "quantities/text_store.h"
+#include "toolkit/widgets.h"
+#include "windows/calculator/calcul_window.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
 #include <filesystem>
 #include <ostream>
 #include <sys/stat.h>
@@ -174,5 +179,72 @@ TEST_F(LanguageSwitch, ToAFifoSaysSoAtOnceAndKeepsTheLanguage) {
     ExpectMenusIn('F');
     EXPECT_EQ(TextItem(15, 0), FixtureText('F', 15, 0));
 }
+
+// The length calculator opened from its menu on the program's own language files, after the
+// start-up in one language and any switches: the value box and the result a user reads.
+struct CommaCase {
+    const char* name;
+    char start;
+    const char* switches;
+    int from;
+    int to;
+    const char* entered;
+    bool pasted;
+    const char* box;
+    const char* result;
+};
+
+constexpr int Metre = 0, Kilometre = 1;
+constexpr QuantityLayout LengthInfo = QuantityTable[QuantityOfClass("TUnitLong")];
+
+const CommaCase CommaCases[] = {
+    {"EnglishTypedThousandsReadWhole", 'E', "", Metre, Metre, "1,000", false, "1000", "1000"},
+    {"EnglishPasteWithACommaIsRefused", 'E', "", Metre, Metre, "1,5", true, "", ""},
+    {"FrenchTypedCommaIsThePoint", 'F', "", Kilometre, Metre, "1,5", false, "1.5", "1500"},
+    {"FrenchPastedCommaIsThePoint", 'F', "", Kilometre, Metre, "1,5", true, "1.5", "1500"},
+    {"SwitchedToEnglishTypedThousandsReadWhole", 'F', "E", Metre, Metre, "1,000", false, "1000", "1000"},
+    {"SwitchedToEnglishPasteWithACommaIsRefused", 'F', "E", Metre, Metre, "1,5", true, "", ""},
+    {"SwitchedToFrenchTypedCommaIsThePoint", 'E', "F", Kilometre, Metre, "1,5", false, "1.5", "1500"},
+    {"SwitchedToEnglishAndBack", 'F', "EF", Kilometre, Metre, "1,5", false, "1.5", "1500"},
+    {"SwitchedToFrenchAndBack", 'E', "FE", Metre, Metre, "1,000", false, "1000", "1000"},
+};
+
+void PrintTo(const CommaCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CommaAfterLanguage : public ProgramTest, public testing::WithParamInterface<CommaCase> {};
+
+void ClickRow(ListBox* list, int row) {
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+TEST_P(CommaAfterLanguage, TheCommaIsTheDecimalPointOnlyWhileTheInterfaceIsFrench) {
+    const CommaCase& c = GetParam();
+    StartWithRealLanguages(c.start);
+    for (const char* letter = c.switches; *letter != 0; ++letter) {
+        window->LanguageMenu->Item(*letter == 'F' ? 0 : 1)->trigger();
+        ASSERT_EQ(LanguageLetter, *letter);
+    }
+    window->CategoryMenus[static_cast<std::size_t>(LengthInfo.category)]
+        ->Item(LengthInfo.position)
+        ->trigger();
+    ASSERT_TRUE(F_Calcul->isVisible());
+    ClickRow(F_Calcul->FromList, c.from);
+    ClickRow(F_Calcul->ToList, c.to);
+    F_Calcul->InputEdit->setFocus();
+    if (c.pasted) {
+        QApplication::clipboard()->setText(c.entered);
+        QTest::keySequence(F_Calcul->InputEdit, QKeySequence::Paste);
+    } else {
+        QTest::keyClicks(F_Calcul->InputEdit, c.entered);
+    }
+    EXPECT_EQ(F_Calcul->InputEdit->Text(), c.box);
+    EXPECT_EQ(F_Calcul->ResultPanel->Text(), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, CommaAfterLanguage, testing::ValuesIn(CommaCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

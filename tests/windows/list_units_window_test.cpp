@@ -4,6 +4,9 @@
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "toolkit/edit_combo.h"
+#include "toolkit/float_edit.h"
+#include "toolkit/list_box.h"
+#include "toolkit/program_dir.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/widgets.h"
 #include "windows/browsers/list_units_window.h"
@@ -390,6 +393,143 @@ TEST_P(ListOfAllUnits, AnyRowAfterAnySortOpensItsOwnQuantityAndUnit) {
         }
     }
     EXPECT_EQ(CalculatorCount(), 1);
+}
+
+void ClickRow(ListBox* list, int row) {
+    ASSERT_TRUE(list->isVisible());
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+void TypeInto(FloatEdit* edit, const std::string& text) {
+    ASSERT_TRUE(edit->isVisible());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QString::fromStdString(text));
+}
+
+// Length with 12.5 typed, then mass unit 2: a menu leaves the value where it was typed, while
+// the list of all units opens the calculator as a new one, with nothing typed for mass.
+TEST_P(ListOfAllUnits, TheListOpensTheCalculatorAsNewWhereAMenuKeepsTheValue) {
+    constexpr int Length = QuantityOfClass("TUnitLong"), Mass = QuantityOfClass("TUnitMass");
+    struct Case {
+        const char* name;
+        bool fromTheList;
+    };
+    for (const Case c : {Case{"from the mass menu", false}, Case{"from the list of all units", true}}) {
+        SCOPED_TRACE(c.name);
+        const QuantityLayout& length = QuantityTable[Length];
+        window->CategoryMenus[static_cast<std::size_t>(length.category)]->Item(length.position)->trigger();
+        ClickRow(F_Calcul->FromList, 0);
+        ClickRow(F_Calcul->ToList, 1);
+        TypeInto(F_Calcul->InputEdit, "12.5");
+        ASSERT_NE(F_Calcul->ResultPanel->Text(), "");
+
+        const QuantityLayout& mass = QuantityTable[Mass];
+        if (c.fromTheList) {
+            ShowByMenu();
+            const std::vector<StoreUnit> units = StoreUnits();
+            const auto unit = std::find_if(units.begin(), units.end(), [](const StoreUnit& u) {
+                return u.quantity == Mass && u.unit == 2;
+            });
+            ASSERT_NE(unit, units.end());
+            const int row = static_cast<int>(unit - units.begin());
+            Grid()->SetTopRow(row);
+            DoubleClickRow(row);
+        } else {
+            window->CategoryMenus[static_cast<std::size_t>(mass.category)]->Item(mass.position)->trigger();
+            ClickRow(F_Calcul->FromList, 2);
+        }
+        ASSERT_EQ(F_Calcul->Title(), TextItem(QuantityNamesFirstList + mass.category, mass.position));
+        ASSERT_EQ(F_Calcul->FromList->FocusItem(), 2);
+        ClickRow(F_Calcul->ToList, 0);
+        EXPECT_EQ(F_Calcul->InputEdit->Text(), c.fromTheList ? "" : "12.5");
+        EXPECT_EQ(F_Calcul->ResultPanel->Text() != "", !c.fromTheList);
+        EXPECT_EQ(F_Calcul->PrintButton->isEnabled(), !c.fromTheList);
+    }
+    EXPECT_TRUE(seams.messages.empty());
+}
+
+// Gas flow with every input used, then a gas-flow unit from the list: the calculator holds
+// nothing of it, as the one the program made at its start.
+TEST_P(ListOfAllUnits, TheListForgetsEveryAuxiliaryInputAndTheGasCondition) {
+    TF_Calcul* c = F_Calcul;
+    ListBox* auxLists[] = {nullptr, c->AuxList1, c->AuxList2, c->AuxList3, c->AuxList4, c->AuxList5};
+    FloatEdit* edits[] = {c->InputEdit,     c->AuxEdit1,      c->AuxEdit2,
+                          c->AuxEdit3,      c->AuxEdit4,      c->AuxEdit5,
+                          c->MolarMassEdit, c->GasFactorEdit, c->RelativeDensityEdit};
+    QRect built[6];
+    for (int n = 1; n <= 5; ++n) {
+        built[n] = auxLists[n]->geometry();
+    }
+    const std::string uncheckedCaption = TextItem(CalculatorTextsList, 15);
+    ASSERT_EQ(c->PressureBox->Text(), uncheckedCaption);
+
+    const QuantityLayout& gas = QuantityTable[GasFlowQuantity];
+    auto firstOfKind = [&gas](const char* kind) {
+        for (int i = 0; i < TextCount(gas.kindsList); ++i) {
+            if (TextItem(gas.kindsList, i) == kind) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    const int mass = firstOfKind("1"), actual = firstOfKind("3");
+    ASSERT_GE(mass, 0);
+    ASSERT_GE(actual, 0);
+    window->CategoryMenus[static_cast<std::size_t>(gas.category)]->Item(gas.position)->trigger();
+    TypeInto(c->InputEdit, "10");
+    ClickRow(c->FromList, mass);
+    ClickRow(c->ToList, actual);
+    ClickRow(c->GasConditionList, 2); // the actual density alone, in a long list
+    ClickRow(c->AuxList1, 1);
+    ClickRow(c->GasConditionList, 0); // the normal density, pressure, temperature, gas factor
+    ClickRow(c->AuxList3, 1);
+    TypeInto(c->AuxEdit3, "1.2");
+    ClickRow(c->AuxList4, 1);
+    TypeInto(c->AuxEdit4, "2");
+    QTest::mouseClick(c->PressureBox, Qt::LeftButton, {}, QPoint(8, c->PressureBox->height() / 2));
+    ClickRow(c->AuxList5, 0);
+    TypeInto(c->AuxEdit5, "300");
+    TypeInto(c->GasFactorEdit, "1");
+    ASSERT_NE(c->ResultPanel->Text(), "");
+    ASSERT_TRUE(c->PressureBox->Checked());
+    ASSERT_NE(c->AuxList1->geometry(), built[1]);
+
+    ShowByMenu();
+    const std::vector<StoreUnit> units = StoreUnits();
+    const auto unit = std::find_if(units.begin(), units.end(), [mass](const StoreUnit& u) {
+        return u.quantity == GasFlowQuantity && u.unit == mass;
+    });
+    ASSERT_NE(unit, units.end());
+    const int row = static_cast<int>(unit - units.begin());
+    Grid()->SetTopRow(row);
+    DoubleClickRow(row);
+
+    ASSERT_EQ(F_Calcul, c);
+    for (FloatEdit* edit : edits) {
+        EXPECT_EQ(edit->Text(), "") << edit->objectName().toStdString();
+    }
+    EXPECT_EQ(c->ResultPanel->Text(), "");
+    EXPECT_FALSE(c->PrintButton->isEnabled());
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(auxLists[n]->geometry(), built[n]) << "AuxList" << n;
+    }
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(auxLists[n]->FocusItem(), -1) << "AuxList" << n;
+        EXPECT_EQ(auxLists[n]->Items(), AuxQuantities[static_cast<std::size_t>(n)]->Symbols)
+            << "AuxList" << n;
+    }
+    EXPECT_FALSE(c->PressureBox->Checked());
+    EXPECT_EQ(c->PressureBox->Text(), uncheckedCaption);
+    EXPECT_EQ(c->SelectedGasCase(), -1);
+
+    ClickRow(c->ToList, actual);
+    EXPECT_EQ(c->SelectedGasCase(), -1);
+    ClickRow(c->GasConditionList, 0);
+    EXPECT_EQ(c->AuxList3->FocusItem(), -1);
+    EXPECT_EQ(c->ResultPanel->Text(), "");
+    EXPECT_TRUE(seams.messages.empty());
 }
 
 TEST_P(ListOfAllUnits, TheWindowShownAgainIsFreshAndWorks) {

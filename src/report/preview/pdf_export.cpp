@@ -46,10 +46,10 @@ std::string ExportReportPdf(const T_Report& report, const std::string& proposedN
         }
         TPdfDocument document(report, PdfSettings{"Velkoran", LocalMoment(), ReportDpi});
         SavePdfFile(document, path);
-        if (!OpenWithShell(path)) {
+        OpenWithShell(path, [path] {
             ShowMessage("",
                         "The PDF file " + path + " was written, but no viewer could be started to open it.");
-        }
+        });
         return path;
     }
 }

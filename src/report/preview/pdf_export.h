@@ -15,6 +15,7 @@ std::string PdfPathOf(const std::string& chosen);
 // report there as a PDF and opens it with the desktop's viewer. When ".pdf" was appended and
 // that file exists, asks before replacing it; No returns to the dialog. The file is replaced in
 // one step, so a failure (FileCreateError or StreamWriteError, naming the file) leaves any old
-// file intact. A viewer that cannot be started is reported naming the file. Returns the path
-// written, empty when the user cancelled.
+// file intact. The viewer opens on its own; when none can be started, a message names the file
+// once the desktop's opener has given up. Returns the path written, empty when the user
+// cancelled.
 std::string ExportReportPdf(const T_Report& report, const std::string& proposedName);

@@ -38,7 +38,9 @@ constexpr Bounds PreviousButtonBounds = {80, 6, 26, DefaultHeight};
 constexpr Bounds PageEditBounds = {110, 8, 60, DefaultHeight};
 constexpr Bounds NextButtonBounds = {174, 6, 26, DefaultHeight};
 constexpr Bounds LastButtonBounds = {200, 6, 26, DefaultHeight};
-// The labels stand at their edit's top, as high as it; a width of 0 fits the text.
+// The labels stand at their edit's top, as high as it; a width of 0 fits the text. The total
+// is centred in its 30 pixels; a total wider than them (5 digits from 10000 pages on) grows to
+// the left, so that it stays inside the panel.
 constexpr Bounds PageLabelBounds = {5, 0, 0, 0};
 constexpr Bounds PageOfLabelBounds = {235, 0, 0, 0};
 constexpr Bounds PageTotalLabelBounds = {265, 0, 30, 0};
@@ -145,6 +147,7 @@ TF_Visu::TF_Visu(T_Report& report) : Form("F_Visu"), Report(report) {
     PrinterButton->setEnabled(false);
     StopButton = ImageButton(ToolBar, "StopButton", StopButtonBounds, "repimg.Stop", StopColour);
     PdfButton = ImageButton(ToolBar, "PdfButton", PdfButtonBounds, "stdimg.Adobe_pdf", PdfColour);
+    PdfButton->SetImageMargin(0);
     PdfButton->OnClick([this] { PdfClick(); });
 
     PagePanel = NavigationPanel(ToolBar, "PagePanel", PagePanelBounds);
@@ -154,6 +157,7 @@ TF_Visu::TF_Visu(T_Report& report) : Form("F_Visu"), Report(report) {
     PreviousButton->OnClick([this] { PreviousPage(); });
     PageEdit = new IntegerEdit(PagePanel, "PageEdit");
     PageEdit->SetBounds(PageEditBounds);
+    PageEdit->SetShowThousand(true);
     PageEdit->OnKeyPress([this](int key, bool& consumed) { PageNumberEnter(key, consumed); });
     NextButton = ImageButton(PagePanel, "NextButton", NextButtonBounds, "repimg.Next");
     NextButton->OnClick([this] { NextPage(); });
@@ -169,6 +173,7 @@ TF_Visu::TF_Visu(T_Report& report) : Form("F_Visu"), Report(report) {
     PrevSectionButton->OnClick([this] { PreviousSection(); });
     SectionEdit = new IntegerEdit(SectionPanel, "SectionEdit");
     SectionEdit->SetBounds(SectionEditBounds);
+    SectionEdit->SetShowThousand(true);
     SectionEdit->OnKeyPress([this](int key, bool& consumed) { SectionNumberEnter(key, consumed); });
     NextSectionButton =
         ImageButton(SectionPanel, "NextSectionButton", NextSectionButtonBounds, "repimg.Next");
@@ -263,11 +268,19 @@ void TF_Visu::FormShow() {
     PageEdit->setReadOnly(onePage);
     if (SectionCount() > 0) {
         PageEdit->SetValue(Report.CurrentPage());
-        PageTotalLabel->SetText(Decimal(PageTotal()));
+        ShowPageTotal();
         SectionCountLabel->SetText(Decimal(SectionCount()));
         RefreshSectionTexts();
     }
     UpdateNavButtons();
+}
+
+void TF_Visu::ShowPageTotal() {
+    const std::string total = Decimal(PageTotal());
+    const Bounds& b = PageTotalLabelBounds;
+    const int width = std::max(b.w, PageTotalLabel->TextWidth(total));
+    PageTotalLabel->SetBounds(b.x + b.w - width, PageTotalLabel->y(), width, PageTotalLabel->height());
+    PageTotalLabel->SetText(total);
 }
 
 void TF_Visu::CloseClick() {

@@ -78,6 +78,7 @@ private:
     void RefitPage();
     void RepaintPage();
     void RefreshSectionTexts();
+    void ShowPageTotal();
 };
 
 // The preview while it is shown; nullptr otherwise.

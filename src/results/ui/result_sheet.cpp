@@ -9,6 +9,7 @@
 #include "windows/info/modal_once.h"
 
 #include <memory>
+#include <optional>
 
 TF_Format* F_Format = nullptr;
 std::string ResultsFileName;
@@ -46,7 +47,8 @@ constexpr std::uint32_t CloseColour = 0xFF4500;
 constexpr const char* DefaultResultsFile = "Velkoran.uni";
 constexpr std::string_view UniExtension = ".uni";
 
-// List 17: title 0, choices 2 and 3, validate 4, close 5, labels 6 and 7, the failed save 8.
+// List 17: title 0, choices 2 and 3, validate 4, close 5, labels 6 and 7, the failed save 8 and
+// its reasons from 9 on.
 const std::string& T17(int i) {
     return TextItem(ResultSheetTextsList, i);
 }
@@ -55,6 +57,26 @@ const std::string& T18(int i) {
 }
 const std::string& T15(int i) {
     return TextItem(CalculatorTextsList, i);
+}
+
+// The item of list 17 that says why an append failed.
+int ReasonItem(AppendFailure failure) {
+    switch (failure) {
+    case AppendFailure::EndsInsideRecord:
+        return SheetEndsInsideRecordItem;
+    case AppendFailure::ImpossibleRecordCount:
+        return SheetImpossibleRecordCountItem;
+    case AppendFailure::ImpossibleAuxCount:
+        return SheetImpossibleAuxCountItem;
+    case AppendFailure::NoSpace:
+        return SheetNoSpaceItem;
+    case AppendFailure::ReadFailed:
+        return SheetNotReadItem;
+    case AppendFailure::None:
+    case AppendFailure::NotWritten:
+        break;
+    }
+    return SheetNotWrittenItem;
 }
 
 Panel* MakePanel(QWidget* parent, const std::string& name, const Bounds& r, BevelStyle style) {
@@ -295,22 +317,21 @@ void TF_Format::ChooseResultsFile() {
     // A listed name matches "*.uni", so the rule for a typed name keeps it as it stands.
     ResultsFileName = ResultsFileNameFor(FileNameEdit->Text());
     const ResultRecord record = Record();
-    bool saved = false;
-    std::string reason;
+    std::optional<std::string> reason;
     try {
-        saved = AppendResult(ProgramDir, ResultsFileName, record);
+        if (const AppendFailure failure = AppendResult(ProgramDir, ResultsFileName, record);
+            failure != AppendFailure::None) {
+            reason = T17(ReasonItem(failure));
+        }
     } catch (const VkError& error) {
         reason = error.what();
     }
-    if (!saved) {
-        std::string message = T17(8) + "\n" + ResultsFilePath(ProgramDir, ResultsFileName);
-        if (!reason.empty()) {
-            message += "\n\n" + reason;
-        }
-        ShowMessage(T17(0), message);
+    if (!reason) {
+        FileList->Refresh();
         return;
     }
-    FileList->Refresh();
+    ShowMessage(T17(0), T17(SheetNotSavedItem) + "\n" + ResultsFilePath(ProgramDir, ResultsFileName) +
+                            "\n\n" + *reason);
 }
 
 void TF_Format::CloseClick() {

@@ -38,7 +38,8 @@ struct ResultSheetData {
     std::string MolarMassText;
     std::string GasFactorText;
     std::string RelativeDensityText;
-    // The calculator's pressure box: the pressure typed is relative to the atmosphere.
+    // The calculator's pressure box: ticked, the pressure typed is absolute; unticked, relative to
+    // the atmosphere.
     bool PressureFlag = false;
 
     bool operator==(const ResultSheetData&) const = default;

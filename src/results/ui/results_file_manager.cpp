@@ -7,6 +7,7 @@
 #include "report/results_report.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/seams.h"
+#include "toolkit/wait_cursor.h"
 #include "toolkit/widgets.h"
 #include "windows/info/modal_once.h"
 
@@ -140,16 +141,25 @@ void TF_Fichiers::BuildResultsReport(bool preview) {
     ::BuildResultsReport(*Report, ProgramDir, FileName, preview);
 }
 
+// A report of many records takes seconds to build, the window frozen meanwhile; the cursor
+// comes back before the preview or the save dialog waits for the user.
 void TF_Fichiers::PreviewClick() {
     WithReport([this] {
-        Report->SetPreviewHandler(ShowPreview);
+        WaitCursor wait;
+        Report->SetPreviewHandler([&wait](T_Report& report) {
+            wait.Restore();
+            ShowPreview(report);
+        });
         BuildResultsReport(true);
     });
 }
 
 void TF_Fichiers::PdfClick() {
     WithReport([this] {
-        BuildResultsReport(false);
+        {
+            WaitCursor wait;
+            BuildResultsReport(false);
+        }
         ExportReportPdf(*Report, ProposedPdfName);
     });
 }

@@ -224,7 +224,7 @@ void TF_ListeUnites::OpenCalculatorOnItem() {
     const TUnitList& item = UnitItems[static_cast<std::size_t>(ChosenItem)];
     CreateQuantityObjects(item.Category, item.Quantity);
     PreselectedUnit = item.UnitIndex;
-    OpenCalculatorOnCurrentQuantity(TextItem(QuantityNamesFirstList + item.Category, item.Quantity));
+    OpenNewCalculatorOnCurrentQuantity(TextItem(QuantityNamesFirstList + item.Category, item.Quantity));
     Close();
 }
 

@@ -37,6 +37,12 @@ const std::vector<std::string>& Symbols(int category, int quantity) {
     return first < 0 ? NoUnits : TextListItems(first);
 }
 
+// The units the rows show and open: each needs its name and its symbol, which a language file
+// cut inside a unit's record leaves unequal.
+std::size_t ShownUnits(int category, int quantity) {
+    return std::min(Names(category, quantity).size(), Symbols(category, quantity).size());
+}
+
 } // namespace
 
 TF_Grandeur::TF_Grandeur() : BrowserForm("F_Grandeur", WindowBounds, TitleWidth) {
@@ -106,7 +112,7 @@ void TF_Grandeur::FormShow() {
 void TF_Grandeur::FillRows(int position) {
     const std::vector<std::string>& names = Names(Category, Quantity);
     const std::vector<std::string>& symbols = Symbols(Category, Quantity);
-    const std::size_t count = std::min(names.size(), symbols.size());
+    const std::size_t count = ShownUnits(Category, Quantity);
     for (std::size_t i = 0; i < NameLabels.size(); ++i) {
         const std::size_t unit = static_cast<std::size_t>(position) + i;
         NameLabels[i]->SetText(unit < count ? names[unit] : "");
@@ -123,7 +129,7 @@ void TF_Grandeur::ScrollUnits(int position) {
 // An empty row, past the quantity's last unit, opens nothing.
 void TF_Grandeur::RowClick(int row) {
     const int unit = (Scrolls() ? UnitScrollBar->Position() : 0) + row;
-    if (unit < 0 || unit >= static_cast<int>(Names(Category, Quantity).size())) {
+    if (unit < 0 || static_cast<std::size_t>(unit) >= ShownUnits(Category, Quantity)) {
         return;
     }
     if (F_Unite == nullptr) {

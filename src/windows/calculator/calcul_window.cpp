@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QListWidgetItem>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <algorithm>
 
 TF_Calcul* F_Calcul = nullptr;
@@ -101,6 +102,10 @@ constexpr AuxSetup AuxSetups[] = {
      {0, KeepListHeight, KeepListHeight, KeepListHeight, KeepListHeight, AllItems},
      false},
 };
+
+int RowHeight(const ListBox* list) {
+    return std::min(list->RowHeight(), MaxRowHeight);
+}
 
 const std::string& T15(int i) {
     return TextItem(CalculatorTextsList, i);
@@ -402,16 +407,8 @@ void TF_Calcul::LoadTexts() {
     GasConditionList->SetHint(T16(9));
 }
 
-int TF_Calcul::RowHeight() const {
-    int rh = FromList->ItemCount() > 0 ? FromList->sizeHintForRow(0) : -1;
-    if (rh <= 0) {
-        rh = FromList->fontMetrics().height() + 2;
-    }
-    return std::min(rh, MaxRowHeight);
-}
-
 void TF_Calcul::SetListRows(ListBox* list, int rows) {
-    list->SetBounds(list->x(), list->y(), list->width(), rows * RowHeight() + 4);
+    list->SetBounds(list->x(), list->y(), list->width(), rows * RowHeight(list) + 4);
 }
 
 namespace {
@@ -488,6 +485,29 @@ void TF_Calcul::SetupForQuantity() {
         FromList->doItemsLayout();
         FromList->scrollToItem(FromList->item(std::min(focus, count - 24)), QAbstractItemView::PositionAtTop);
     }
+}
+
+void TF_Calcul::ResetToNew() {
+    InputEdit->SetText("");
+    ClearResult();
+    for (int n = 1; n <= 5; ++n) {
+        aux_[n].edit->SetText("");
+        aux_[n].symbol->SetText(" ");
+        aux_[n].list->Clear();
+        // The gas layouts that keep a list's height would keep the last quantity's.
+        aux_[n].list->SetBounds(AuxLeft, AuxListTop[n], AuxWidth, AuxListHeight[n]);
+    }
+    for (const BareInput* input : {&molarMass_, &gasFactor_, &relativeDensity_}) {
+        input->edit->SetText("");
+    }
+    GasConditionList->Clear();
+    GasConditionList->SetBounds(GasConditionRect);
+    {
+        // Nothing is computed for a state being thrown away.
+        const QSignalBlocker quiet(PressureBox);
+        PressureBox->SetChecked(false);
+    }
+    PressureBox->SetText(PressureBoxCaptions[1]);
 }
 
 void TF_Calcul::ShowUnitStatus(ListBox* list) {
@@ -628,10 +648,10 @@ void TF_Calcul::ShowAuxInputs(const TUnite& q, const InputLayout& layout) {
                 break;
             }
         }
-        const int fitRows = std::max(0, (limit - p.listTop - 4) / RowHeight());
+        const int fitRows = std::max(0, (limit - p.listTop - 4) / RowHeight(aux_[n].list));
         if (p.listRows != KeepListHeight) {
             SetListRows(aux_[n].list, std::min(p.listRows, fitRows));
-        } else if (aux_[n].list->height() > fitRows * RowHeight() + 4) {
+        } else if (aux_[n].list->height() > fitRows * RowHeight(aux_[n].list) + 4) {
             SetListRows(aux_[n].list, fitRows);
         }
         ShowAuxGroup(n);
@@ -759,8 +779,8 @@ void TF_Calcul::PrepareGasConditions() {
     GasConditionList->SetItems(items);
     GasConditionList->SetFocusItem(-1);
     GasConditionMap = offer.cases;
-    GasConditionList->SetBounds(GasConditionRect.x, GasConditionTop, GasConditionRect.w,
-                                offer.count * RowHeight() + 4);
+    GasConditionList->move(GasConditionRect.x, GasConditionTop);
+    SetListRows(GasConditionList, offer.count);
     GasConditionList->show();
 }
 
@@ -812,8 +832,6 @@ void TF_Calcul::GasConditionSelect() {
     if (gasCase >= 0) {
         UnitNamePanel->SetText(TextItem(GasCaseTextsList, gasCase));
     }
-    // The status shown was that of a unit the new condition may hide.
-    ClearUnitStatus();
     HideAllAuxInputs();
     Compute();
 }

@@ -26,6 +26,8 @@ class TUnite;
 // Opening a quantity (a menu, the list of all units):
 //   CurrentQuantity = CreateQuantity(...);  AuxQuantities[1..AuxQuantityCount()];
 //   F_Calcul->SetTitle(name);  F_Calcul->SetupForQuantity();
+// The list of all units stands for a new calculator and runs ResetToNew before the set-up; a menu
+// leaves the value typed for the last quantity where it is.
 // Never make a second calculator beside F_Calcul: reuse it (or CreateCalculator replaces it).
 class TF_Calcul : public Form, public GasConditionSource {
 public:
@@ -35,6 +37,11 @@ public:
     // Fills the unit lists for CurrentQuantity, focuses PreselectedUnit in FromList, puts the
     // digits back to 4 and shows the window. The only way the calculator is shown.
     void SetupForQuantity();
+    // Puts back what a new calculator holds: no value and no result, every auxiliary and gas
+    // value empty, the auxiliary unit lists empty at their first size, no gas condition, the
+    // pressure box unticked. For the opener that stands for a new calculator; run before the
+    // set-up.
+    void ResetToNew();
     // Applies the captions and hints of the text store again after a language switch.
     void LoadTexts() override;
     // Colours StatusPanel and writes its text for the unit focused in one of the seven lists.
@@ -150,7 +157,6 @@ private:
     void ShowAuxGroup(int n);
     void PlaceAuxGroup(int n, int captionTop, int listTop, int rowTop);
     void SetListRows(ListBox* list, int rows);
-    int RowHeight() const;
     bool AuxComplete(int n) const;
     // The value of input n in its quantity's unit 0, as the setters receive it.
     std::string AuxValueText(int n) const;

@@ -3,7 +3,10 @@
 #include "toolkit/form.h"
 #include "toolkit/widgets.h"
 
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QTextLayout>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -38,41 +41,57 @@ Bevel* MakeTableBevel(QWidget* parent, const std::string& name, const Bounds& b,
     return bevel;
 }
 
+namespace {
+
+// The top a table label was made at: SetTableText moves the label from there.
+constexpr const char* LineTopProperty = "tableLineTop";
+
+} // namespace
+
 Label* MakeTableLabel(QWidget* parent, const std::string& name, int x, int y, int w, bool centred) {
     auto* label = new Label(parent, name);
     // A height of 0 gives one line of the label's font.
     label->SetBounds(x, y, w, 0);
     label->SetAlignment(centred ? Align::Centre : Align::Left);
     label->SetLayout(Layout::Top);
+    label->setProperty(LineTopProperty, y);
     return label;
 }
 
 namespace {
 
-// The height of the first line of text laid out in font: taller than the font's own when a
-// character comes from a fallback font.
-int LineHeight(const QString& text, const QFont& font) {
+// The first line of a text laid out in a font: when a character comes from a fallback font,
+// its ascent and height are that font's where they are greater.
+struct LineBox {
+    qreal ascent = 0;
+    int height = 0;
+};
+
+LineBox FirstLine(const QString& text, const QFont& font) {
     QTextLayout layout(text, font);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    return line.isValid() ? static_cast<int>(std::ceil(line.height())) : 0;
+    if (!line.isValid()) {
+        return {};
+    }
+    return {line.ascent(), static_cast<int>(std::ceil(line.height()))};
 }
 
-// Laying a text out only to learn its height is most of the cost of filling the tables at start-up.
-// A text of plain ASCII takes the height of one line holding every printable ASCII character,
-// measured once per font: never less than its own, and the same whenever the font has them all.
-int AsciiLineHeight(const QFont& font) {
-    static std::unordered_map<QString, int> heights;
+// Laying a text out only to learn its line is most of the cost of filling the tables at start-up.
+// A text of plain ASCII takes the line holding every printable ASCII character, measured once per
+// font: never smaller than its own, and the same whenever the font has them all.
+LineBox AsciiLine(const QFont& font) {
+    static std::unordered_map<QString, LineBox> lines;
     const QString key = font.key();
-    if (const auto it = heights.find(key); it != heights.end()) {
+    if (const auto it = lines.find(key); it != lines.end()) {
         return it->second;
     }
     QString all;
     for (char16_t c = 0x20; c < 0x7F; ++c) {
         all += QChar(c);
     }
-    return heights.emplace(key, LineHeight(all, font)).first->second;
+    return lines.emplace(key, FirstLine(all, font)).first->second;
 }
 
 bool IsPlainAscii(const std::string& text) {
@@ -86,12 +105,17 @@ bool IsPlainAscii(const std::string& text) {
 
 void SetTableText(Label* label, const std::string& text) {
     label->SetText(text);
-    const int needed = !text.empty() && IsPlainAscii(text)
-                           ? AsciiLineHeight(label->font())
-                           : LineHeight(QString::fromStdString(text), label->font());
-    if (needed > label->height()) {
-        label->resize(label->width(), needed);
-    }
+    const QFont& font = label->font();
+    const LineBox line =
+        !text.empty() && IsPlainAscii(text) ? AsciiLine(font) : FirstLine(QString::fromStdString(text), font);
+    // Qt sets the first baseline one line ascent below the label's top, so a taller fallback
+    // font would drop this text below the line its neighbours stand on; the label rises by the
+    // difference instead, and grows to hold the taller line.
+    const long raise = std::max(0L, std::lround(line.ascent) - std::lround(QFontMetricsF(font).ascent()));
+    const QVariant lineTop = label->property(LineTopProperty);
+    const int top = lineTop.isValid() ? lineTop.toInt() : label->y();
+    label->setGeometry(label->x(), top - static_cast<int>(raise), label->width(),
+                       std::max(QFontMetrics(font).height(), line.height));
 }
 
 ScrollBar* MakeRowsScrollBar(QWidget* bevel, const std::string& name, int shown, int total) {

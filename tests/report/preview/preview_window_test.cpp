@@ -1,8 +1,11 @@
+#include "images/program_images.h"
 #include "recording_canvas.h"
+#include "report/preview/page_fit.h"
 #include "report/preview/preview_window.h"
 #include "report/qt_font_metrics.h"
 #include "report/report.h"
 #include "toolkit/images.h"
+#include "toolkit/interface_language.h"
 #include "toolkit/paint_box.h"
 #include "toolkit/widgets.h"
 
@@ -11,6 +14,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -349,6 +354,72 @@ TEST_F(PreviewTest, OnAScreenTooSmallThePageScrollsBelowTheToolBar) {
     EXPECT_EQ(PageTexts(), std::vector<std::string>{"1.1"});
 }
 
+// Sections of portrait, landscape and portrait A4: every button that goes into another section
+// re-fits the page to that section's paper, where the area below the tool bar places it.
+TEST_F(PreviewTest, EveryButtonIntoAnotherSectionReFitsThePageToItsPaper) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> clicks;
+        const char* pageText;
+        bool landscape;
+    };
+    const Case cases[] = {
+        {"next section into the landscape one", {"NextSectionButton"}, "2.1", true},
+        {"next section out of it", {"NextSectionButton", "NextSectionButton"}, "3.1", false},
+        {"previous section into it", {"LastButton", "PrevSectionButton"}, "2.1", true},
+        {"previous section out of it", {"NextSectionButton", "PrevSectionButton"}, "1.1", false},
+        {"next page across into it", {"NextButton", "NextButton"}, "2.1", true},
+        {"previous page across out of it", {"NextButton", "NextButton", "PreviousButton"}, "1.2", false},
+    };
+    Build({{2}, {1, true}, {1}});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* area = Find<QScrollArea>("PageArea");
+    auto* page = Find<PaintBox>("PreviewPage");
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click("FirstButton");
+        ASSERT_EQ(page->size(), QSize(595, 842));
+        for (const char* button : c.clicks) {
+            Click(button);
+        }
+        EXPECT_EQ(PageTexts(), std::vector<std::string>{c.pageText});
+        const QSize paper = c.landscape ? QSize(842, 595) : QSize(595, 842);
+        EXPECT_EQ(page->size(), paper);
+        const PageFit fit = FitPage(area->width(), area->height(), paper.width(), paper.height(), bar);
+        EXPECT_EQ(page->pos(), QPoint(fit.left, fit.top));
+        EXPECT_EQ(area->horizontalScrollBar()->isVisible(), fit.horizontalBar);
+        EXPECT_EQ(area->verticalScrollBar()->isVisible(), fit.verticalBar);
+    }
+}
+
+// The PDF button's image stands at the left inside its frame; the other buttons centre theirs.
+TEST_F(PreviewTest, ThePdfButtonsImageHasNoMargin) {
+    if (!HasImage("stdimg.Adobe_pdf")) {
+        RegisterStockImages();
+    }
+    Build({{1}});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // The first column of the image's red band (its row 8), in the button's pixels.
+    const auto bandStart = [this](const char* name) {
+        auto* button = Find<Button>(name);
+        const QImage image = button->grab().toImage();
+        const int y = (button->height() - 16) / 2 + 8;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == qRgb(0xFF, 0, 0)) {
+                return x;
+            }
+        }
+        return -1;
+    };
+    auto* pdf = Find<Button>("PdfButton");
+    QStyleOptionButton option;
+    option.initFrom(pdf);
+    EXPECT_EQ(bandStart("PdfButton"), pdf->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, pdf));
+    Find<Button>("StopButton")->SetImageName("stdimg.Adobe_pdf");
+    EXPECT_EQ(bandStart("StopButton"), (26 - 16) / 2);
+}
+
 TEST_F(PreviewTest, ThePageWidgetDrawsTheReportsCurrentPage) {
     Build({{2}});
     auto* page = Find<PaintBox>("PreviewPage");
@@ -374,6 +445,81 @@ TEST_F(PreviewTest, ThePageWidgetDrawsTheReportsCurrentPage) {
     EXPECT_LE(rows.back(), 28 + 14);
     Click("NextButton");
     EXPECT_NE(page->grab().toImage(), first);
+}
+
+// The narrow no-break space that groups French digits, in UTF-8.
+#define NNBSP "\u202F"
+
+// 10000 pages: the first total of five digits.
+class LongPreview : public PreviewTest {
+protected:
+    static constexpr int Pages = 10000;
+    void SetUp() override { Build({{Pages}}); }
+    void TearDown() override {
+        SetInterfaceLanguage(0);
+        PreviewTest::TearDown();
+    }
+};
+
+TEST_F(LongPreview, ThePageAndSectionEditsGroupTheirDigitsWithTheInterfacesSeparator) {
+    struct Case {
+        const char* name;
+        char language;
+        Step step;
+        const char* pageEdit;
+        const char* pageText;
+    };
+    const Case cases[] = {
+        {"English: the last page", 'E', {"LastButton"}, "10,000", "1.10000"},
+        {"English: below a thousand", 'E', {"PageEdit", "999"}, "999", "1.999"},
+        {"English: a grouped number typed", 'E', {"PageEdit", "1,234"}, "1,234", "1.1234"},
+        {"English: typed without grouping", 'E', {"PageEdit", "4321"}, "4,321", "1.4321"},
+        {"French: the last page", 'F', {"LastButton"}, "10" NNBSP "000", "1.10000"},
+        {"French: typed without grouping", 'F', {"PageEdit", "4321"}, "4" NNBSP "321", "1.4321"},
+        {"French: a comma is no separator", 'F', {"PageEdit", "1,234"}, "1" NNBSP "234", "1.1234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetInterfaceLanguage(c.language);
+        Click("FirstButton");
+        if (c.step.typed == nullptr) {
+            Click(c.step.widget);
+        } else {
+            Type(c.step.widget, c.step.typed);
+        }
+        EXPECT_EQ(EditText("PageEdit"), c.pageEdit);
+        EXPECT_EQ(PageTexts(), std::vector<std::string>{c.pageText});
+        EXPECT_EQ(EditText("SectionEdit"), "1");
+    }
+}
+
+TEST_F(PreviewTest, TheSectionEditGroupsItsDigitsToo) {
+    Build(std::vector<SectionSpec>(1000, SectionSpec{1}));
+    Click("LastButton");
+    EXPECT_EQ(EditText("SectionEdit"), "1,000");
+    EXPECT_EQ(EditText("PageEdit"), "1,000");
+    Click("FirstButton");
+    ASSERT_EQ(EditText("SectionEdit"), "1");
+    Type("SectionEdit", "1,000");
+    EXPECT_EQ(EditText("SectionEdit"), "1,000");
+    EXPECT_EQ(PageTexts(), std::vector<std::string>{"1000.1"});
+}
+
+// "10000" is wider than the 30 pixels of the total: the label grows to the left, inside its
+// panel and over none of its neighbours.
+TEST_F(LongPreview, AFiveDigitTotalIsShownWholeAndCoversNothing) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto* total = Find<Label>("PageTotalLabel");
+    EXPECT_EQ(total->Text(), "10000");
+    ASSERT_GT(total->TextWidth("10000"), 30);
+    EXPECT_GE(total->contentsRect().width(), total->TextWidth("10000"));
+    auto* panel = Find<QWidget>("PagePanel");
+    EXPECT_TRUE(panel->contentsRect().contains(total->geometry())) << "inside the panel's frame";
+    const auto children = panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QWidget* other : children) {
+        EXPECT_TRUE(other == total || !other->geometry().intersects(total->geometry()))
+            << "covers " << other->objectName().toStdString();
+    }
 }
 
 TEST(Preview, ShowPreviewRunsModallyAsTheReportsHandlerAndFreesTheWindow) {

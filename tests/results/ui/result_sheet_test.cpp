@@ -1,7 +1,9 @@
 #include "base/errors.h"
+#include "file_limit.h"
 #include "mouse_clicks.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
+#include "real_language.h"
 #include "results/results_file.h"
 #include "results/ui/result_sheet.h"
 #include "sheet_fixture.h"
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -113,6 +116,21 @@ protected:
             names.push_back(grid->FileName(row));
         }
         return names;
+    }
+
+    // Saves the length result with the comment "c" to the typed name as a user does, with room
+    // for less than a record on the disk when diskFull; the path of the file chosen.
+    std::string SaveTo(const char* typed, bool diskFull) {
+        ShowSheet(Length, LengthData());
+        Click("FileRadio");
+        Type("CommentEdit", "c");
+        Type("FileNameEdit", typed);
+        std::optional<FileSizeLimit> limit;
+        if (diskFull) {
+            limit.emplace(LengthRecordFile.size() / 2);
+        }
+        Click("ValidateButton");
+        return dir.PathWithSeparator() + ResultsFileNameFor(typed);
     }
 
     std::unique_ptr<TF_Format> sheet;
@@ -280,46 +298,92 @@ TEST_F(ResultSheet, ADoubleClickWithoutAFileLeavesTheName) {
     EXPECT_EQ(Find<Edit>("FileNameEdit")->Text(), "mine");
 }
 
-// ---- A save that fails: the message names the file, nothing changes, the user may choose again.
+// ---- A save that fails: the message names the file and why, nothing changes, the user may
+// choose again.
 
 struct FailureCase {
     const char* name;
     const char* typed;
     void (*prepare)(const TempDir& dir);
+    // The item of list 17 that gives the reason, or -1 for the error that names the file.
+    int reasonItem;
+    // The disk has room for less than a record while the result is saved.
+    bool diskFull = false;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+void Put(const TempDir& dir, const char* name, const Bytes& bytes) {
+    WriteBytes(dir.File(name), bytes);
+}
+
+const FailureCase CutInsideAString{
+    "FileCutInsideAString", "cut",
+    [](const TempDir& dir) {
+        Put(dir, "cut.uni", Joined({Count(1), {0, 0, 0, 0}, {10, 0, 0, 0}, {'L', 'e', 'n'}}));
+    },
+    SheetEndsInsideRecordItem};
+const FailureCase ForgedLength{"ForgedLengthPastTheEnd", "long",
+                               [](const TempDir& dir) {
+                                   Bytes bytes = LengthRecordFile;
+                                   bytes[18] = 0xE8, bytes[19] = 0x03; // the comment's length: 1000
+                                   Put(dir, "long.uni", bytes);
+                               },
+                               SheetEndsInsideRecordItem};
+const FailureCase ForgedCount{"ForgedCount", "count",
+                              [](const TempDir& dir) {
+                                  Bytes bytes = LengthRecordFile;
+                                  bytes[0] = bytes[1] = bytes[2] = 0xFF, bytes[3] = 0x7F;
+                                  Put(dir, "count.uni", bytes);
+                              },
+                              SheetImpossibleRecordCountItem};
+const FailureCase ForgedAuxCount{"ForgedAuxLineCount", "aux",
+                                 [](const TempDir& dir) {
+                                     Bytes bytes = LengthRecordFile;
+                                     bytes[43] = 9;
+                                     Put(dir, "aux.uni", bytes);
+                                 },
+                                 SheetImpossibleAuxCountItem};
+const FailureCase RandomBytes{
+    "RandomBytes", "noise",
+    [](const TempDir& dir) {
+        Put(dir, "noise.uni", {0x9C, 0x3A, 0xF1, 0x07, 0x5E, 0x21, 0xB0, 0x44, 0x0D, 0xE3, 0x7A, 0x19, 0xC6});
+    },
+    SheetEndsInsideRecordItem};
+const FailureCase DiskFullForANewFile{"DiskFullForANewFile", "new", [](const TempDir&) {}, SheetNoSpaceItem,
+                                      true};
+const FailureCase DiskFullForAnOldFile{"DiskFullForAnOldFile", "old",
+                                       [](const TempDir& dir) { Put(dir, "old.uni", LengthRecordFile); },
+                                       SheetNoSpaceItem, true};
+const FailureCase DirectoryNamedLikeTheFile{
+    "DirectoryNamedLikeTheFile", "folder.uni",
+    [](const TempDir& dir) { fs::create_directory(dir.File("folder.uni")); }, -1};
+const FailureCase LinkToNothing{
+    "LinkToNothing", "dangling",
+    [](const TempDir& dir) { fs::create_symlink(dir.File("elsewhere.uni"), dir.File("dangling.uni")); }, -1};
+
 const FailureCase FailureCases[] = {
-    {"FileCutInsideAString", "cut",
-     [](const TempDir& dir) {
-         Bytes cut = Joined({Count(1), {0, 0, 0, 0}, {10, 0, 0, 0}, {'L', 'e', 'n'}});
-         WriteBytes(dir.File("cut.uni"), cut);
-     }},
-    {"DirectoryNamedLikeTheFile", "folder.uni",
-     [](const TempDir& dir) { fs::create_directory(dir.File("folder.uni")); }},
-};
+    CutInsideAString, ForgedLength,        ForgedCount,          ForgedAuxCount,
+    RandomBytes,      DiskFullForANewFile, DiskFullForAnOldFile, DirectoryNamedLikeTheFile,
+    LinkToNothing};
 
 class FailedSave : public ResultSheet, public testing::WithParamInterface<FailureCase> {};
 
-TEST_P(FailedSave, NamesTheFileKeepsItAndLeavesTheSheetOpen) {
+TEST_P(FailedSave, NamesTheFileAndWhyKeepsItAndLeavesTheSheetOpen) {
     const FailureCase& c = GetParam();
     c.prepare(dir);
     const auto before = Contents();
-    ShowSheet(Length, LengthData());
-    Click("FileRadio");
-    Type("CommentEdit", "c");
-    Type("FileNameEdit", c.typed);
-    Click("ValidateButton");
+    const std::string path = SaveTo(c.typed, c.diskFull);
 
     EXPECT_EQ(Contents(), before);
     ASSERT_EQ(seams.messages.size(), 1u);
-    const std::string path = dir.PathWithSeparator() + ResultsFileNameFor(c.typed);
+    const std::string reason = c.reasonItem >= 0 ? SheetText(ResultSheetTextsList, c.reasonItem)
+                                                 : "Unable to open file \"" + path + "\"";
     EXPECT_EQ(seams.messages[0].title, SheetText(ResultSheetTextsList, 0));
-    EXPECT_EQ(seams.messages[0].text.rfind(SheetText(ResultSheetTextsList, 8) + "\n" + path, 0), 0u)
-        << seams.messages[0].text;
+    EXPECT_EQ(seams.messages[0].text,
+              SheetText(ResultSheetTextsList, SheetNotSavedItem) + "\n" + path + "\n\n" + reason);
     EXPECT_TRUE(sheet->isVisible());
 
     Type("FileNameEdit", "other");
@@ -329,6 +393,59 @@ TEST_P(FailedSave, NamesTheFileKeepsItAndLeavesTheSheetOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedSave, testing::ValuesIn(FailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The reason as the program's own language files give it.
+struct RealReasonCase {
+    const char* name;
+    Language language;
+    const FailureCase* failure;
+    const char* reason;
+};
+
+void PrintTo(const RealReasonCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const RealReasonCase RealReasonCases[] = {
+    {"EnglishCut", English, &CutInsideAString,
+     "The file is damaged: it ends in the middle of a saved result."},
+    {"FrenchCut", French, &CutInsideAString,
+     "Le fichier est endommagé\u00A0: il s’arrête au milieu d’un résultat enregistré."},
+    {"EnglishCount", English, &ForgedCount,
+     "The file is damaged: the number of results it announces is impossible."},
+    {"FrenchCount", French, &ForgedCount,
+     "Le fichier est endommagé\u00A0: le nombre de résultats qu’il annonce est impossible."},
+    {"EnglishAuxLines", English, &ForgedAuxCount,
+     "The file is damaged: a saved result announces an impossible number of values used."},
+    {"FrenchAuxLines", French, &ForgedAuxCount,
+     "Le fichier est endommagé\u00A0: un résultat enregistré annonce un nombre impossible de valeurs "
+     "utilisées."},
+    {"EnglishDiskFull", English, &DiskFullForAnOldFile, "There is no space left on the disk."},
+    {"FrenchDiskFull", French, &DiskFullForAnOldFile, "Il n’y a plus de place sur le disque."},
+};
+
+class FailedSaveInLanguage : public ResultSheet, public testing::WithParamInterface<RealReasonCase> {
+protected:
+    void SetUp() override {
+        ResultSheet::SetUp();
+        LoadRealLanguage(GetParam().language);
+    }
+};
+
+TEST_P(FailedSaveInLanguage, GivesTheReasonInTheUsersLanguage) {
+    const RealReasonCase& c = GetParam();
+    c.failure->prepare(dir);
+    const auto before = Contents();
+    const std::string path = SaveTo(c.failure->typed, c.failure->diskFull);
+
+    EXPECT_EQ(Contents(), before);
+    ASSERT_EQ(seams.messages.size(), 1u);
+    EXPECT_EQ(seams.messages[0].text,
+              TextItem(ResultSheetTextsList, SheetNotSavedItem) + "\n" + path + "\n\n" + c.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedSaveInLanguage, testing::ValuesIn(RealReasonCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The auxiliary lines: which inputs, in which rows, as shown and as stored.
@@ -439,7 +556,7 @@ TEST_P(AuxLines, FillTheRowsInOrderAndAreStoredAsShown) {
 INSTANTIATE_TEST_SUITE_P(Cases, AuxLines, testing::ValuesIn(AuxCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ResultSheet, AKindThatIsNoIntegerFailsTheShowingWithTheRunTimesMessage) {
+TEST_F(ResultSheet, AKindThatIsNoIntegerFailsTheShowingNamingIt) {
     MakeQuantities(LiquidFlowQuantity);
     TF_Format form;
     form.FromUnit = 4;

@@ -15,6 +15,7 @@
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -71,7 +72,7 @@ protected:
 
     void Put(const std::string& name, const std::vector<ResultRecord>& records) {
         for (const ResultRecord& r : records) {
-            ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), name, r));
+            ASSERT_EQ(AppendResult(dir.PathWithSeparator(), name, r), AppendFailure::None);
         }
     }
     void Open() {
@@ -635,6 +636,42 @@ TEST_F(ManagerTest, AFileThatCannotBeReadShowsNoPreviewAndWritesNoPdf) {
         EXPECT_EQ(window->Report, nullptr);
         window.reset();
         fs::remove(dir.File("r.uni"));
+    }
+}
+
+// A report of many records takes seconds to build: the wait cursor shown meanwhile is gone once
+// the preview or the save dialog waits for the user, and once a file that cannot be read has
+// stopped the build.
+TEST_F(ManagerTest, TheBuildsWaitCursorIsGoneWhenTheUserIsAskedOrTheBuildFails) {
+    Put("r.uni", TwoRecords);
+    Open();
+    DoubleClickFile("r.uni");
+    bool previewShown = false;
+    bool cursorOverPreview = true;
+    QTimer::singleShot(0, [&] {
+        previewShown = F_Visu != nullptr;
+        cursorOverPreview = QApplication::overrideCursor() != nullptr;
+        if (F_Visu != nullptr) {
+            QTest::mouseClick(F_Visu->ExitButton, Qt::LeftButton);
+        }
+    });
+    Click(window->PrintButton);
+    ASSERT_TRUE(previewShown);
+    EXPECT_FALSE(cursorOverPreview);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    Click(window->PdfButton);
+    ASSERT_EQ(seams.saveRequests.size(), 1u) << "the dialog was cancelled";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    const std::string bytes = ReadText(dir.File("r.uni"));
+    WriteBytes(dir.File("r.uni"), std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 3));
+    for (Button* command : {window->PrintButton, window->PdfButton}) {
+        ForgetSeams();
+        Click(command);
+        ASSERT_EQ(seams.messages.size(), 1u);
+        EXPECT_EQ(seams.messages[0].text, "Stream read error");
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
 

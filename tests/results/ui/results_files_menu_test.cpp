@@ -31,7 +31,7 @@ TEST_F(ProgramTest, FileResultsFilesOpensTheManagerOverTheProgramDirectory) {
     ResultRecord r;
     r.QuantityName = "Longueur";
     r.ResultLine = " 1 m  =  3.28084 ft";
-    ASSERT_TRUE(AppendResult(dir.PathWithSeparator(), "Velkoran.uni", r));
+    ASSERT_EQ(AppendResult(dir.PathWithSeparator(), "Velkoran.uni", r), AppendFailure::None);
     StartWithBothLanguages();
     ModalSafety safety;
 

@@ -5,6 +5,7 @@
 #include "windows/browsers/quantity_units_window.h"
 #include "windows/browsers/unit_details_window.h"
 
+#include <algorithm>
 #include <optional>
 #include <tuple>
 
@@ -117,6 +118,33 @@ TEST_F(QuantityUnits, EmptyRowOpensNothing) {
     ClickOn(RowLabel("Symbol", 3));
     EXPECT_TRUE(F_Unite->isVisible());
     EXPECT_EQ(F_Unite->UnitIndex, 3);
+}
+
+// A language file cut inside a unit's record, after its symbol: the symbol has no name, so its
+// row stays blank and a click on it opens nothing.
+TEST_F(QuantityUnits, AUnitCutShortOfItsNameLeavesABlankRowThatOpensNothing) {
+    std::vector<FixtureUnit> units = NumberedUnits(4);
+    units[3].symbol = "symbol without a name";
+    std::vector<std::uint8_t> bytes =
+        FixtureLanguageFile{.units = {{PlaneAngle.menu, units}}, .onlyGivenUnits = true}.Bytes();
+    const std::string marker = units[3].symbol;
+    const auto cut = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
+    ASSERT_NE(cut, bytes.end());
+    bytes.erase(cut + static_cast<long>(marker.size()), bytes.end());
+    ClearTextLists();
+    ASSERT_FALSE(LoadLanguageBytes(bytes));
+    const int first = FirstList(PlaneAngle.category, PlaneAngle.quantity);
+    ASSERT_EQ(TextCount(first), 4);
+    ASSERT_EQ(TextCount(first + 3), 3);
+
+    ShowQuantityUnits(PlaneAngle.category, PlaneAngle.quantity, 200);
+    EXPECT_EQ(Row("Name", 2), "unit 2");
+    EXPECT_EQ(Row("Name", 3), "");
+    EXPECT_EQ(Row("Symbol", 3), "");
+    ClickOn(RowLabel("Symbol", 3));
+    ClickOn(RowLabel("Name", 3));
+    EXPECT_FALSE(F_Unite->isVisible());
+    EXPECT_TRUE(seams.messages.empty());
 }
 
 TEST_F(QuantityUnits, ScrolledRowOpensThePositionPlusTheRow) {

@@ -250,7 +250,11 @@ std::vector<Step> ActualToNormalByState(std::vector<Step> steps) {
 const Script Scripts[] = {
     {"KilometreToMetre", {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "1"}}, "1000", true},
     {"ValueTypedBeforeTheUnits", {{Opening, Length}, {Value, 0, "1"}, {From, 1}, {To, 0}}, "1000", true},
-    {"DecimalCommaIsAPoint", {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "1,5"}}, "1500", true},
+    // No language set-up has told the toolkit French: the comma is dropped as in English.
+    {"CommaOutsideFrenchIsDropped",
+     {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "1,5"}},
+     "15000",
+     true},
     {"MetreToFootFourDigits", {{Opening, Length}, {From, 0}, {To, 2}, {Value, 0, "1"}}, "3.281", true},
     {"MetreToFootSixDigits",
      {{Opening, Length}, {From, 0}, {To, 2}, {Value, 0, "1"}, {Digits, 6}},
@@ -607,7 +611,7 @@ TEST_F(Calculator, FarPreselectedUnitIsFocusedAndScrolledIntoView) {
 }
 
 // The bottom bar speaks only of units on screen: no unit of the last quantity once none is
-// chosen, no density unit once a gas condition hides its input.
+// chosen.
 TEST_F(Calculator, BottomBarNamesNoUnitThatIsGone) {
     Open(Length);
     ClickItem(List("ToList"), 2);
@@ -618,19 +622,28 @@ TEST_F(Calculator, BottomBarNamesNoUnitThatIsGone) {
     EXPECT_EQ(Text("UnitNamePanel"), "");
     EXPECT_EQ(Text("StatusPanel"), "");
     EXPECT_EQ(Background("StatusPanel"), QColor(0xF5DEB3));
+}
 
-    PreselectedUnit = 0;
+// A gas condition names itself where unit names stand; the status panel keeps the SI status it
+// showed, also that of a density unit whose input the new condition hides.
+TEST_F(Calculator, AGasConditionNamesItselfAndLeavesTheStatusShown) {
     Open(GasFlow);
     Type(EditOf("InputEdit"), "10");
-    ClickItem(List("ToList"), 2);
+    ClickItem(List("ToList"), 4);
+    ASSERT_EQ(Text("StatusPanel"), "15/22");
     ClickItem(List("GasConditionList"), 2); // the actual density alone
+    EXPECT_EQ(Text("UnitNamePanel"), "25/2");
+    EXPECT_EQ(Text("StatusPanel"), "15/22");
+    EXPECT_EQ(Background("StatusPanel"), QColor(0xFFFF00));
+
     ClickItem(List("AuxList1"), 1);
     ASSERT_EQ(Text("UnitNamePanel"), "gram per cubic centimetre");
     ASSERT_EQ(Text("StatusPanel"), "15/20");
     ClickItem(List("GasConditionList"), 0); // the normal density, the state and the gas factor
     EXPECT_FALSE(Shown("AuxList1"));
     EXPECT_EQ(Text("UnitNamePanel"), "25/0");
-    EXPECT_EQ(Text("StatusPanel"), "");
+    EXPECT_EQ(Text("StatusPanel"), "15/20");
+    EXPECT_EQ(Background("StatusPanel"), QColor(0x00FFFF));
 }
 
 TEST_F(Calculator, AuxiliaryInputShownAgainShowsItsUnit) {
@@ -852,6 +865,50 @@ TEST_F(Calculator, SetupWhileVisibleHidesInputsAndKeepsThePlace) {
     EXPECT_EQ(EditOf("InputEdit")->Text(), "3");
 }
 
+// The exit button frees the quantity objects; opened again, the quantity shows the same pair's
+// density input with the unit chosen before, and the value typed but for viscosity, whose exit
+// empties it.
+TEST_F(Calculator, ExitThenTheSamePairShowsTheDensityChosenBefore) {
+    struct Case {
+        const char* name;
+        int quantity;
+        int from, to;
+        std::string densityAfter;
+        bool converts;
+    };
+    const Case cases[] = {
+        {"liquid flow keeps the value", LiquidFlow, 0, 4, "2", true},
+        {"viscosity empties it", Viscosity, 0, 1, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.quantity);
+        ClickItem(List("FromList"), c.from);
+        ClickItem(List("ToList"), c.to);
+        Type(EditOf("InputEdit"), "5");
+        ClickItem(List("AuxList1"), 1);
+        Type(EditOf("AuxEdit1"), "2");
+        const std::string before = Result();
+        ASSERT_NE(before, "");
+        auto* exit = Find<QWidget>("ExitButton");
+        QTest::mouseClick(exit, Qt::LeftButton, {}, exit->rect().center());
+        ASSERT_FALSE(F_Calcul->isVisible());
+        ASSERT_EQ(CurrentQuantity, nullptr);
+
+        Open(c.quantity);
+        EXPECT_EQ(List("FromList")->FocusItem(), -1);
+        ClickItem(List("FromList"), c.from);
+        ClickItem(List("ToList"), c.to);
+        ASSERT_TRUE(Shown("AuxList1"));
+        EXPECT_EQ(List("AuxList1")->FocusItem(), 1);
+        EXPECT_EQ(Text("AuxSymbol1"), "g/cm³");
+        EXPECT_EQ(EditOf("AuxEdit1")->Text(), c.densityAfter);
+        EXPECT_EQ(Result(), c.converts ? before : "");
+        EXPECT_EQ(Printable(), c.converts);
+        PreselectedUnit = 0;
+    }
+}
+
 TEST_F(Calculator, LanguageSwitchReappliesCaptionsButNotUnitsOrPressureCaption) {
     Open(Length);
     LoadFixture("en:");
@@ -916,6 +973,29 @@ TEST_P(RealLanguage, EveryQuantityConvertsItsFirstUnitToEveryUnit) {
             }
         }
         ASSERT_TRUE(seams.messages.empty()) << "quantity " << q << ": " << seams.messages.front().text;
+    }
+}
+
+// Rows whose symbol takes a glyph from a fallback font (gₙ, d⁻¹) are as tall as the tallest:
+// a list sized for all its units shows them all.
+TEST_P(RealLanguage, EveryListOfFewerThan25UnitsShowsEveryRowWhole) {
+    for (int q = 0; q < QuantityTotal; ++q) {
+        Open(q);
+        ASSERT_FALSE(HasFatalFailure());
+        QCoreApplication::processEvents();
+        for (const char* name : {"FromList", "ToList"}) {
+            ListBox* list = List(name);
+            if (list->ItemCount() >= 25) {
+                continue;
+            }
+            const int rowHeight = list->visualItemRect(list->item(0)).height();
+            for (int row = 0; row < list->ItemCount(); ++row) {
+                const QRect rect = list->visualItemRect(list->item(row));
+                EXPECT_EQ(rect.height(), rowHeight) << name << " " << list->Item(row);
+                EXPECT_TRUE(list->viewport()->rect().contains(rect)) << name << " " << list->Item(row);
+            }
+            EXPECT_FALSE(list->verticalScrollBar()->isVisible()) << name << " of " << list->Item(0);
+        }
     }
 }
 

@@ -11,9 +11,14 @@
 #include "windows/browsers/definition_window.h"
 #include "windows/resident_windows.h"
 #include "windows/tables/si_table_window.h"
+#include "windows/tables/table_widgets.h"
 
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPointer>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -465,6 +470,52 @@ TEST_P(SITableDetails, ClickingADefinitionButtonTwiceOpensTwoSuccessiveModalWind
 }
 
 VK_BOTH_LANGUAGES(SITableDetails);
+
+// ---- A cell whose text takes a glyph from a fallback font.
+
+// The bottom of the ink of the label's first character, "1", in the image of its parent: where
+// the baseline lies.
+int FirstGlyphBottom(const QImage& image, const Label* label) {
+    const int right = label->x() + QFontMetrics(label->font()).horizontalAdvance(QChar('1'));
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = label->x(); x < right; ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                bottom = y;
+            }
+        }
+    }
+    return bottom;
+}
+
+// Liberation Sans has no ⁰ or ⁻; the font they come from has a taller ascent, by a fraction of
+// a pixel at the tables' own size here, by two at this size (and with other fonts at any size).
+TEST(TableLabels, ATextWithAFallbackGlyphStandsOnTheLineOfItsNeighbours) {
+    QWidget parent;
+    parent.resize(900, 200);
+    Label* plain = MakeTableLabel(&parent, "Plain", 0, 40, 400, false);
+    Label* raised = MakeTableLabel(&parent, "Raised", 450, 40, 400, false);
+    for (Label* label : {plain, raised}) {
+        label->SetFontDesc("arial-72");
+    }
+    const QString superscripts = QString::fromUtf8("10⁻¹⁰");
+    QTextLayout layout(superscripts, raised->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal ascent = line.ascent();
+    ASSERT_GE(ascent - QFontMetricsF(raised->font()).ascent(), 1.5) << "no taller fallback font";
+
+    SetTableText(plain, "10");
+    SetTableText(raised, superscripts.toStdString());
+    const QImage image = parent.grab().toImage();
+    EXPECT_EQ(FirstGlyphBottom(image, raised), FirstGlyphBottom(image, plain));
+    EXPECT_GE(raised->height(), raised->sizeHint().height());
+    EXPECT_LT(raised->y(), 40);
+
+    SetTableText(raised, "10");
+    EXPECT_EQ(raised->geometry(), QRect(450, 40, 400, plain->height()));
+}
 
 // ---- A language file whose table lists fall short.
 
