@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct BrokenSource {
     const char* message; // expected after "lang/FILE:LINE: "
     int line = 0;        // where the edit does not say it: the line of the fault in a new file
 };
+
+void PrintTo(const BrokenSource& c, std::ostream* out) {
+    *out << c.name << ": \"" << c.from << "\" made \"" << c.to << "\" in " << c.file;
+}
 
 const BrokenSource BrokenSources[] = {
     {"FactorWithDecimalComma", "units/00_length.txt", "km | 1000 |", "km | 1000,0 |",

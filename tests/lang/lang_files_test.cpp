@@ -3,12 +3,14 @@
 #include "quantities/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
+#include "real_language.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
@@ -19,19 +21,6 @@ namespace {
 
 constexpr int LiquidFlow = LiquidFlowQuantity, GasFlow = GasFlowQuantity, Viscosity = ViscosityQuantity,
               Temperature = TemperatureQuantity;
-
-std::string BinFile(const char* name) {
-    const char* dir = std::getenv("VK_BIN_DIR");
-    return std::string(dir ? dir : ".") + "/" + name;
-}
-
-void Load(const char* file) {
-    CreateTextLists();
-    ClearTextLists();
-    LanguageFilePath = BinFile(file);
-    ASSERT_TRUE(LoadLanguageFile());
-    ASSERT_GT(TextCount(29), 0) << LanguageFilePath << " holds no length units";
-}
 
 std::vector<std::string> List(int list) {
     std::vector<std::string> items;
@@ -56,10 +45,9 @@ int ExpectedKind(int q, int unit, int firstViscosityKind) {
     return kind;
 }
 
-class LanguageFiles : public ::testing::TestWithParam<const char*> {};
+class LanguageFiles : public RealLanguageTest {};
 
 TEST_P(LanguageFiles, HoldWhatTheProgramReads) {
-    Load(GetParam());
     for (int c = 0; c < CategoryCount; ++c) {
         EXPECT_EQ(TextCount(QuantityNamesFirstList + c), QuantityCount(c))
             << "quantity names of category " << c;
@@ -110,18 +98,17 @@ TEST_P(LanguageFiles, HoldWhatTheProgramReads) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, LanguageFiles, ::testing::Values("TolvTextE", "TolvTextF"),
-                         [](const auto& info) { return std::string(info.param); });
+VK_BOTH_LANGUAGES(LanguageFiles);
 
 TEST(LanguageFilesAgree, SameUnitsInBothLanguages) {
     std::vector<std::vector<std::string>> english;
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     for (int q = 0; q < QuantityTotal; ++q) {
         const int f = QuantityFirstList(q);
         english.push_back(List(f + 1));
         english.push_back(List(f + 2));
     }
-    Load("TolvTextF");
+    LoadRealLanguage(French);
     for (int q = 0; q < QuantityTotal; ++q) {
         const int f = QuantityFirstList(q);
         EXPECT_EQ(List(f + 1), english[2 * q]) << "factors of quantity " << q;
@@ -132,7 +119,6 @@ TEST(LanguageFilesAgree, SameUnitsInBothLanguages) {
 // Symbols never write a subscript with an underscore, and the day is d in both languages: t/d,
 // m³/d, d⁻¹, never j.
 TEST_P(LanguageFiles, SymbolsFollowTheConventions) {
-    Load(GetParam());
     const std::regex daySymbolJ(R"((^|[/ (0-9])j($|[ )\[]|\xE2\x81\xBB))");
     for (int q = 0; q < QuantityTotal; ++q) {
         for (const std::string& symbol : List(QuantityFirstList(q))) {
@@ -170,7 +156,7 @@ std::string WordAt(const std::string& text, std::size_t start) {
 // tables and help pages as well as the unit data; the side table's element rows ("1 H") hold no
 // quantities.
 TEST(LanguageFilesFrench, TextsFollowFrenchTypography) {
-    Load("TolvTextF");
+    LoadRealLanguage(French);
     std::set<std::string> symbols;
     for (int q = 0; q < QuantityTotal; ++q) {
         for (const std::string& symbol : List(QuantityFirstList(q))) {
@@ -226,6 +212,10 @@ struct KnownValue {
     long double expected;
 };
 
+void PrintTo(const KnownValue& c, std::ostream* out) {
+    *out << c.name << ": " << c.from << " to " << c.to << " in quantity " << std::to_string(c.quantity);
+}
+
 // Values from NIST SP 811 (2008) and the SI Brochure, each reached through the program's factors.
 const KnownValue KnownValueTable[] = {
     {"MileInMetres", 0, "mi", "m", 1, 1609.344L},
@@ -266,7 +256,7 @@ long double ConvertUnits(TUnite& quantity, long double value, int fromUnit, int 
 
 TEST_P(KnownValues, ConvertThroughTheQuantityClass) {
     const KnownValue& c = GetParam();
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     const int from = UnitIndex(c.quantity, c.from);
     const int to = UnitIndex(c.quantity, c.to);
     const int f = QuantityFirstList(c.quantity);
@@ -293,6 +283,13 @@ struct CompositeFactor {
     const char* symbol2;
 };
 
+void PrintTo(const CompositeFactor& c, std::ostream* out) {
+    *out << c.name << ": " << c.symbol << " from " << c.symbol1;
+    if (c.symbol2 != nullptr) {
+        *out << " and " << c.symbol2;
+    }
+}
+
 // Units defined exactly from units of other quantities, whose product has a finite decimal
 // form: their factors must be written in full, not rounded to 12 digits.
 const CompositeFactor CompositeFactorTable[] = {
@@ -318,7 +315,7 @@ class CompositeFactors : public ::testing::TestWithParam<CompositeFactor> {};
 
 TEST_P(CompositeFactors, AgreeWithTheirPartsToTheLastDigit) {
     const CompositeFactor& c = GetParam();
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     long double expected = c.scale * Factor(c.quantity1, c.symbol1);
     if (c.quantity2 >= 0) {
         expected *= Factor(c.quantity2, c.symbol2);
@@ -337,6 +334,10 @@ struct StatusCase {
     const char* symbol;
     const char* status;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* out) {
+    *out << c.name << ": " << c.symbol << " has status code " << c.status;
+}
 
 // One example of each code, and units formed with an accepted or temporarily accepted unit,
 // which take that unit's code as km/h and mbar do.
@@ -361,7 +362,7 @@ class StatusCodes : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(StatusCodes, FollowTheSiClasses) {
     const StatusCase& c = GetParam();
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     EXPECT_EQ(TextItem(QuantityFirstList(c.quantity) + 2, UnitIndex(c.quantity, c.symbol)), c.status);
 }
 
@@ -411,7 +412,6 @@ bool IsPowerOfTen(long double ratio) {
 // Status 5 marks the units accepted for a time; the table of associated units must show each
 // of them, and the units formed with them (mbar, cmHg, kn/s, nmi², µCi) take their code.
 TEST_P(LanguageFiles, AssociatedTableShowsEveryUnitAcceptedForATime) {
-    Load(GetParam());
     const std::vector<std::string> table = AssociatedTableSymbols();
     ASSERT_EQ(table.size(), 12u);
     for (int q = 0; q < QuantityTotal; ++q) {
@@ -439,7 +439,6 @@ TEST_P(LanguageFiles, AssociatedTableShowsEveryUnitAcceptedForATime) {
 // The other way round: a unit of the table that the converter has is accepted there, for use
 // with the SI or for a time (rad is also the radian's symbol, hence "some unit").
 TEST_P(LanguageFiles, AssociatedTableShowsOnlyAcceptedUnits) {
-    Load(GetParam());
     for (const std::string& symbol : AssociatedTableSymbols()) {
         bool found = false, accepted = false;
         for (int q = 0; q < QuantityTotal; ++q) {
@@ -457,7 +456,7 @@ TEST_P(LanguageFiles, AssociatedTableShowsOnlyAcceptedUnits) {
 
 // English writes the revolution r, as in r/s; "tr" is the French tour.
 TEST(LanguageFilesEnglish, SymbolsUseNoFrenchAbbreviation) {
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     const std::regex tour(R"((^|[/·( ])tr($|[/·) ]))");
     for (int q = 0; q < QuantityTotal; ++q) {
         for (const std::string& symbol : List(QuantityFirstList(q))) {
@@ -475,6 +474,10 @@ struct SubscriptCase {
     const char* onTheLine;
 };
 
+void PrintTo(const SubscriptCase& c, std::ostream* out) {
+    *out << c.name << " " << c.symbol;
+}
+
 constexpr int ConstantSymbolsList = ConstantsTextsList + 2;
 
 // Constants used as units, and the constants of the table, write the subscripts that Unicode
@@ -489,27 +492,26 @@ const SubscriptCase SubscriptTable[] = {
     {"VacuumPermittivity", ConstantSymbolsList, "ε₀", "ε0"},
 };
 
-class Subscripts : public ::testing::TestWithParam<std::tuple<const char*, SubscriptCase>> {};
+class Subscripts : public ::testing::TestWithParam<std::tuple<Language, SubscriptCase>> {};
 
 TEST_P(Subscripts, AreWrittenAsSubscripts) {
     const SubscriptCase& c = std::get<1>(GetParam());
-    Load(std::get<0>(GetParam()));
+    LoadRealLanguage(std::get<0>(GetParam()));
     const auto symbols = List(c.list);
     EXPECT_TRUE(Contains(symbols, c.symbol)) << "list " << c.list;
     EXPECT_FALSE(Contains(symbols, c.onTheLine)) << "list " << c.list;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Subscripts,
-                         ::testing::Combine(::testing::Values("TolvTextE", "TolvTextF"),
+                         ::testing::Combine(::testing::ValuesIn(Languages),
                                             ::testing::ValuesIn(SubscriptTable)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + std::get<1>(info.param).name;
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
 
 // A prefixed name is one word (millibar, kilooersted), as the SI Brochure writes it; a hyphen
 // stays only inside one unit's name (kilogram-force).
 TEST_P(LanguageFiles, PrefixedNamesAreOneWord) {
-    Load(GetParam());
     const std::regex hyphenated(
         "(^|[ (/])(yotta|zetta|exa|peta|péta|tera|téra|giga|mega|méga|kilo|hecto|deca|"
         "déca|deka|deci|déci|centi|milli|micro|nano|pico|femto|atto|zepto|yocto)-");
@@ -522,7 +524,6 @@ TEST_P(LanguageFiles, PrefixedNamesAreOneWord) {
 
 // The British thermal unit is spelled Btu, as in its symbols, in every name that uses it.
 TEST_P(LanguageFiles, BritishThermalUnitHasOneSpelling) {
-    Load(GetParam());
     int named = 0;
     for (int q = 0; q < QuantityTotal; ++q) {
         for (const std::string& name : List(QuantityFirstList(q) + 3)) {
@@ -537,7 +538,7 @@ TEST_P(LanguageFiles, BritishThermalUnitHasOneSpelling) {
 // 365,2425 with four); a point stays only where a page quotes the calculator's own "1.5 E-9".
 // The file menu's "Velkoran 3.1" is a name.
 TEST(LanguageFilesFrench, NumbersTakeTheCommaAndGroupTheirDigits) {
-    Load("TolvTextF");
+    LoadRealLanguage(French);
     const std::regex ungrouped(R"(\d{5,})");
     const std::regex point(R"(\d\.\d)");
     const std::regex displayed(R"(\d\.\d+ E-?\d+)");
@@ -575,12 +576,12 @@ int Paragraphs(const std::string& text) {
 
 // The two languages' help pages say the same: as many paragraphs, the same numbers.
 TEST(LanguageFilesAgree, HelpPagesSayTheSame) {
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     std::vector<std::string> english;
     for (int t = 1; t <= HelpTopicCount; ++t) {
         english.push_back(TextItem(HelpIndexList + t, 0));
     }
-    Load("TolvTextF");
+    LoadRealLanguage(French);
     for (int t = 1; t <= HelpTopicCount; ++t) {
         const std::string& french = TextItem(HelpIndexList + t, 0);
         const std::string& page = english[static_cast<std::size_t>(t - 1)];
@@ -590,7 +591,7 @@ TEST(LanguageFilesAgree, HelpPagesSayTheSame) {
 }
 
 TEST(KnownValuesSpecial, HundredCelsiusIsTwoHundredTwelveFahrenheit) {
-    Load("TolvTextF");
+    LoadRealLanguage(French);
     auto temperature = CreateQuantity(Temperature);
     EXPECT_EQ(temperature->ConvertUnits(UnitIndex(Temperature, "°C"), UnitIndex(Temperature, "°F"), 6, 100),
               "212");
@@ -600,7 +601,7 @@ TEST(KnownValuesSpecial, HundredCelsiusIsTwoHundredTwelveFahrenheit) {
 // The references of the kinds must fit the densities the formulas take: a litre of water
 // (1000 kg/m³) weighs a kilogram, a centistokes of water is a millipascal second.
 TEST(KnownValuesSpecial, LiquidFlowKindsShareOneTimeBase) {
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     auto flow = CreateQuantity(LiquidFlow);
     auto& liquid = dynamic_cast<TUnitDebL&>(*flow);
     liquid.SetDensity2("1000");
@@ -610,7 +611,7 @@ TEST(KnownValuesSpecial, LiquidFlowKindsShareOneTimeBase) {
 }
 
 TEST(KnownValuesSpecial, ViscosityKindsMeetThroughKgPerCubicMetre) {
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     auto quantity = CreateQuantity(Viscosity);
     auto& viscosity = dynamic_cast<TUnitVisc&>(*quantity);
     viscosity.SetDensity("1000");
@@ -622,7 +623,7 @@ TEST(KnownValuesSpecial, ViscosityKindsMeetThroughKgPerCubicMetre) {
 // Normal and standard volumes meet through the two reference temperatures alone: the kind-2
 // and kind-4 references must both be cubic metres on the time base of the factors.
 TEST(KnownValuesSpecial, NormalToStandardGasVolume) {
-    Load("TolvTextE");
+    LoadRealLanguage(English);
     auto flow = CreateQuantity(GasFlow);
     const int from = UnitIndex(GasFlow, "Nm³/h");
     const int to = UnitIndex(GasFlow, "Sm³/d");

@@ -2,6 +2,7 @@
 // in, against the room its widget gives it. Arial and Helvetica are Liberation Sans here (same
 // metrics); a size of N points is N * 96 / 72 pixels, rounded, as on a 96-dpi screen.
 #include "quantities/text_store.h"
+#include "real_language.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -10,9 +11,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,33 +47,7 @@ QString Text(int list, int item) {
     return QString::fromStdString(TextItem(list, item));
 }
 
-struct LanguageFile {
-    const char* name;
-    const char* fileName;
-};
-
-void PrintTo(const LanguageFile& language, std::ostream* out) {
-    *out << language.name;
-}
-
-const LanguageFile Languages[] = {{"English", "TolvTextE"}, {"French", "TolvTextF"}};
-
-class TextFitTest : public testing::TestWithParam<LanguageFile> {
-protected:
-    void SetUp() override {
-        static bool created = false;
-        if (!created) {
-            CreateTextLists();
-            created = true;
-        }
-        ClearTextLists();
-        const char* dir = std::getenv("VK_BIN_DIR");
-        ASSERT_NE(dir, nullptr) << "VK_BIN_DIR names the directory of the language files";
-        LanguageFilePath = std::string(dir) + "/" + GetParam().fileName;
-        ASSERT_TRUE(LoadLanguageFile()) << LanguageFilePath;
-        ASSERT_GT(TextCount(0), 0) << LanguageFilePath << " is missing or empty";
-    }
-};
+class TextFitTest : public RealLanguageTest {};
 
 // One line of text in a fixed width.
 struct LineCase {
@@ -339,7 +312,6 @@ TEST_P(TextFitTest, AmpereDefinitionReadsAcrossTheSeam) {
     EXPECT_NE(head.back() == ' ', tail.front() == ' ') << "exactly one blank where items 3 and 4 meet";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFitTest, testing::ValuesIn(Languages),
-                         [](const testing::TestParamInfo<LanguageFile>& info) { return info.param.name; });
+VK_BOTH_LANGUAGES(TextFitTest);
 
 } // namespace

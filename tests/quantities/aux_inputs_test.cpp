@@ -1,11 +1,13 @@
 #include "base/errors.h"
+#include "fixture_language.h"
 #include "quantities/gas_conditions.h"
+#include "quantities/text_store.h"
 #include "quantities/unite.h"
-#include "quantity_store.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,6 +71,11 @@ struct DataCase {
     int gasCase;
     std::set<AuxInput> data;
 };
+
+void PrintTo(const DataCase& c, std::ostream* out) {
+    *out << c.name << ": kind " << std::to_string(c.fromKind) << " to kind " << std::to_string(c.toKind)
+         << ", gas case " << std::to_string(c.gasCase);
+}
 
 const std::set<AuxInput> ActualState{Aux4, Aux5, GasFactor};
 
@@ -361,10 +368,10 @@ TEST_F(AuxInputTest, UnitQueriesReadTheQuantitysOwnLists) {
 // The reference of a unit's factor: unit 0, or the first unit of the unit's kind group at the
 // place the language layout fixes, whatever kinds the file writes there.
 TEST_F(AuxInputTest, ReferenceUnits) {
-    LoadQuantities({{LiquidFlowQuantity, UnitRecords(40, {"u", "1", "1", "unit", "1"})},
-                    {GasFlowQuantity, UnitRecords(30, {"u", "1", "1", "unit", "1"})},
-                    {ViscosityQuantity, UnitRecords(10, {"u", "1", "1", "unit", "2"})},
-                    {0, UnitRecords(3, {"m", "1", "1", "metre"})}});
+    LoadQuantities({{LiquidFlowQuantity, std::vector<FixtureUnit>(40, {"u", "1", "1", "unit", "1"})},
+                    {GasFlowQuantity, std::vector<FixtureUnit>(30, {"u", "1", "1", "unit", "1"})},
+                    {ViscosityQuantity, std::vector<FixtureUnit>(10, {"u", "1", "1", "unit", "2"})},
+                    {0, std::vector<FixtureUnit>(3, {"m", "1", "1", "metre"})}});
     TUnitDebL flow;
     TUnitDebG gasFlow;
     TUnitVisc visc;

@@ -1,7 +1,8 @@
 #include "base/errors.h"
+#include "fixture_language.h"
 #include "quantities/gas_conditions.h"
+#include "quantities/text_store.h"
 #include "quantities/unite.h"
-#include "quantity_store.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

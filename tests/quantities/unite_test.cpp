@@ -1,6 +1,7 @@
 #include "base/errors.h"
+#include "fixture_language.h"
+#include "quantities/text_store.h"
 #include "quantities/unite.h"
-#include "quantity_store.h"
 
 #include <algorithm>
 #include <cfloat>

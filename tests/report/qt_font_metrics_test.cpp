@@ -1,4 +1,5 @@
-#include "language_file_test.h"
+#include "quantities/text_store.h"
+#include "real_language.h"
 #include "report/qt_font_metrics.h"
 #include "report/win_ansi.h"
 #include "toolkit/qt_font_of.h"
@@ -98,7 +99,7 @@ TEST(QtFontMetrics, TextsOutsideTheSumsAreMeasuredWholeByQt) {
 
 // Every text of both language files in its printable form, alone and run together per list, in
 // every font of the results report: the sum of the characters is Qt's width of the whole text.
-class LanguageTextWidths : public LanguageFileTest {};
+class LanguageTextWidths : public RealLanguageTest {};
 
 TEST_P(LanguageTextWidths, AreQtsWidthsOfTheWholeTexts) {
     QtFontMetrics metrics;
@@ -122,7 +123,6 @@ TEST_P(LanguageTextWidths, AreQtsWidthsOfTheWholeTexts) {
     EXPECT_GT(texts, 5 * 3000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, LanguageTextWidths, ::testing::Values("TolvTextE", "TolvTextF"),
-                         [](const auto& info) { return std::string(info.param); });
+VK_BOTH_LANGUAGES(LanguageTextWidths);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "fake_metrics.h"
-#include "language_file_test.h"
 #include "pdf_tools.h"
+#include "quantities/text_store.h"
+#include "real_language.h"
 #include "report/pdf_document.h"
 #include "report/results_report.h"
 #include "report/win_ansi.h"
@@ -99,7 +100,7 @@ TEST(WinAnsi, PrintableFormsLeaveNothingForTheWriterToReplace) {
 
 // Every text of a language file, as the report would print it: the symbols, names and captions
 // that have a printable form have no "?".
-class PrintableLanguageTexts : public LanguageFileTest {};
+class PrintableLanguageTexts : public RealLanguageTest {};
 
 TEST_P(PrintableLanguageTexts, NoTextPrintsAQuestionMarkOfItsOwn) {
     int texts = 0;
@@ -157,7 +158,6 @@ TEST_P(PrintableLanguageTexts, EveryUnitSymbolNameAndCaptionPrintsInTheReport) {
     EXPECT_EQ(text.find('?'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, PrintableLanguageTexts, ::testing::Values("TolvTextE", "TolvTextF"),
-                         [](const auto& info) { return std::string(info.param); });
+VK_BOTH_LANGUAGES(PrintableLanguageTexts);
 
 } // namespace

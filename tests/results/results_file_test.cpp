@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +96,10 @@ struct DamagedCase {
     Bytes bytes;
     Damage damage;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DamagedFile : public testing::TestWithParam<DamagedCase> {};
 

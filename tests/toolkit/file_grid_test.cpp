@@ -1,4 +1,5 @@
 #include "base/errors.h"
+#include "mouse_clicks.h"
 #include "temp_dir.h"
 #include "toolkit/file_grid.h"
 #include "toolkit/form.h"
@@ -90,8 +91,7 @@ TEST_F(ResultsDirectory, NoRowIsFocusedUntilTheUserPicksOne) {
 
 TEST_F(ResultsDirectory, ADoubleClickRunsTheHandlerWithTheFileDoubleClicked) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(0));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(1));
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(1));
+    MouseDoubleClick(grid->viewport(), Qt::LeftButton, RowCentre(1));
     EXPECT_EQ(chosen, (std::vector<std::string>{"b.uni"}));
 }
 

@@ -1,4 +1,5 @@
 #include "base/errors.h"
+#include "mouse_clicks.h"
 #include "toolkit/form.h"
 #include "toolkit/keys.h"
 #include "toolkit/widgets.h"
@@ -138,7 +139,7 @@ TEST_F(ListWindow, TheChosenRowCannotBeUnselected) {
 }
 
 TEST_F(ListWindow, DoubleClickRunsItsOwnHandler) {
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, RowCentre(1));
+    MouseDoubleClick(list->viewport(), Qt::LeftButton, RowCentre(1));
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_EQ(list->FocusItem(), 1);
 }

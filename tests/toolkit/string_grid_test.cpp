@@ -1,4 +1,5 @@
 #include "base/errors.h"
+#include "mouse_clicks.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/string_grid.h"
@@ -65,8 +66,7 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(column, row));
     }
     void DoubleClick(int column, int row) {
-        Click(column, row);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(column, row));
+        MouseDoubleClick(grid->viewport(), Qt::LeftButton, CellCentre(column, row));
     }
     int RowAtTopOfView() const { return grid->rowAt(0); }
 
@@ -142,7 +142,7 @@ TEST_F(Grid, ADoubleClickRunsItsHandlerOnTheRowDoubleClicked) {
     DoubleClick(1, 7);
     EXPECT_EQ(doubleClicks, (std::vector<int>{7}));
     EXPECT_EQ(grid->FocusRow(), 7);
-    QTest::mouseDClick(grid->viewport(), Qt::RightButton, {}, CellCentre(1, 8));
+    MouseDoubleClick(grid->viewport(), Qt::RightButton, CellCentre(1, 8));
     EXPECT_EQ(doubleClicks.size(), 1u) << "only the left button";
 }
 

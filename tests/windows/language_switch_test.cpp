@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QTest>
 #include <filesystem>
+#include <ostream>
 #include <sys/stat.h>
 
 namespace {
@@ -128,6 +129,10 @@ struct BrokenCase {
     Bytes bytes;
     const char* reasonPart;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << c.name << ": the switch fails with \"" << c.reasonPart << "\"";
+}
 
 const BrokenCase Broken[] = {
     {"FileRemovedSinceTheStart", true, {}, "does not exist"},

@@ -2,10 +2,10 @@
 #include "base/language_layout.h"
 #include "fixture_language.h"
 #include "quantities/text_store.h"
-#include "temp_dir.h"
 #include "windows/browsers/list_units_items.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,10 @@ struct TextCase {
     std::string a, b;
     int expected;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.what << ": \"" << c.a << "\" and \"" << c.b << "\"";
+}
 
 class UnitTextOrder : public testing::TestWithParam<TextCase> {};
 
@@ -48,6 +52,10 @@ struct ItemCase {
     TUnitList a, b;
     int expected;
 };
+
+void PrintTo(const ItemCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class UnitItemOrder : public testing::TestWithParam<ItemCase> {};
 
@@ -118,7 +126,8 @@ protected:
 };
 
 TEST_F(UnitItemsFromTheStore, EveryUnitQuantityByQuantityInMenuOrderNumberedFromOne) {
-    ASSERT_TRUE(LoadLanguageBytes(FixtureLanguage('E')));
+    LoadFixtureLanguage(LanguageFixture('E'));
+    ASSERT_FALSE(HasFatalFailure());
     const std::vector<TUnitList> items = BuildUnitList();
     ASSERT_EQ(items.size(), 2u * QuantityTotal) << "the fixture has two units per quantity";
     for (std::size_t k = 0; k < items.size(); ++k) {
@@ -138,21 +147,9 @@ TEST_F(UnitItemsFromTheStore, EveryUnitQuantityByQuantityInMenuOrderNumberedFrom
 
 TEST_F(UnitItemsFromTheStore, AnEmptyStoreGivesNoRecordAndAMissingQuantityNameTheIndexError) {
     EXPECT_TRUE(BuildUnitList().empty());
-    // Every quantity has a unit, but category 0 has only two of its six quantity names.
-    LangBytes bytes;
-    bytes.EmptyBlocks(CategoryNamesList);
-    bytes.Block({{"Space"}, {"Mechanics"}, {"Fluids"}, {"Electricity"}, {"Light"}, {"Radiation"}});
-    bytes.Block({{"length"}, {"area"}});
-    bytes.EmptyBlocks(QuantityBlockBase - QuantityNamesFirstList - 1);
-    for (int q = 0; q < QuantityTotal; ++q) {
-        std::vector<std::string> unit = {"u", "1", "1", "unit"};
-        if (QuantityTable[static_cast<std::size_t>(q)].kindsList != NoKindsList) {
-            unit.push_back("1");
-        }
-        bytes.Block({unit});
-    }
-    bytes.EmptyBlocks(LanguageBlockCount - QuantityBlockBase - QuantityTotal);
-    ASSERT_TRUE(LoadLanguageBytes(bytes.Bytes()));
+    // Every quantity has units, but category 0 has only two of its six quantity names.
+    LoadFixtureLanguage({.listSizes = {{QuantityNamesFirstList, 2}}});
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_THROW(BuildUnitList(), ListIndexError) << "the third quantity has no name";
 }
 

@@ -1,4 +1,5 @@
 #include "base/language_layout.h"
+#include "mouse_clicks.h"
 #include "program_fixture.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,8 +38,7 @@ protected:
 
     void StartWith(std::initializer_list<char> letters) {
         for (char letter : letters) {
-            const std::string file = letter == 'E' ? "TolvTextE" : "TolvTextF";
-            std::filesystem::copy_file(ExecutableDir() + file, dir.File(file));
+            PutRealLanguage(letter == 'E' ? English : French);
         }
         Start();
         ASSERT_TRUE(window->StartedOk());
@@ -117,7 +116,7 @@ protected:
         StringGrid* grid = Grid();
         const QRect cell = grid->visualRect(grid->model()->index(row, 1));
         ASSERT_TRUE(grid->viewport()->rect().contains(cell.center())) << "row " << row << " is on screen";
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        MouseDoubleClick(grid->viewport(), Qt::LeftButton, cell.center());
     }
 
     // The top row a search puts row k at: as high as the last page of rows allows.

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QTest>
+#include <ostream>
+#include <string>
 #include <typeinfo>
 
 namespace {
@@ -73,6 +75,10 @@ struct MenuCase {
     int list;
     int count;
 };
+
+void PrintTo(const MenuCase& c, std::ostream* out) {
+    *out << c.name << ": " << std::to_string(c.count) << " items of list " << std::to_string(c.list);
+}
 
 const MenuCase MenuCases[] = {
     {"Category0", 1, 9, 6},   {"Category1", 2, 10, 21}, {"Category2", 3, 11, 7},
@@ -180,6 +186,10 @@ struct AuxCase {
     const char* opener;
     int mvolSlots;
 };
+
+void PrintTo(const AuxCase& c, std::ostream* out) {
+    *out << c.opener << ": " << std::to_string(c.mvolSlots) << " densities";
+}
 
 class AuxiliaryQuantities : public MainMenus, public testing::WithParamInterface<AuxCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,10 @@ struct ReadCase {
     std::int32_t digits;
     bool hints;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The starting values are those the start-up holds before it reads the file: French chosen
 // from the files present, 4 digits, hints off.

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <ostream>
 #include <sys/stat.h>
 
 namespace {
@@ -25,6 +26,10 @@ struct StartCase {
     bool hints;
     Bytes afterClose;
 };
+
+void PrintTo(const StartCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const StartCase StartCases[] = {
     {"BothFilesNoSettingsIsFrench", true, true, std::nullopt, 'F', false, {0x46, 0x04, 0, 0, 0, 0x00}},
@@ -209,6 +214,10 @@ struct BadFileCase {
     const char* reasonPart;
 };
 
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+    *out << c.name << ": the start-up refuses it with \"" << c.reasonPart << "\"";
+}
+
 const BadFileCase BadFiles[] = {
     {"CutShort", Truncated(FixtureLanguage('F'), FixtureLanguage('F').size() / 2), "cut short"},
     {"CutInsideTheFirstCount", Truncated(FixtureLanguage('F'), 3), "cut short"},
@@ -288,6 +297,10 @@ struct NoFileCase {
     const char* name;
     void (*make)(const std::string& path);
 };
+
+void PrintTo(const NoFileCase& c, std::ostream* out) {
+    *out << c.name << " in place of the French file";
+}
 
 const NoFileCase NoFiles[] = {
     {"Directory", [](const std::string& path) { std::filesystem::create_directory(path); }},

@@ -1,4 +1,4 @@
-#include "../pdf_tools.h"
+#include "pdf_tools.h"
 #include "report/preview/pdf_export.h"
 #include "report/preview/preview_window.h"
 #include "report/qt_font_metrics.h"

@@ -1,5 +1,6 @@
 #include "base/errors.h"
 #include "file_limit.h"
+#include "mouse_clicks.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "real_language.h"
@@ -102,8 +103,7 @@ protected:
         for (int row = 0; row < grid->FileCount(); ++row) {
             if (grid->FileName(row) == file) {
                 const QPoint centre = grid->visualRect(grid->model()->index(row, 0)).center();
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
-                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+                MouseDoubleClick(grid->viewport(), Qt::LeftButton, centre);
                 return;
             }
         }
@@ -294,7 +294,7 @@ TEST_F(ResultSheet, ADoubleClickWithoutAFileLeavesTheName) {
     Click("FileRadio");
     Type("FileNameEdit", "mine");
     auto* grid = Find<FileGrid>("FileList");
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    MouseDoubleClick(grid->viewport(), Qt::LeftButton, QPoint(20, 20));
     EXPECT_EQ(Find<Edit>("FileNameEdit")->Text(), "mine");
 }
 

@@ -1,5 +1,7 @@
 #include "file_limit.h"
 #include "images/program_images.h"
+#include "modal_safety.h"
+#include "mouse_clicks.h"
 #include "pdf_tools.h"
 #include "quantities/text_store.h"
 #include "real_language.h"
@@ -100,8 +102,7 @@ protected:
         QTest::mouseClick(window->FileList->viewport(), Qt::LeftButton, {}, RowCentre(name));
     }
     void DoubleClickFile(const std::string& name) {
-        ClickFile(name);
-        QTest::mouseDClick(window->FileList->viewport(), Qt::LeftButton, {}, RowCentre(name));
+        MouseDoubleClick(window->FileList->viewport(), Qt::LeftButton, RowCentre(name));
     }
     void TypeName(const std::string& text) {
         window->NameEdit->selectAll();
@@ -679,6 +680,7 @@ TEST_F(ManagerTest, TheBuildsWaitCursorIsGoneWhenTheUserIsAskedOrTheBuildFails) 
 class ManagerTexts : public RealLanguageTest {
 protected:
     void SetUp() override {
+        RegisterStockImages();
         RealLanguageTest::SetUp();
         SetProgramDir(dir.PathWithSeparator());
     }
@@ -743,7 +745,6 @@ TEST_P(ManagerTexts, TakesItsCaptionsAndHintsFromListsNineteenAndTwenty) {
     window.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, ManagerTexts, testing::ValuesIn(Languages),
-                         [](const auto& info) { return std::string(info.param.name); });
+VK_BOTH_LANGUAGES(ManagerTexts);
 
 } // namespace

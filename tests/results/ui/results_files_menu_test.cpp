@@ -1,3 +1,5 @@
+#include "modal_safety.h"
+#include "mouse_clicks.h"
 #include "program_fixture.h"
 #include "real_language.h"
 #include "report/preview/preview_window.h"
@@ -48,8 +50,7 @@ TEST_F(ProgramTest, FileResultsFilesOpensTheManagerOverTheProgramDirectory) {
         }
         FileGrid* list = F_Fichiers->FileList;
         const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+        MouseDoubleClick(list->viewport(), Qt::LeftButton, row);
         QTimer::singleShot(0, [&seen] {
             if (F_Visu == nullptr) {
                 return;

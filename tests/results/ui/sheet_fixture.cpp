@@ -1,5 +1,6 @@
 #include "sheet_fixture.h"
 
+#include "fixture_language.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "results/ui/result_sheet.h"
@@ -10,9 +11,8 @@
 
 namespace {
 
-// The records of quantity q's block: symbol, factor, SI-status code, name and, where the quantity
-// has them, the kind.
-std::vector<std::vector<std::string>> UnitRecords(int q) {
+// The units of quantity q; the other quantities have none.
+std::vector<FixtureUnit> SheetUnits(int q) {
     if (q == Length) {
         return {{"m", "1", "1", "metre"}, {"mm", "0.001", "1", "millimetre"}};
     }
@@ -55,18 +55,19 @@ std::vector<std::vector<std::string>> UnitRecords(int q) {
     return {};
 }
 
-std::vector<std::vector<std::string>> Items(int list, int count) {
-    std::vector<std::vector<std::string>> records;
-    for (int i = 0; i < count; ++i) {
-        records.push_back({SheetText(list, i)});
+// The fixture language with the units above, quantity 0 of category 0 named "Length".
+FixtureLanguageFile SheetFixture() {
+    FixtureLanguageFile file{.texts = {{{QuantityNamesFirstList, 0}, "Length"}}};
+    for (int q = 0; q < QuantityTotal; ++q) {
+        file.units[q] = SheetUnits(q);
     }
-    return records;
+    return file;
 }
 
 } // namespace
 
 std::string SheetText(int list, int item) {
-    return std::to_string(list) + "/" + std::to_string(item);
+    return FixtureLanguageFile{}.Text(list, item);
 }
 
 const Bytes LengthRecordFile = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00,
@@ -78,43 +79,12 @@ Bytes LengthRecordBytes() {
     return Bytes(LengthRecordFile.begin() + 4, LengthRecordFile.end());
 }
 
-std::vector<std::uint8_t> SheetLanguage() {
-    LangBytes bytes;
-    bytes.EmptyBlocks(QuantityNamesFirstList);
-    for (int c = 0; c < CategoryCount; ++c) {
-        std::vector<std::vector<std::string>> names = Items(QuantityNamesFirstList + c, QuantityCount(c));
-        if (c == 0) {
-            names[0] = {"Length"};
-        }
-        bytes.Block(names);
-    }
-    bytes.Block(Items(CalculatorTextsList, 26))
-        .Block(Items(CalculatorHintsList, 11))
-        .Block(Items(ResultSheetTextsList, ResultSheetTextCount))
-        .Block(Items(ResultSheetHintsList, 6))
-        .EmptyBlocks(GasConditionsList - ResultSheetHintsList - 1);
-    std::vector<std::vector<std::string>> conditions;
-    for (int i = 0; i < 6; ++i) {
-        conditions.push_back({SheetText(GasConditionsList, i), SheetText(GasCaseTextsList, i)});
-    }
-    bytes.Block(conditions);
-    for (int q = 0; q < QuantityTotal; ++q) {
-        bytes.Block(UnitRecords(q));
-    }
-    return bytes.EmptyBlocks(LanguageBlockCount - QuantityBlockBase - QuantityTotal).Bytes();
-}
-
-void SheetTest::SetUpTestSuite() {
-    CreateTextLists();
-}
-
 void SheetTest::TearDownTestSuite() {
     FreeTextLists();
 }
 
 void SheetTest::SetUp() {
-    ClearTextLists();
-    ASSERT_TRUE(LoadLanguageBytes(SheetLanguage()));
+    LoadFixtureLanguage(SheetFixture());
     SetProgramDir(dir.PathWithSeparator());
     ResultsFileName.clear();
 }

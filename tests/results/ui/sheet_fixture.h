@@ -13,7 +13,7 @@ using Bytes = std::vector<std::uint8_t>;
 // Menu positions of the quantities the fixture gives units.
 inline constexpr int Length = QuantityOfClass("TUnitLong");
 
-// Item i of the fixture's lists 15 to 18 reads "<list>/<i>".
+// Item i of the fixture's lists reads "<list>/<i>".
 std::string SheetText(int list, int item);
 
 // The record the sheet appends for 5 m -> mm with the comment "c": the 47 bytes of a file that
@@ -22,16 +22,10 @@ extern const Bytes LengthRecordFile;
 // The bytes of that record without the count before it.
 Bytes LengthRecordBytes();
 
-// A language file with the texts the calculator and the sheet read, the quantity names (quantity
-// 0 of category 0 is "Length"), and units for length (m, mm), the three quantities with kinds and
-// their auxiliary quantities. Nothing of the real language files.
-std::vector<std::uint8_t> SheetLanguage();
-
 // The program directory is a fresh empty directory, the fixture language is loaded, the seams
 // record and no quantity object exists.
 class SheetTest : public testing::Test {
 protected:
-    static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;

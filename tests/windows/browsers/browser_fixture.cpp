@@ -1,22 +1,9 @@
 #include "browser_fixture.h"
 
+#include "mouse_clicks.h"
 #include "quantities/unite.h"
-#include "toolkit/program_dir.h"
 #include "toolkit/widgets.h"
 #include "windows/resident_windows.h"
-
-#include <cstring>
-
-void RealLanguage::Load(const char* fileName) {
-    ClearTextLists();
-    LanguageFilePath = ExecutableDir() + fileName;
-    ASSERT_TRUE(LoadLanguageFile()) << LanguageFilePath;
-    ASSERT_GT(TextCount(0), 0) << LanguageFilePath << " is missing or empty";
-}
-
-const char* RealLanguage::OtherLanguage() const {
-    return std::strcmp(GetParam(), "TolvTextE") == 0 ? "TolvTextF" : "TolvTextE";
-}
 
 namespace {
 
@@ -71,7 +58,7 @@ void ClickListRow(ListBox* list, int row, bool doubleClick) {
     list->scrollToItem(list->item(row));
     const QPoint centre = list->visualItemRect(list->item(row)).center();
     if (doubleClick) {
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+        MouseDoubleClick(list->viewport(), Qt::LeftButton, centre);
     } else {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     }

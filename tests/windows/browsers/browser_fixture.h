@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quantities/text_store.h"
+#include "real_language.h"
 #include "toolkit/seams.h"
 
 #include <QLabel>
@@ -19,26 +20,11 @@ struct BrowserWindows {
     BrowserWindows& operator=(const BrowserWindows&) = delete;
 };
 
-// The real language files, as the build writes them beside the tests; each test runs once with
-// the English and once with the French file.
-class RealLanguage : public testing::TestWithParam<const char*> {
+// A browser test on each real language file, the seams recorded.
+class RealLanguage : public RealLanguageTest {
 protected:
-    static void SetUpTestSuite() { CreateTextLists(); }
-    static void TearDownTestSuite() { FreeTextLists(); }
-
-    void SetUp() override { Load(GetParam()); }
-    // Empties the store and fills it from fileName, beside the test.
-    static void Load(const char* fileName);
-    // The file of the other language.
-    const char* OtherLanguage() const;
-
     SeamRecorder seams;
 };
-
-// Names the instantiation after the file: TolvTextE, TolvTextF.
-#define VK_BOTH_LANGUAGES(Suite)                                                                             \
-    INSTANTIATE_TEST_SUITE_P(BothLanguages, Suite, testing::Values("TolvTextE", "TolvTextF"),                \
-                             [](const auto& info) { return std::string(info.param); })
 
 // The child named `name` of window; the test fails when there is none.
 template <class W = QWidget>

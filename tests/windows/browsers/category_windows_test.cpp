@@ -87,7 +87,7 @@ TEST_P(CategoryWindows, EmptyQuantityLineOpensNothing) {
 
 TEST_P(CategoryWindows, LanguageSwitchReappliesTheCategoryNamesNotTheTitleBar) {
     const std::string title = F_Categories->Title();
-    Load(OtherLanguage());
+    LoadOtherLanguage();
     F_Categories->LoadTexts();
     EXPECT_EQ(F_Categories->Title(), title);
     EXPECT_EQ(LabelText(F_Categories, "TitleLabel"), TextItem(22, 2));

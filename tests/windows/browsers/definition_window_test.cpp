@@ -76,7 +76,7 @@ TEST_P(DefinitionWindow, TitleBarKeepsTheLanguageOfConstructionTheLinesFollowThe
     const std::string title = TextItem(253, 2);
     EXPECT_EQ(F_Definition->objectName(), "F_Definiton");
     EXPECT_EQ(F_Definition->Title(), title);
-    Load(OtherLanguage());
+    LoadOtherLanguage();
     ShowPair(F_Definition, 1, 1);
     EXPECT_EQ(F_Definition->Title(), title);
     EXPECT_EQ(LabelText(F_Definition, "TitleLabel"), TextItem(255, 5));
@@ -108,7 +108,7 @@ TEST_P(DefinitionWindow, ModalWindowIsFreedAndTheResidentOneTakesItsPair) {
     QPointer<TF_Definition> resident = F_Definition;
     ShowPair(resident, 0, 0);
     ClickOn(Child(resident, "ExitButton"));
-    Load(OtherLanguage());
+    LoadOtherLanguage();
     QPointer<TF_Definition> modal;
     bool ran = false;
     QTimer::singleShot(0, [&] {

@@ -20,13 +20,13 @@
 
 namespace {
 
-class ProgramBrowsers : public testing::TestWithParam<const char*> {
+class ProgramBrowsers : public testing::TestWithParam<Language> {
 protected:
     void SetUp() override {
         for (const char* file : {"TolvTextE", "TolvTextF"}) {
             std::filesystem::copy_file(ExecutableDir() + file, dir.File(file));
         }
-        english = std::strcmp(GetParam(), "TolvTextE") == 0;
+        english = std::strcmp(GetParam().fileName, English.fileName) == 0;
         WriteBytes(dir.File("velkoran.dat"), {static_cast<std::uint8_t>(english ? 'E' : 'F'), 4, 0, 0, 0, 0});
         PreselectedUnit = 0;
         window = std::make_unique<TF_Velkoran>(dir.PathWithSeparator());

@@ -1,5 +1,5 @@
 #include "browser_fixture.h"
-#include "synthetic_language.h"
+#include "fixture_language.h"
 #include "toolkit/scroll_bar.h"
 #include "windows/browsers/category_window.h"
 #include "windows/browsers/quantity_units_window.h"
@@ -55,15 +55,14 @@ constexpr Place SolidVolume{3, 0, 3}, PlaneAngle{4, 0, 4}, Time{8, 1, 2}, Volume
 
 class QuantityUnits : public testing::Test {
 protected:
-    static void SetUpTestSuite() { CreateTextLists(); }
     static void TearDownTestSuite() { FreeTextLists(); }
     void SetUp() override {
-        LoadSynthetic({{SolidVolume.menu, NumberedUnits(4)},
-                       {PlaneAngle.menu, NumberedUnits(10)},
-                       {Time.menu, NumberedUnits(20)},
-                       {VolumeFlow.menu, NumberedUnits(21)},
-                       {Energy.menu, NumberedUnits(30)},
-                       {Length.menu, NumberedUnits(40)}});
+        LoadFixtureLanguage({.units = {{SolidVolume.menu, NumberedUnits(4)},
+                                       {PlaneAngle.menu, NumberedUnits(10)},
+                                       {Time.menu, NumberedUnits(20)},
+                                       {VolumeFlow.menu, NumberedUnits(21)},
+                                       {Energy.menu, NumberedUnits(30)},
+                                       {Length.menu, NumberedUnits(40)}}});
         windows.emplace();
     }
     std::optional<BrowserWindows> windows;
@@ -124,9 +123,10 @@ TEST_F(QuantityUnits, EmptyRowOpensNothing) {
 // A language file cut inside a unit's record, after its symbol: the symbol has no name, so its
 // row stays blank and a click on it opens nothing.
 TEST_F(QuantityUnits, AUnitCutShortOfItsNameLeavesABlankRowThatOpensNothing) {
-    std::vector<SyntheticUnit> units = NumberedUnits(4);
+    std::vector<FixtureUnit> units = NumberedUnits(4);
     units[3].symbol = "symbol without a name";
-    std::vector<std::uint8_t> bytes = SyntheticLanguage({{PlaneAngle.menu, units}});
+    std::vector<std::uint8_t> bytes =
+        FixtureLanguageFile{.units = {{PlaneAngle.menu, units}}, .onlyGivenUnits = true}.Bytes();
     const std::string marker = units[3].symbol;
     const auto cut = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
     ASSERT_NE(cut, bytes.end());

@@ -1,6 +1,6 @@
 #include "base/errors.h"
 #include "browser_fixture.h"
-#include "synthetic_language.h"
+#include "fixture_language.h"
 #include "toolkit/widgets.h"
 #include "windows/browsers/category_window.h"
 #include "windows/browsers/definition_window.h"
@@ -125,7 +125,7 @@ TEST_P(UnitDetails, BaseUnitMarkerOnlyForUnitZeroOfTheBaseQuantities) {
 TEST_P(UnitDetails, WindowTitleAndCaptionsKeepTheStartUpLanguage) {
     const std::string title = TextItem(23, 0);
     const std::string captions[] = {TextItem(23, 1), TextItem(23, 2), TextItem(23, 3), TextItem(23, 4)};
-    Load(OtherLanguage());
+    LoadOtherLanguage();
     Open(1, 8, 6);
     EXPECT_EQ(F_Unite->Title(), title);
     const char* names[] = {"SymbolCaption", "ValueCaption", "QuantityCaption", "CategoryCaption"};
@@ -199,15 +199,14 @@ VK_BOTH_LANGUAGES(UnitDetails);
 
 class SyntheticUnitDetails : public testing::Test {
 protected:
-    static void SetUpTestSuite() { CreateTextLists(); }
     static void TearDownTestSuite() { FreeTextLists(); }
     void SetUp() override {
-        LoadSynthetic({{0,
-                        {{"m", "1", "1", "metre"},
-                         {"X", "1234.5678", "0", "ex"},
-                         {"Y", "abc", "6", "why"},
-                         {"Z", "1", "7", "seven"},
-                         {"B", "1", "x", "bad code"}}}});
+        LoadFixtureLanguage({.units = {{0,
+                                        {{"m", "1", "1", "metre"},
+                                         {"X", "1234.5678", "0", "ex"},
+                                         {"Y", "abc", "6", "why"},
+                                         {"Z", "1", "7", "seven"},
+                                         {"B", "1", "x", "bad code"}}}}});
         windows.emplace();
     }
     std::optional<BrowserWindows> windows;

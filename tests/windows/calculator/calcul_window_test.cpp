@@ -1,6 +1,7 @@
+#include "fixture_language.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
-#include "temp_dir.h"
+#include "real_language.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,12 +27,7 @@ constexpr int Length = QuantityOfClass("TUnitLong"), Volume = QuantityOfClass("T
               Pressure = PressureQuantity, LiquidFlow = LiquidFlowQuantity, GasFlow = GasFlowQuantity,
               Density = DensityQuantity, Viscosity = ViscosityQuantity;
 
-struct Unit {
-    std::string symbol, factor, status, name;
-    std::string kind = "";
-};
-
-std::vector<Unit> Units(int q) {
+std::vector<FixtureUnit> Units(int q) {
     switch (q) {
     case Length:
         return {{"m", "1", "1", "metre"}, {"km", "1000", "0", "kilometre"}, {"ft", "0.3048", "6", "foot"}};
@@ -64,7 +61,7 @@ std::vector<Unit> Units(int q) {
                 {"cP", "0.001", "4", "centipoise", "1"}};
     case Volume:
     case Mass: {
-        std::vector<Unit> units;
+        std::vector<FixtureUnit> units;
         int count = q == Volume ? 10 : 40;
         for (int i = 0; i < count; ++i) {
             std::string s = "u" + std::to_string(i);
@@ -77,43 +74,13 @@ std::vector<Unit> Units(int q) {
     }
 }
 
-// A language file with the calculator's texts, the gas conditions and the units above; the
-// tag tells two languages apart.
-std::vector<std::uint8_t> FixtureLanguage(const std::string& tag) {
-    LangBytes bytes;
-    bytes.EmptyBlocks(CalculatorTextsList);
-    std::vector<std::vector<std::string>> calculator, hints, conditions;
-    for (int i = 0; i < 26; ++i) {
-        calculator.push_back({tag + "15/" + std::to_string(i)});
-    }
-    for (int i = 0; i < 11; ++i) {
-        hints.push_back({tag + "16/" + std::to_string(i)});
-    }
-    for (int i = 0; i < 6; ++i) {
-        conditions.push_back({tag + "24/" + std::to_string(i), tag + "25/" + std::to_string(i)});
-    }
-    bytes.Block(calculator)
-        .Block(hints)
-        .EmptyBlocks(GasConditionsList - CalculatorHintsList - 1)
-        .Block(conditions);
-    for (int q = 0; q < QuantityTotal; ++q) {
-        std::vector<std::vector<std::string>> records;
-        for (const Unit& u : Units(q)) {
-            std::vector<std::string> record{u.symbol, u.factor, u.status, u.name};
-            if (QuantityAt(q).kindsList != NoKindsList) {
-                record.push_back(u.kind);
-            }
-            records.push_back(record);
-        }
-        bytes.Block(records);
-    }
-    bytes.EmptyBlocks(LanguageBlockCount - QuantityBlockBase - QuantityTotal);
-    return bytes.Bytes();
-}
-
+// The fixture language with the units above and no others; the tag tells two languages apart.
 void LoadFixture(const std::string& tag) {
-    ClearTextLists();
-    ASSERT_TRUE(LoadLanguageBytes(FixtureLanguage(tag)));
+    FixtureLanguageFile file{.tag = tag};
+    for (int q = 0; q < QuantityTotal; ++q) {
+        file.units[q] = Units(q);
+    }
+    LoadFixtureLanguage(file);
 }
 
 template <class W>
@@ -266,6 +233,10 @@ struct Script {
     std::string result;
     bool printable;
 };
+
+void PrintTo(const Script& c, std::ostream* out) {
+    *out << c.name << ": " << std::to_string(c.steps.size()) << " steps, then \"" << c.result << "\" shown";
+}
 
 using enum Op;
 
@@ -978,12 +949,10 @@ TEST_F(Calculator, GasFlowReadsTheCalculatorsConditionAndBox) {
 
 // ---- The real language files, as the program loads them.
 
-class RealLanguage : public Calculator, public testing::WithParamInterface<const char*> {
+class RealLanguage : public Calculator, public testing::WithParamInterface<Language> {
 protected:
     void SetUp() override {
-        ClearTextLists();
-        LanguageFilePath = ExecutableDir() + GetParam();
-        ASSERT_TRUE(LoadLanguageFile());
+        LoadRealLanguage(GetParam());
         PreselectedUnit = 0;
         CreateCalculator();
     }
@@ -1030,7 +999,6 @@ TEST_P(RealLanguage, EveryListOfFewerThan25UnitsShowsEveryRowWhole) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, RealLanguage, testing::Values("TolvTextE", "TolvTextF"),
-                         [](const auto& info) { return std::string(info.param); });
+VK_BOTH_LANGUAGES(RealLanguage);
 
 } // namespace

@@ -1,10 +1,11 @@
+#include "fixture_language.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
-#include "temp_dir.h"
 #include "windows/calculator/gas_layouts.h"
 
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -27,15 +28,11 @@ std::set<AuxInput> Used(const AuxInputs& needs) {
 class InputLayouts : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        LangBytes bytes;
-        bytes.EmptyBlocks(QuantityBlockBase + GasFlowQuantity);
-        std::vector<std::vector<std::string>> units;
+        std::vector<FixtureUnit> units;
         for (int kind = 1; kind <= 4; ++kind) {
             units.push_back({"u", "1", "1", "unit " + std::to_string(kind), std::to_string(kind)});
         }
-        bytes.Block(units).EmptyBlocks(LanguageBlockCount - QuantityBlockBase - GasFlowQuantity - 1);
-        CreateTextLists();
-        ASSERT_TRUE(LoadLanguageBytes(bytes.Bytes()));
+        LoadQuantities({{GasFlowQuantity, units}});
     }
     static void TearDownTestSuite() { FreeTextLists(); }
 };

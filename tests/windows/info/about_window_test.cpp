@@ -1,3 +1,5 @@
+#include "images/program_images.h"
+#include "modal_safety.h"
 #include "quantities/text_store.h"
 #include "real_language.h"
 #include "temp_dir.h"
@@ -29,6 +31,7 @@ W* Find(const QWidget* window, const char* name) {
 class AboutBox : public RealLanguageTest {
 protected:
     void SetUp() override {
+        RegisterStockImages();
         RealLanguageTest::SetUp();
         SetProgramDir(BuiltProgramDir());
     }
@@ -159,7 +162,6 @@ TEST_P(AboutBox, CloseButtonReturnsAndFreesTheBox) {
     EXPECT_EQ(Form::RunningModalForm(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, AboutBox, testing::ValuesIn(Languages),
-                         [](const testing::TestParamInfo<Language>& info) { return info.param.name; });
+VK_BOTH_LANGUAGES(AboutBox);
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "base/errors.h"
+#include "images/program_images.h"
+#include "modal_safety.h"
 #include "quantities/text_store.h"
 #include "real_language.h"
 #include "toolkit/widgets.h"
@@ -86,6 +88,7 @@ public:
 class HelpWindows : public RealLanguageTest {
 protected:
     void SetUp() override {
+        RegisterStockImages();
         RealLanguageTest::SetUp();
         index_.emplace();
     }
@@ -184,8 +187,7 @@ TEST_P(HelpWindows, TopicBeyondTheIndexRaisesTheListIndexErrorAndShowsNothing) {
     EXPECT_EQ(F_PageAide, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, HelpWindows, testing::ValuesIn(Languages),
-                         [](const testing::TestParamInfo<Language>& info) { return info.param.name; });
+VK_BOTH_LANGUAGES(HelpWindows);
 
 TEST(HelpLanguageSwitch, IndexTakesTheNewTopicsButKeepsItsWindowTitle) {
     LoadRealLanguage(French);

@@ -27,13 +27,9 @@ W* Child(QWidget* parent, const std::string& name) {
     return w;
 }
 
-class ReferenceTables : public RealLanguageTest, public testing::WithParamInterface<const char*> {
+class ReferenceTables : public RealLanguageTest {
 protected:
-    static void SetUpTestSuite() {
-        RealLanguageTest::SetUpTestSuite();
-        RegisterStockImages();
-    }
-    const char* LanguageFile() const override { return GetParam(); }
+    static void SetUpTestSuite() { RegisterStockImages(); }
 
     void ExpectSideRowsFrom(const TF_Constantes& w, int first) {
         for (int r = 0; r < 22; ++r) {
@@ -206,7 +202,6 @@ TEST_P(ReferenceTables, EachOnDemandWindowIsShownModallyAndFreedWhenItsCloseButt
     EXPECT_TRUE(seams.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, ReferenceTables, testing::Values("TolvTextE", "TolvTextF"),
-                         [](const auto& info) { return std::string(info.param); });
+VK_BOTH_LANGUAGES(ReferenceTables);
 
 } // namespace

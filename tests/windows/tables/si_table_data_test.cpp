@@ -1,6 +1,7 @@
 #include "windows/tables/si_table_data.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,10 @@ struct NavigationCase {
     SITable table;
     std::array<SITable, 5> targets;
 };
+
+void PrintTo(const NavigationCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const NavigationCase NavigationCases[] = {
     {"BaseLeadsToTheOtherFive", B, {D, S, U, A, N}},  {"DerivedSkipsItself", D, {B, S, U, A, N}},

@@ -1,9 +1,9 @@
 #include "base/errors.h"
+#include "fixture_language.h"
 #include "images/program_images.h"
 #include "quantities/text_store.h"
 #include "real_language.h"
 #include "scroll_clicks.h"
-#include "temp_dir.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
@@ -21,6 +21,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -48,6 +49,10 @@ struct TableCase {
     const char* closeImage;
     std::array<const char*, 5> targets;
 };
+
+void PrintTo(const TableCase& c, std::ostream* out) {
+    *out << c.name << " table (" << c.component << ")";
+}
 
 // clang-format off
 const TableCase TableCases[] = {
@@ -112,14 +117,11 @@ TEST(SITableResidents, TheStartUpMakesTheSixInTableOrder) {
                                                     "F_SIAssocie", "F_NonSI"}));
 }
 
-class SITableWindows : public RealLanguageTest {
+class SITableWindows : public RealLanguageFixture {
 protected:
-    static void SetUpTestSuite() {
-        RealLanguageTest::SetUpTestSuite();
-        RegisterStockImages();
-    }
+    static void SetUpTestSuite() { RegisterStockImages(); }
     void SetUp() override {
-        RealLanguageTest::SetUp();
+        RealLanguageFixture::SetUp();
         for (const ResidentWindow* window : SITableResidents()) {
             window->Create();
         }
@@ -134,9 +136,9 @@ protected:
 };
 
 class EachSITable : public SITableWindows,
-                    public testing::WithParamInterface<std::tuple<const char*, TableCase>> {
+                    public testing::WithParamInterface<std::tuple<Language, TableCase>> {
 protected:
-    const char* LanguageFile() const override { return std::get<0>(GetParam()); }
+    const Language& TestLanguage() const override { return std::get<0>(GetParam()); }
     const TableCase& Case() const { return std::get<1>(GetParam()); }
     TF_SITable* Window() const { return SITableWindow(Case().table); }
     std::string Text(int list, int item) const { return TextItem(list, item); }
@@ -278,19 +280,17 @@ TEST_P(EachSITable, LanguageSwitchChangesTheTextsButNotTheWindowTitleOrHeaders) 
     ExpectRowsFrom(1);
 }
 
-const char* const LanguageFiles[] = {"TolvTextE", "TolvTextF"};
-
 INSTANTIATE_TEST_SUITE_P(BothLanguages, EachSITable,
-                         testing::Combine(testing::ValuesIn(LanguageFiles), testing::ValuesIn(TableCases)),
+                         testing::Combine(testing::ValuesIn(Languages), testing::ValuesIn(TableCases)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + std::get<1>(info.param).name;
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
 
 // ---- The derived table's scrolling and the base table's definition buttons.
 
-class SITableDetails : public SITableWindows, public testing::WithParamInterface<const char*> {
+class SITableDetails : public SITableWindows, public testing::WithParamInterface<Language> {
 protected:
-    const char* LanguageFile() const override { return GetParam(); }
+    const Language& TestLanguage() const override { return GetParam(); }
 
     void ExpectDerivedRowsFrom(int first) {
         for (int r = 0; r < 17; ++r) {
@@ -469,8 +469,7 @@ TEST_P(SITableDetails, ClickingADefinitionButtonTwiceOpensTwoSuccessiveModalWind
     FreeDefinitionWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, SITableDetails, testing::ValuesIn(LanguageFiles),
-                         [](const auto& info) { return std::string(info.param); });
+VK_BOTH_LANGUAGES(SITableDetails);
 
 // ---- A cell whose text takes a glyph from a fallback font.
 
@@ -521,14 +520,8 @@ TEST(TableLabels, ATextWithAFallbackGlyphStandsOnTheLineOfItsNeighbours) {
 // ---- A language file whose table lists fall short.
 
 TEST(SITableFailure, AShortColumnListFailsTheConstructionWithTheIndexError) {
-    CreateTextLists();
-    LangBytes bytes;
-    bytes.EmptyBlocks(84);
-    bytes.Block({{"title"}, {"subtitle"}, {"close"}, {"n0"}, {"n1"}, {"n2"}, {"n3"}, {"n4"}});
-    std::vector<std::vector<std::string>> rows(12, {"a", "b", "c"});
-    bytes.Block(rows);
-    bytes.EmptyBlocks(112 - 86);
-    ASSERT_TRUE(LoadLanguageBytes(bytes.Bytes()));
+    LoadFixtureLanguage({.listSizes = {{SIDerivedTextsList + 1, 12}}});
+    ASSERT_FALSE(HasFatalFailure());
     try {
         TF_SIDerive derived;
         ADD_FAILURE() << "built with 11 rows";

@@ -1,7 +1,6 @@
-#include "../program_fixture.h"
+#include "program_fixture.h"
 #include "quantities/text_store.h"
 #include "scroll_clicks.h"
-#include "toolkit/program_dir.h"
 #include "toolkit/widgets.h"
 #include "windows/tables/constantes_window.h"
 #include "windows/tables/multiples_window.h"
@@ -11,7 +10,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <filesystem>
 #include <functional>
 
 namespace {
@@ -22,8 +20,8 @@ constexpr int TablesEntry = 7;
 class TablesMenu : public ProgramTest, public testing::WithParamInterface<char> {
 protected:
     void SetUp() override {
-        for (const char* file : {"TolvTextF", "TolvTextE"}) {
-            std::filesystem::copy_file(ExecutableDir() + file, dir.File(file));
+        for (const Language& language : Languages) {
+            PutRealLanguage(language);
         }
         Start();
         ASSERT_TRUE(window->StartedOk());

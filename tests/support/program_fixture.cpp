@@ -1,7 +1,6 @@
 #include "program_fixture.h"
 
 #include "quantities/unite.h"
-#include "toolkit/program_dir.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/resident_windows.h"
 
@@ -87,9 +86,13 @@ void ProgramTest::StartWithBothLanguages() {
     ASSERT_TRUE(window->StartedOk());
 }
 
+void ProgramTest::PutRealLanguage(const Language& language) {
+    std::filesystem::copy_file(BuiltProgramDir() + language.fileName, dir.File(language.fileName));
+}
+
 void ProgramTest::StartWithRealLanguages(char letter) {
-    for (const char* file : {"TolvTextF", "TolvTextE"}) {
-        std::filesystem::copy_file(ExecutableDir() + file, dir.File(file));
+    for (const Language& language : Languages) {
+        PutRealLanguage(language);
     }
     PutSettings({static_cast<std::uint8_t>(letter), 0x04, 0, 0, 0, 0x00});
     Start();

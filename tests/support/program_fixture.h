@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fixture_language.h"
+#include "real_language.h"
 #include "temp_dir.h"
 #include "toolkit/seams.h"
 #include "windows/velkoran_window.h"
@@ -33,6 +34,8 @@ protected:
     void PutLanguage(char letter) {
         WriteBytes(dir.File(letter == 'E' ? "TolvTextE" : "TolvTextF"), FixtureLanguage(letter));
     }
+    // The program's own file of language, as the build writes it, in the program directory.
+    void PutRealLanguage(const Language& language);
     void PutSettings(const Bytes& bytes) { WriteBytes(dir.File("velkoran.dat"), bytes); }
     std::optional<Bytes> Settings() const;
 
