@@ -3,10 +3,17 @@
 #include "toolkit/form.h"
 #include "toolkit/widgets.h"
 
+#include <QEvent>
+#include <QPointer>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 void PlaceTableWindow(Form* window, const Bounds& b, const std::string& title) {
     window->SetTitle(title);
@@ -60,37 +67,136 @@ int LineHeight(const QString& text, const QFont& font) {
 }
 
 // Laying a text out only to learn its height is most of the cost of filling the tables at start-up.
-// A text of plain ASCII takes the height of one line holding every printable ASCII character,
-// measured once per font: never less than its own, and the same whenever the font has them all.
-int AsciiLineHeight(const QFont& font) {
-    static std::unordered_map<QString, int> heights;
-    const QString key = font.key();
-    if (const auto it = heights.find(key); it != heights.end()) {
-        return it->second;
+// Only a character that comes from another font than the label's own can make the line taller:
+// a text of the font's own characters takes the height of one line of them, measured once per
+// font. Which other font draws a character does not depend on its neighbours, so a text with
+// others takes the height of a line of its own font's "x" and those characters, measured once
+// per font and set of them; the tables share few. Other scripts than Latin may be given another
+// primary font, so their characters count as others. A combining mark belongs to the character
+// before it: a text that has one is laid out whole.
+class FontLines {
+public:
+    explicit FontLines(const QFont& font) : font_(font), own_(QRawFont::fromFont(font)) {
+        QString all;
+        for (char16_t c = 0x20; c < 0x7F; ++c) {
+            all += QChar(c);
+        }
+        ownHeight_ = LineHeight(all, font);
     }
-    QString all;
-    for (char16_t c = 0x20; c < 0x7F; ++c) {
-        all += QChar(c);
+
+    const QFont& Font() const { return font_; }
+
+    int Height(const QString& text) {
+        if (text.isEmpty()) {
+            return LineHeight(text, font_);
+        }
+        std::u32string others;
+        for (const char32_t c : text.toUcs4()) {
+            const QChar::Script script = QChar::script(c);
+            if (script == QChar::Script_Inherited) {
+                return LineHeight(text, font_);
+            }
+            if (!Holds(c, script)) {
+                others += c;
+            }
+        }
+        if (others.empty()) {
+            return ownHeight_;
+        }
+        std::sort(others.begin(), others.end());
+        others.erase(std::unique(others.begin(), others.end()), others.end());
+        const auto known = withOthers_.find(others);
+        if (known != withOthers_.end()) {
+            return known->second;
+        }
+        const QString probe =
+            QChar('x') + QString::fromUcs4(others.data(), static_cast<qsizetype>(others.size()));
+        return withOthers_.emplace(others, LineHeight(probe, font_)).first->second;
     }
-    return heights.emplace(key, LineHeight(all, font)).first->second;
+
+private:
+    bool Holds(char32_t c, QChar::Script script) {
+        const auto known = held_.find(c);
+        if (known != held_.end()) {
+            return known->second;
+        }
+        const bool holds =
+            (script == QChar::Script_Common || script == QChar::Script_Latin) && own_.supportsCharacter(c);
+        held_.emplace(c, holds);
+        return holds;
+    }
+
+    QFont font_;
+    // The font's own face, without the fallbacks that QFontMetrics::inFontUcs4 also asks.
+    QRawFont own_;
+    int ownHeight_ = 0;
+    std::unordered_map<char32_t, bool> held_;
+    std::map<std::u32string, int> withOthers_;
+};
+
+int TableLineHeight(const QString& text, const QFont& font) {
+    static std::vector<FontLines> fonts;
+    auto lines =
+        std::find_if(fonts.begin(), fonts.end(), [&](const FontLines& f) { return f.Font() == font; });
+    if (lines == fonts.end()) {
+        lines = fonts.emplace(fonts.end(), font);
+    }
+    return lines->Height(text);
 }
 
-bool IsPlainAscii(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x7F;
-    });
+void FitHeight(Label* label) {
+    const int needed = TableLineHeight(label->text(), label->font());
+    if (needed > label->height()) {
+        label->resize(label->width(), needed);
+    }
 }
+
+// In a hidden window the heights wait for the window's showing, before its first paint: the
+// resident tables are built at start-up, and most are never shown.
+class HeightsAtShowing : public QObject {
+public:
+    static HeightsAtShowing* Of(QWidget* window) {
+        for (QObject* child : window->children()) {
+            if (auto* heights = dynamic_cast<HeightsAtShowing*>(child)) {
+                return heights;
+            }
+        }
+        return new HeightsAtShowing(window);
+    }
+
+    void Add(Label* label) {
+        if (std::find(pending_.begin(), pending_.end(), label) == pending_.end()) {
+            pending_.emplace_back(label);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Show) {
+            for (const QPointer<Label>& label : std::exchange(pending_, {})) {
+                if (label) {
+                    FitHeight(label);
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    explicit HeightsAtShowing(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    std::vector<QPointer<Label>> pending_;
+};
 
 } // namespace
 
 void SetTableText(Label* label, const std::string& text) {
     label->SetText(text);
-    const int needed = !text.empty() && IsPlainAscii(text)
-                           ? AsciiLineHeight(label->font())
-                           : LineHeight(QString::fromStdString(text), label->font());
-    if (needed > label->height()) {
-        label->resize(label->width(), needed);
+    QWidget* window = label->window();
+    if (window->isVisible()) {
+        FitHeight(label);
+    } else {
+        HeightsAtShowing::Of(window)->Add(label);
     }
 }
 

@@ -38,7 +38,8 @@ Bevel* MakeTableBevel(QWidget* parent, const std::string& name, const Bounds& b,
 Label* MakeTableLabel(QWidget* parent, const std::string& name, int x, int y, int w, bool centred = true);
 // Sets a table label's text and makes the label at least as tall as the line the text takes: a
 // character Liberation Sans lacks (a superscript 0 or minus) comes from another font whose taller
-// line one line of the label's own font would cut off.
+// line one line of the label's own font would cut off. In a hidden window the label is made tall
+// enough when the window is next shown.
 void SetTableText(Label* label, const std::string& text);
 // A vertical scroll bar standing inside bevel along its right edge, over its full height, for a
 // table showing `shown` of `total` rows: positions 0 to total - shown, the slider covering
