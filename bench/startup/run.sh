@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Start-up time of the program, from process start to its main window shown and first painted,
-# against a bare Qt program that shows one empty 1024 x 768 window. Both run alternately under a
-# virtual X display that this script starts; a Release build.
-#   bash bench/startup/run.sh [PAIRS]     (15 by default, at least 10)
+# against two bare Qt programs: one that shows an empty 1024 x 768 window, and one that shows a
+# window of that size with a menu bar of nine menus and a label, the least a first paint that
+# shows text pays. All three run in turn under a virtual X display that this script starts; a
+# Release build.
+#   bash bench/startup/run.sh [ROUNDS]    (15 by default, at least 10)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-pairs=${1:-15}
-if [ "$pairs" -lt 10 ]; then
-  echo "at least 10 pairs" >&2
+rounds=${1:-15}
+if [ "$rounds" -lt 10 ]; then
+  echo "at least 10 rounds" >&2
   exit 2
 fi
 
@@ -21,7 +23,7 @@ fi
 
 build=$root/build/release
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j4 --target velkoran bare_window startup_timer >/dev/null
+cmake --build "$build" -j4 --target velkoran bare_window text_window startup_timer >/dev/null
 
 number=70
 while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
@@ -37,6 +39,6 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-echo "Start-up to the first paint, $pairs pairs, display :$number"
-DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$build/bin/startup_timer" "$pairs" \
-  "$build/bin/bare_window" "$build/bin/velkoran"
+echo "Start-up to the first paint, $rounds rounds, display :$number"
+DISPLAY=":$number" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$build/bin/startup_timer" "$rounds" \
+  "$build/bin/bare_window" "$build/bin/text_window" "$build/bin/velkoran"

@@ -1,6 +1,8 @@
 // Times programs from their start to the "first-paint" line they write, alternating them in
-// pairs, and prints each one's median and their ratio to the first one's.
-//   startup_timer PAIRS BARE PROGRAM...
+// rounds, and prints each one's median and its ratio to each of the two floors: the median of
+// the ratios within a round, which a load that comes and goes disturbs less than the ratio of
+// the medians.
+//   startup_timer ROUNDS EMPTY TEXT PROGRAM...
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -80,14 +82,27 @@ double Median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+double PairedRatio(const std::vector<double>& times, const std::vector<double>& floor) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        ratios.push_back(times[i] / floor[i]);
+    }
+    return Median(ratios);
+}
+
+std::string Basename(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s PAIRS BARE PROGRAM...\n", argv[0]);
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s ROUNDS EMPTY TEXT PROGRAM...\n", argv[0]);
         return 2;
     }
-    const int pairs = std::atoi(argv[1]);
+    const int rounds = std::atoi(argv[1]);
     const std::vector<std::string> programs(argv + 2, argv + argc);
     std::vector<std::vector<double>> times(programs.size());
     setenv("VK_FIRST_PAINT_MARKER", "1", 1);
@@ -97,7 +112,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    for (int pair = 0; pair < pairs; ++pair) {
+    for (int round = 0; round < rounds; ++round) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
             const std::optional<double> ms = TimeOneStart(programs[p]);
             if (!ms) {
@@ -107,12 +122,14 @@ int main(int argc, char** argv) {
             usleep(100000);
         }
     }
-    const double bare = Median(times[0]);
+    std::printf("%-14s %9s %8s %8s   %-16s %-16s\n", "", "median ms", "min", "max", "x empty window",
+                "x text floor");
     for (std::size_t p = 0; p < programs.size(); ++p) {
         const std::vector<double>& t = times[p];
-        std::printf("%-40s median %7.1f ms  (min %6.1f, max %6.1f, %zu starts)  ratio %.2f\n",
-                    programs[p].c_str(), Median(t), *std::min_element(t.begin(), t.end()),
-                    *std::max_element(t.begin(), t.end()), t.size(), Median(t) / bare);
+        std::printf("%-14s %9.1f %8.1f %8.1f   %-16.2f %-16.2f\n", Basename(programs[p]).c_str(), Median(t),
+                    *std::min_element(t.begin(), t.end()), *std::max_element(t.begin(), t.end()),
+                    PairedRatio(t, times[0]), PairedRatio(t, times[1]));
     }
+    std::printf("%d rounds; a ratio is the median of the ratios within a round\n", rounds);
     return 0;
 }

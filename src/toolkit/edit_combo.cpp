@@ -72,10 +72,15 @@ void EditCombo::SetAutoCompletion(bool on) {
         setCompleter(nullptr);
         return;
     }
-    auto* completer = new QCompleter(model(), this);
+    // An editable combo already has a completer of Qt's on its own list: set that one up instead
+    // of building another, which costs as much as the rest of the combo.
+    QCompleter* completer = this->completer();
+    if (completer == nullptr) {
+        completer = new QCompleter(model(), this);
+        setCompleter(completer);
+    }
     completer->setCompletionMode(QCompleter::InlineCompletion);
     completer->setCaseSensitivity(Qt::CaseSensitive);
-    setCompleter(completer);
 }
 
 bool EditCombo::AutoCompletion() const {

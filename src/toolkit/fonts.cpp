@@ -25,6 +25,13 @@ std::optional<std::string> AliasOf(const std::string& key) {
     return found->second;
 }
 
+// Each widget asks for its font by descriptor, nearly all of them for the same few. A font made
+// once and copied also shares Qt's own data, which makes setting it on a widget cheaper.
+std::map<std::string, QFont, std::less<>>& MadeFonts() {
+    static std::map<std::string, QFont, std::less<>> fonts;
+    return fonts;
+}
+
 } // namespace
 
 QString MapFontFamily(std::string_view family) {
@@ -33,6 +40,7 @@ QString MapFontFamily(std::string_view family) {
 
 void SetFontAlias(const std::string& alias, const std::string& desc) {
     Aliases()[FontAliasKey(alias)] = desc;
+    MadeFonts().clear();
 }
 
 void ApplyMenuFont() {
@@ -53,8 +61,13 @@ std::string ResolveFontDescriptor(std::string_view desc) {
 }
 
 QFont FontFromDescriptor(std::string_view desc) {
+    std::map<std::string, QFont, std::less<>>& made = MadeFonts();
+    if (const auto known = made.find(desc); known != made.end()) {
+        return known->second;
+    }
     const FontDescriptor d = ParseFontDescriptor(ResolveFontDescriptor(desc));
     QFont font = QtFontOf(d);
     font.setPointSizeF(d.Points().value_or(DefaultFontPoints));
+    made.emplace(std::string(desc), font);
     return font;
 }

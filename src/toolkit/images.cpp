@@ -5,6 +5,8 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -12,9 +14,16 @@ constexpr std::size_t FileHeaderSize = 14;
 constexpr std::int64_t MaxBitmapSide = 8192;
 constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 
-// Images, not pixmaps: a static pixmap would outlive the application that owns its platform data.
-std::map<QString, QImage>& Registry() {
-    static std::map<QString, QImage> registry;
+// A registered image keeps its checked bytes and is decoded when it is first asked for: the start-up
+// registers every image and shows few of them. An image, not a pixmap: a static pixmap would
+// outlive the application that owns its platform data.
+struct Registered {
+    std::vector<std::uint8_t> bmp;
+    std::optional<QImage> image;
+};
+
+std::map<QString, Registered>& Registry() {
+    static std::map<QString, Registered> registry;
     return registry;
 }
 
@@ -34,8 +43,18 @@ std::int32_t S32(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::int32_t>(U32(b, at));
 }
 
-// Decodes an uncompressed BMP after checking every size and offset against the bytes given.
-std::optional<QImage> DecodeBmp(std::span<const std::uint8_t> b) {
+// What the headers of an uncompressed BMP say, every size and offset checked against the bytes.
+struct BmpLayout {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    bool topDown = false;
+    std::uint32_t bpp = 0;
+    std::uint32_t pixelOffset = 0;
+    std::int64_t stride = 0;
+    std::vector<QRgb> palette;
+};
+
+std::optional<BmpLayout> CheckBmp(std::span<const std::uint8_t> b) {
     if (b.size() < FileHeaderSize + 12 || b[0] != 'B' || b[1] != 'M') {
         return std::nullopt;
     }
@@ -88,38 +107,34 @@ std::optional<QImage> DecodeBmp(std::span<const std::uint8_t> b) {
         stride * height > static_cast<std::int64_t>(b.size() - pixelOffset)) {
         return std::nullopt;
     }
+    return BmpLayout{width, height, topDown, bpp, pixelOffset, stride, std::move(palette)};
+}
 
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
-    for (std::int64_t row = 0; row < height; ++row) {
-        const std::size_t rowStart = pixelOffset + static_cast<std::size_t>(row * stride);
-        const int y = static_cast<int>(topDown ? row : height - 1 - row);
+// The pixels of bytes that CheckBmp accepted, the top-left colour made transparent.
+QImage MaskedPixels(std::span<const std::uint8_t> b, const BmpLayout& bmp) {
+    QImage image(static_cast<int>(bmp.width), static_cast<int>(bmp.height), QImage::Format_ARGB32);
+    for (std::int64_t row = 0; row < bmp.height; ++row) {
+        const std::size_t rowStart = bmp.pixelOffset + static_cast<std::size_t>(row * bmp.stride);
+        const int y = static_cast<int>(bmp.topDown ? row : bmp.height - 1 - row);
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (std::int64_t x = 0; x < width; ++x) {
+        for (std::int64_t x = 0; x < bmp.width; ++x) {
             QRgb colour = 0;
-            if (bpp >= 24) {
-                const std::size_t at = rowStart + static_cast<std::size_t>(x * (bpp / 8));
+            if (bmp.bpp >= 24) {
+                const std::size_t at = rowStart + static_cast<std::size_t>(x * (bmp.bpp / 8));
                 colour = qRgb(b[at + 2], b[at + 1], b[at]);
             } else {
-                const std::int64_t bit = x * bpp;
+                const std::int64_t bit = x * bmp.bpp;
                 const std::uint8_t byte = b[rowStart + static_cast<std::size_t>(bit / 8)];
-                const int shift = 8 - static_cast<int>(bit % 8) - static_cast<int>(bpp);
-                colour = palette[(byte >> shift) & ((1U << bpp) - 1)];
+                const int shift = 8 - static_cast<int>(bit % 8) - static_cast<int>(bmp.bpp);
+                colour = bmp.palette[(byte >> shift) & ((1U << bmp.bpp) - 1)];
             }
             line[x] = colour;
         }
     }
-    return image;
-}
-
-std::optional<QImage> MaskedImage(std::span<const std::uint8_t> bmpBytes) {
-    std::optional<QImage> image = DecodeBmp(bmpBytes);
-    if (!image) {
-        return std::nullopt;
-    }
-    const QRgb transparent = image->pixel(0, 0);
-    for (int y = 0; y < image->height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
-        for (int x = 0; x < image->width(); ++x) {
+    const QRgb transparent = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
             if (line[x] == transparent) {
                 line[x] = qRgba(0, 0, 0, 0);
             }
@@ -128,14 +143,21 @@ std::optional<QImage> MaskedImage(std::span<const std::uint8_t> bmpBytes) {
     return image;
 }
 
+std::optional<QImage> MaskedImage(std::span<const std::uint8_t> bmpBytes) {
+    const std::optional<BmpLayout> bmp = CheckBmp(bmpBytes);
+    if (!bmp) {
+        return std::nullopt;
+    }
+    return MaskedPixels(bmpBytes, *bmp);
+}
+
 } // namespace
 
 bool RegisterImage(const std::string& name, std::span<const std::uint8_t> bmpBytes) {
-    std::optional<QImage> image = MaskedImage(bmpBytes);
-    if (!image) {
+    if (!CheckBmp(bmpBytes)) {
         return false;
     }
-    Registry()[Key(name)] = std::move(*image);
+    Registry()[Key(name)] = Registered{{bmpBytes.begin(), bmpBytes.end()}, std::nullopt};
     return true;
 }
 
@@ -160,7 +182,14 @@ QPixmap LoadBmpFile(const std::string& path) {
 
 QPixmap NamedImage(std::string_view name) {
     const auto found = Registry().find(Key(name));
-    return found == Registry().end() ? QPixmap() : QPixmap::fromImage(found->second);
+    if (found == Registry().end()) {
+        return {};
+    }
+    Registered& registered = found->second;
+    if (!registered.image) {
+        registered.image = MaskedImage(registered.bmp);
+    }
+    return registered.image ? QPixmap::fromImage(*registered.image) : QPixmap();
 }
 
 bool HasImage(std::string_view name) {

@@ -77,14 +77,29 @@ void PopupMenu::SetItemChecked(int index, bool checked) {
 }
 
 void PopupMenu::SetBackgroundColour(std::uint32_t rgb) {
+    const bool waiting = background_.has_value();
+    background_ = rgb;
+    if (isVisible()) {
+        PutBackground();
+    } else if (!waiting) {
+        connect(
+            this, &QMenu::aboutToShow, this, [this] { PutBackground(); }, Qt::SingleShotConnection);
+    }
+}
+
+void PopupMenu::PutBackground() {
+    if (!background_) {
+        return;
+    }
     // A sheet that gives the menu a background fills a highlighted item with that background
     // too, unless the item has a rule of its own: it keeps the highlight colours the application
     // gives menus (a sheet's palette() would read the application's general ones).
     const QPalette colours = QApplication::palette(this);
     setStyleSheet(
-        BackgroundSheet("QMenu", rgb) +
+        BackgroundSheet("QMenu", *background_) +
         QStringLiteral(" QMenu::item:selected { background-color: %1; color: %2; }")
             .arg(colours.color(QPalette::Highlight).name(), colours.color(QPalette::HighlightedText).name()));
+    background_.reset();
 }
 
 MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {

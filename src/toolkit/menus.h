@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,15 @@ public:
     // The item becomes checkable; Qt's own toggling on a click is overridden by what the
     // handler sets afterwards.
     void SetItemChecked(int index, bool checked);
+    // The colour is seen once the menu pops up, and the style sheet that gives it is put on then:
+    // a sheet costs as much as building the menu.
     void SetBackgroundColour(std::uint32_t rgb);
 
 private:
+    void PutBackground();
+
     std::vector<QAction*> items_;
+    std::optional<std::uint32_t> background_;
 };
 
 // The menu bar across the top of a form. Never the platform's global menu bar: the bar

@@ -89,6 +89,10 @@ TF_Velkoran::TF_Velkoran(const std::string& programDir) : Form("F_Velkoran") {
     BuildMenus();
     ApplyHints();
     startedOk_ = true;
+    // Qt polishes every new widget in the event loop's first pass, which comes before the main
+    // window's first paint: the hidden resident windows' five hundred widgets. Showing a widget
+    // polishes it, and so does asking most of them their size; until then it waits.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 TF_Velkoran::~TF_Velkoran() {

@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -133,10 +134,16 @@ TEST_F(SearchBox, WithoutAutoCompletionTheTextIsWhatWasTyped) {
     EXPECT_FALSE(box->AutoCompletion());
     Type("mil");
     EXPECT_EQ(box->Text(), "mil");
+    // Switched on again, and once more, it completes as it did: inline and of the same case.
     box->SetAutoCompletion(true);
-    box->SetText("");
-    Type("mil");
-    EXPECT_EQ(box->Text(), "mile");
+    box->SetAutoCompletion(true);
+    EXPECT_TRUE(box->AutoCompletion());
+    for (const auto& [typed, shown] : {std::pair{"mil", "mile"}, {"Mi", "Mi"}, {"Me", "Metre"}}) {
+        SCOPED_TRACE(typed);
+        box->SetText("");
+        Type(typed);
+        EXPECT_EQ(box->Text(), shown);
+    }
 }
 
 } // namespace

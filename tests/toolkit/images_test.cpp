@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -144,6 +145,30 @@ TEST(Images, TheLogoFileLoadsOnlyWhenItIsASoundBitmap) {
     EXPECT_EQ(qAlpha(loaded.toImage().pixel(0, 0)), 0);
     EXPECT_TRUE(LoadBmpFile(dir.File("missing.bmp").string()).isNull());
     EXPECT_TRUE(LoadBmpFile(dir.File("broken.bmp").string()).isNull());
+}
+
+QRgb SecondPixel(std::string_view name) {
+    return NamedImage(name).toImage().convertToFormat(QImage::Format_ARGB32).pixel(1, 0);
+}
+
+// An image is decoded when first asked for, from the bytes as they were at its registration; the
+// latest registration of a name is what it shows, asked for in between or not.
+TEST(Images, ANameShowsTheBytesOfItsLatestRegistration) {
+    std::vector<std::uint8_t> bytes = Bmp(24, {{BackColour, RedColour}});
+    ASSERT_TRUE(RegisterImage("test.kept", bytes));
+    bytes = Bmp(24, {{BackColour, BlueColour}});
+    EXPECT_EQ(SecondPixel("test.kept"), qRgb(255, 0, 0)) << "the caller's bytes may change after";
+
+    ASSERT_TRUE(RegisterImage("test.replaced", Bmp(24, {{BackColour, RedColour}})));
+    EXPECT_EQ(SecondPixel("test.replaced"), qRgb(255, 0, 0));
+    ASSERT_TRUE(RegisterImage("test.replaced", Bmp(24, {{BackColour, BlueColour}})));
+    EXPECT_EQ(SecondPixel("test.replaced"), qRgb(0, 0, 255));
+
+    ASSERT_TRUE(RegisterImage("test.twice", Bmp(24, {{BackColour, RedColour}})));
+    ASSERT_TRUE(RegisterImage("test.twice", Bmp(24, {{BackColour, BlueColour}})));
+    EXPECT_EQ(SecondPixel("test.twice"), qRgb(0, 0, 255));
+    EXPECT_FALSE(RegisterImage("test.twice", {}));
+    EXPECT_EQ(SecondPixel("test.twice"), qRgb(0, 0, 255)) << "refused bytes leave the name as it was";
 }
 
 TEST(Images, ARemovedImageIsNoLongerFound) {

@@ -3,6 +3,7 @@
 #include "windows/calculator/calcul_window.h"
 #include "windows/resident_windows.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -60,6 +61,25 @@ TEST_F(ResidentWindowsOfTheProgram, TheSwitchReappliesTheTextsOfTheWindowTheGlob
     EXPECT_EQ(InputCaption(), FixtureText('F', 15, 0));
     EXPECT_TRUE(CloseMainWindow());
     EXPECT_EQ(F_Calcul, nullptr) << "the replacement is freed at shut-down";
+}
+
+// Qt polishes a new widget in the event loop's first pass, before the main window's first paint;
+// the hidden resident windows wait for their first showing, and every widget they hold is then
+// polished by the style (a button's hover highlight is part of what that gives).
+TEST_F(ResidentWindowsOfTheProgram, EachIsPolishedWhenFirstShownAndNotBefore) {
+    QCoreApplication::processEvents();
+    for (const ResidentWindow& resident : ResidentWindows()) {
+        Form* form = resident.Held();
+        ASSERT_NE(form, nullptr) << resident.Name;
+        EXPECT_FALSE(form->testAttribute(Qt::WA_WState_Polished)) << resident.Name;
+        form->show();
+        for (const QWidget* widget : form->findChildren<QWidget*>()) {
+            EXPECT_TRUE(widget->testAttribute(Qt::WA_WState_Polished))
+                << resident.Name << ": " << widget->objectName().toStdString() << " "
+                << widget->metaObject()->className();
+        }
+        form->hide();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "program_fixture.h"
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
+#include "toolkit/menus.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/theme.h"
 
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -159,6 +161,47 @@ TEST_F(Theme, MenusHighlightWithReadableColoursOfTheirOwn) {
             << drawn.what << ": text " << text.name().toStdString() << " on " << fill.name().toStdString();
     }
     menu->close();
+}
+
+// The colour a popped-up menu shows beside its last item, where no text is drawn.
+QColor MenuBackground(PopupMenu* menu) {
+    menu->popup(QPoint(0, 0));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const QImage image = menu->grab().toImage();
+    const QRect last = menu->actionGeometry(menu->actions().back());
+    const QColor colour = image.pixelColor(last.right() - 4, last.center().y());
+    menu->close();
+    return colour;
+}
+
+// Each menu is given its background while it is hidden, and shows it when it first pops up.
+TEST_F(Theme, EveryMenuPopsUpOnItsWheatBackground) {
+    std::vector<PopupMenu*> menus = {window->FileMenu, window->LanguageMenu, window->TablesMenu,
+                                     window->SIMenu, window->HelpMenu};
+    menus.insert(menus.end(), window->CategoryMenus.begin(), window->CategoryMenus.end());
+    for (PopupMenu* menu : menus) {
+        EXPECT_EQ(MenuBackground(menu), Rgb(0xF5DEB3)) << menu->objectName().toStdString();
+    }
+}
+
+// A colour given again while the menu is hidden is the one it pops up with; given while it is
+// open, it shows at once.
+TEST(MenuBackgrounds, TheLatestColourIsTheOneShown) {
+    PopupMenu menu;
+    menu.AddItem("first");
+    menu.AddItem("second");
+    menu.SetBackgroundColour(0xFF0000);
+    menu.SetBackgroundColour(0x00FF00);
+    EXPECT_EQ(MenuBackground(&menu), Rgb(0x00FF00));
+    menu.SetBackgroundColour(0x0000FF);
+    EXPECT_EQ(MenuBackground(&menu), Rgb(0x0000FF));
+    menu.popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    menu.SetBackgroundColour(0xFFFF00);
+    const QImage image = menu.grab().toImage();
+    const QRect last = menu.actionGeometry(menu.actions().back());
+    EXPECT_EQ(image.pixelColor(last.right() - 4, last.center().y()), Rgb(0xFFFF00));
+    menu.close();
 }
 
 TEST_F(Theme, ListsKeepTheSelectionColoursAndTheStatusColoursStay) {

@@ -3,13 +3,20 @@
 #include "toolkit/form.h"
 #include "toolkit/widgets.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPointer>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 void PlaceTableWindow(Form* window, const Bounds& b, const std::string& title) {
     window->SetTitle(title);
@@ -43,7 +50,7 @@ Bevel* MakeTableBevel(QWidget* parent, const std::string& name, const Bounds& b,
 
 namespace {
 
-// The top a table label was made at: SetTableText moves the label from there.
+// The top a table label was made at: its text's line moves the label from there.
 constexpr const char* LineTopProperty = "tableLineTop";
 
 } // namespace
@@ -60,8 +67,8 @@ Label* MakeTableLabel(QWidget* parent, const std::string& name, int x, int y, in
 
 namespace {
 
-// The first line of a text laid out in a font: when a character comes from a fallback font,
-// its ascent and height are that font's where they are greater.
+// The first line of a text laid out in a font: when a character comes from a fallback font, its
+// ascent and height are that font's where they are greater.
 struct LineBox {
     qreal ascent = 0;
     int height = 0;
@@ -79,35 +86,86 @@ LineBox FirstLine(const QString& text, const QFont& font) {
 }
 
 // Laying a text out only to learn its line is most of the cost of filling the tables at start-up.
-// A text of plain ASCII takes the line holding every printable ASCII character, measured once per
-// font: never smaller than its own, and the same whenever the font has them all.
-LineBox AsciiLine(const QFont& font) {
-    static std::unordered_map<QString, LineBox> lines;
-    const QString key = font.key();
-    if (const auto it = lines.find(key); it != lines.end()) {
-        return it->second;
+// Only a character that comes from another font than the label's own can make the line taller:
+// a text of the font's own characters takes the line of all of them, measured once per
+// font. Which other font draws a character does not depend on its neighbours, so a text with
+// others takes the line of its own font's "x" and those characters, measured once
+// per font and set of them; the tables share few. Other scripts than Latin may be given another
+// primary font, so their characters count as others. A combining mark belongs to the character
+// before it: a text that has one is laid out whole.
+class FontLines {
+public:
+    explicit FontLines(const QFont& font) : font_(font), own_(QRawFont::fromFont(font)) {
+        QString all;
+        for (char16_t c = 0x20; c < 0x7F; ++c) {
+            all += QChar(c);
+        }
+        ownLine_ = FirstLine(all, font);
     }
-    QString all;
-    for (char16_t c = 0x20; c < 0x7F; ++c) {
-        all += QChar(c);
+
+    const QFont& Font() const { return font_; }
+
+    LineBox Line(const QString& text) {
+        if (text.isEmpty()) {
+            return FirstLine(text, font_);
+        }
+        std::u32string others;
+        for (const char32_t c : text.toUcs4()) {
+            const QChar::Script script = QChar::script(c);
+            if (script == QChar::Script_Inherited) {
+                return FirstLine(text, font_);
+            }
+            if (!Holds(c, script)) {
+                others += c;
+            }
+        }
+        if (others.empty()) {
+            return ownLine_;
+        }
+        std::sort(others.begin(), others.end());
+        others.erase(std::unique(others.begin(), others.end()), others.end());
+        const auto known = withOthers_.find(others);
+        if (known != withOthers_.end()) {
+            return known->second;
+        }
+        const QString probe =
+            QChar('x') + QString::fromUcs4(others.data(), static_cast<qsizetype>(others.size()));
+        return withOthers_.emplace(others, FirstLine(probe, font_)).first->second;
     }
-    return lines.emplace(key, FirstLine(all, font)).first->second;
+
+private:
+    bool Holds(char32_t c, QChar::Script script) {
+        const auto known = held_.find(c);
+        if (known != held_.end()) {
+            return known->second;
+        }
+        const bool holds =
+            (script == QChar::Script_Common || script == QChar::Script_Latin) && own_.supportsCharacter(c);
+        held_.emplace(c, holds);
+        return holds;
+    }
+
+    QFont font_;
+    // The font's own face, without the fallbacks that QFontMetrics::inFontUcs4 also asks.
+    QRawFont own_;
+    LineBox ownLine_;
+    std::unordered_map<char32_t, bool> held_;
+    std::map<std::u32string, LineBox> withOthers_;
+};
+
+LineBox TableLine(const QString& text, const QFont& font) {
+    static std::vector<FontLines> fonts;
+    auto lines =
+        std::find_if(fonts.begin(), fonts.end(), [&](const FontLines& f) { return f.Font() == font; });
+    if (lines == fonts.end()) {
+        lines = fonts.emplace(fonts.end(), font);
+    }
+    return lines->Line(text);
 }
 
-bool IsPlainAscii(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x7F;
-    });
-}
-
-} // namespace
-
-void SetTableText(Label* label, const std::string& text) {
-    label->SetText(text);
+void FitHeight(Label* label) {
     const QFont& font = label->font();
-    const LineBox line =
-        !text.empty() && IsPlainAscii(text) ? AsciiLine(font) : FirstLine(QString::fromStdString(text), font);
+    const LineBox line = TableLine(label->text(), font);
     // Qt sets the first baseline one line ascent below the label's top, so a taller fallback
     // font would drop this text below the line its neighbours stand on; the label rises by the
     // difference instead, and grows to hold the taller line.
@@ -116,6 +174,55 @@ void SetTableText(Label* label, const std::string& text) {
     const int top = lineTop.isValid() ? lineTop.toInt() : label->y();
     label->setGeometry(label->x(), top - static_cast<int>(raise), label->width(),
                        std::max(QFontMetrics(font).height(), line.height));
+}
+
+// In a hidden window the heights wait for the window's showing, before its first paint: the
+// resident tables are built at start-up, and most are never shown.
+class HeightsAtShowing : public QObject {
+public:
+    static HeightsAtShowing* Of(QWidget* window) {
+        for (QObject* child : window->children()) {
+            if (auto* heights = dynamic_cast<HeightsAtShowing*>(child)) {
+                return heights;
+            }
+        }
+        return new HeightsAtShowing(window);
+    }
+
+    void Add(Label* label) {
+        if (std::find(pending_.begin(), pending_.end(), label) == pending_.end()) {
+            pending_.emplace_back(label);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Show) {
+            for (const QPointer<Label>& label : std::exchange(pending_, {})) {
+                if (label) {
+                    FitHeight(label);
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    explicit HeightsAtShowing(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    std::vector<QPointer<Label>> pending_;
+};
+
+} // namespace
+
+void SetTableText(Label* label, const std::string& text) {
+    label->SetText(text);
+    QWidget* window = label->window();
+    if (window->isVisible()) {
+        FitHeight(label);
+    } else {
+        HeightsAtShowing::Of(window)->Add(label);
+    }
 }
 
 ScrollBar* MakeRowsScrollBar(QWidget* bevel, const std::string& name, int shown, int total) {

@@ -20,9 +20,12 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -280,6 +283,23 @@ TEST_P(EachSITable, LanguageSwitchChangesTheTextsButNotTheWindowTitleOrHeaders) 
     ExpectRowsFrom(1);
 }
 
+// A hidden table whose texts change, by a language switch or a scroll, is whole once shown:
+// the labels' heights follow the texts they hold then, not the ones they were built with.
+TEST_P(EachSITable, TextsChangedWhileHiddenFitTheirLabelsOnceShown) {
+    TF_SITable* w = Window();
+    ASSERT_FALSE(w->isVisible());
+    LoadOtherLanguage();
+    w->LoadTexts();
+    for (int p : Case().table == SITable::Derive ? std::vector<int>{7, 29} : std::vector<int>{0}) {
+        SCOPED_TRACE("position " + std::to_string(p));
+        w->ScrollRows(p);
+        w->Show();
+        ExpectLabelsHoldTheirTexts(w);
+        ExpectNoWidgetCoversAnother(w);
+        w->Close();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, EachSITable,
                          testing::Combine(testing::ValuesIn(Languages), testing::ValuesIn(TableCases)),
                          [](const auto& info) {
@@ -508,6 +528,7 @@ TEST(TableLabels, ATextWithAFallbackGlyphStandsOnTheLineOfItsNeighbours) {
 
     SetTableText(plain, "10");
     SetTableText(raised, superscripts.toStdString());
+    parent.show();
     const QImage image = parent.grab().toImage();
     EXPECT_EQ(FirstGlyphBottom(image, raised), FirstGlyphBottom(image, plain));
     EXPECT_GE(raised->height(), raised->sizeHint().height());
@@ -515,6 +536,90 @@ TEST(TableLabels, ATextWithAFallbackGlyphStandsOnTheLineOfItsNeighbours) {
 
     SetTableText(raised, "10");
     EXPECT_EQ(raised->geometry(), QRect(450, 40, 400, plain->height()));
+}
+
+// ---- A table label's height: never less than the line its text takes.
+
+struct HeightCase {
+    const char* name;
+    const char* text;
+};
+
+const HeightCase HeightCases[] = {
+    {"PlainAscii", "kg/m3"},
+    {"Accented", "unité dérivée, à côté"},
+    {"SuperscriptMinusFromAnotherFont", "m⋅s⁻¹"},
+    {"SuperscriptZeroFromAnotherFont", "10⁰ Pa"},
+    {"OnlyCharactersOfAnotherFont", "⁰⁻"},
+    {"Greek", "Ω m"},
+    {"CombiningMark", "e\u0301t\u00E9"},
+    {"Empty", ""},
+};
+
+void PrintTo(const HeightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TableLabelHeight : public testing::TestWithParam<HeightCase> {
+protected:
+    // The height of the first line of text laid out whole in the label's font.
+    static int LaidOut(const Label* label, const QString& text) {
+        QTextLayout layout(text, label->font());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        return static_cast<int>(std::ceil(line.height()));
+    }
+
+    // As tall as the text needs, and no taller than one line of "x" and the text would be.
+    static void ExpectFits(const Label* label) {
+        const QString text = label->text();
+        const int needed = std::max(LaidOut(label, text), QFontMetrics(label->font()).height());
+        EXPECT_GE(label->height(), needed) << text.toStdString();
+        EXPECT_LE(label->height(), std::max(needed, LaidOut(label, "x" + text))) << text.toStdString();
+    }
+
+    Form window{"TableLabelHeightWindow"};
+};
+
+TEST_P(TableLabelHeight, ATextSetInAVisibleWindowFitsAtOnce) {
+    window.SetBounds(0, 0, 400, 200);
+    window.Show();
+    Label* label = MakeTableLabel(&window, "Cell", 10, 10, 300);
+    label->show();
+    SetTableText(label, GetParam().text);
+    ExpectFits(label);
+    window.Close();
+}
+
+// The label first holds a text of its own font's characters, then the case's; both while hidden.
+TEST_P(TableLabelHeight, ATextSetInAHiddenWindowFitsOnceTheWindowShows) {
+    window.SetBounds(0, 0, 400, 200);
+    Label* label = MakeTableLabel(&window, "Cell", 10, 10, 300);
+    SetTableText(label, "kg");
+    SetTableText(label, GetParam().text);
+    window.Show();
+    ExpectFits(label);
+    window.Close();
+    window.Show();
+    ExpectFits(label);
+    window.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TableLabelHeight, testing::ValuesIn(HeightCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TableLabelHeightWhileHidden, ALabelFreedBeforeItsWindowShowsIsLeftAlone) {
+    Form window("TableLabelHeightWindow");
+    window.SetBounds(0, 0, 400, 200);
+    Label* freed = MakeTableLabel(&window, "Freed", 10, 10, 300);
+    Label* kept = MakeTableLabel(&window, "Kept", 10, 50, 300);
+    SetTableText(freed, "m⋅s⁻¹");
+    SetTableText(kept, "m⋅s⁻¹");
+    delete freed;
+    window.Show();
+    EXPECT_GE(kept->height(), kept->sizeHint().height());
+    window.Close();
 }
 
 // ---- A language file whose table lists fall short.
