@@ -1,14 +1,12 @@
 #include "toolkit/label.h"
 
-#include "toolkit/fonts.h"
-
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <algorithm>
 
 Label::Label(QWidget* parent, const std::string& name) : SpacedTextLabel(parent) {
     SetName(name);
-    setFont(FontFromDescriptor("#Label1"));
+    SetFontDesc("#Label1");
     setTextFormat(Qt::PlainText);
     Realign();
 }

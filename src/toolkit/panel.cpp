@@ -1,10 +1,8 @@
 #include "toolkit/panel.h"
 
-#include "toolkit/fonts.h"
-
 Panel::Panel(QWidget* parent, const std::string& name) : SpacedTextLabel(parent) {
     SetName(name);
-    setFont(FontFromDescriptor("#Label1"));
+    SetFontDesc("#Label1");
     setTextFormat(Qt::PlainText);
     setFrameShape(QFrame::Panel);
     setLineWidth(1);

@@ -32,8 +32,14 @@ void ApplyTextColour(QWidget* widget, std::uint32_t rgb) {
     widget->setPalette(pal);
 }
 
+// A widget that already inherits the font keeps inheriting it: setting it sends a font change
+// through the widget, and a window builds hundreds. The trap: a font given to a widget after its
+// children exist reaches those that inherit it.
 void ApplyFontDesc(QWidget* widget, std::string_view desc) {
-    widget->setFont(FontFromDescriptor(desc));
+    const QFont font = FontFromDescriptor(desc);
+    if (widget->testAttribute(Qt::WA_SetFont) || widget->font() != font) {
+        widget->setFont(font);
+    }
 }
 
 void ApplyHint(QWidget* widget, const std::string& hint) {

@@ -94,7 +94,7 @@ void ApplyTheme() {
     for (const FontAlias& font : FontAliases) {
         SetFontAlias(font.alias, font.descriptor);
     }
-    const QFont menuFont = FontFromDescriptor("#Menu");
-    QApplication::setFont(menuFont, "QMenuBar");
-    QApplication::setFont(menuFont, "QMenu");
+    // The application's font first: setting it drops every font given to a class.
+    ApplyDefaultFont();
+    ApplyMenuFont();
 }

@@ -1,11 +1,14 @@
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/qt_font_of.h"
+#include "toolkit/widgets.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -75,6 +78,78 @@ TEST(Fonts, AliasesFollowTheirLatestSetting) {
     EXPECT_EQ(FontAliasDescriptor("#Edit1"), "#Label2");
     EXPECT_EQ(ResolveFontDescriptor("#Edit1"), FontAliasDescriptor("#Label2"));
     SetFontAlias("#Edit1", saved);
+}
+
+// Each toolkit widget with the alias whose font it takes.
+struct AliasedWidget {
+    const char* name;
+    const char* alias;
+    std::function<QWidget*(QWidget* parent)> make;
+};
+
+const AliasedWidget AliasedWidgets[] = {
+    {"label", "#Label1", [](QWidget* p) { return new Label(p, "Label"); }},
+    {"panel", "#Label1", [](QWidget* p) { return new Panel(p, "Panel"); }},
+    {"button", "#Label1", [](QWidget* p) { return new Button(p, "Button"); }},
+    {"check box", "#Label1", [](QWidget* p) { return new CheckBox(p, "CheckBox"); }},
+    {"radio button", "#Label1", [](QWidget* p) { return new RadioButton(p, "RadioButton"); }},
+    {"grid", "#Label1", [](QWidget* p) { return new StringGrid(p, "Grid"); }},
+    {"edit", "#Edit1", [](QWidget* p) { return new Edit(p, "Edit"); }},
+    {"float edit", "#Edit1", [](QWidget* p) { return new FloatEdit(p, "FloatEdit"); }},
+    {"edit combo", "#Edit1", [](QWidget* p) { return new EditCombo(p, "Combo"); }},
+    {"list", "#List", [](QWidget* p) { return new ListBox(p, "List"); }},
+};
+
+// The application's font is the toolkit's default while the test runs; the aliases and the
+// font it found are put back after.
+class WidgetFonts : public testing::Test {
+protected:
+    void SetUp() override { ApplyDefaultFont(); }
+    void TearDown() override {
+        for (const auto& [alias, desc] : savedAliases) {
+            SetFontAlias(alias, desc);
+        }
+        QApplication::setFont(savedFont);
+    }
+    void ChangeAlias(const std::string& alias, const std::string& desc) {
+        savedAliases.emplace_back(alias, FontAliasDescriptor(alias));
+        SetFontAlias(alias, desc);
+    }
+
+    const QFont savedFont = QApplication::font();
+    std::vector<std::pair<std::string, std::string>> savedAliases;
+};
+
+TEST_F(WidgetFonts, TheDefaultFontIsThatOfLabel1) {
+    EXPECT_EQ(QApplication::font(), FontFromDescriptor("#Label1"));
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+    QWidget plain;
+    EXPECT_EQ(plain.font(), FontFromDescriptor("#Label1"));
+}
+
+TEST_F(WidgetFonts, EachWidgetTakesItsAliasInsideAParentOfAnotherFont) {
+    QWidget form;
+    form.setFont(FontFromDescriptor("arial-16:bold"));
+    for (const AliasedWidget& w : AliasedWidgets) {
+        SCOPED_TRACE(w.name);
+        const QWidget* widget = w.make(&form);
+        EXPECT_EQ(widget->font(), FontFromDescriptor(w.alias));
+        EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), 10);
+        EXPECT_FALSE(widget->font().bold());
+    }
+}
+
+TEST_F(WidgetFonts, AnAliasChangedLaterReachesTheWidgetsMadeAfter) {
+    for (const char* alias : {"#Label1", "#Edit1", "#List"}) {
+        ChangeAlias(alias, "arial-14:bold");
+    }
+    QWidget form;
+    for (const AliasedWidget& w : AliasedWidgets) {
+        SCOPED_TRACE(w.name);
+        const QWidget* widget = w.make(&form);
+        EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), 14);
+        EXPECT_TRUE(widget->font().bold());
+    }
 }
 
 TEST(Colours, NamedColoursAreLookedUpWithoutRegardToCase) {

@@ -6,11 +6,15 @@
 #include "windows/theme.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFontInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPalette>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -103,6 +107,19 @@ TEST_F(Theme, FontAliasesAndTheMenuFont) {
                                 static_cast<const QWidget*>(window->FileMenu)}) {
         EXPECT_EQ(menu->font().family(), "Liberation Sans") << menu->objectName().toStdString();
         EXPECT_EQ(menu->font().pointSize(), 11) << menu->objectName().toStdString();
+    }
+}
+
+TEST_F(Theme, QtsOwnWindowsShowTheToolkitsDefaultFont) {
+    const QFont label1 = FontFromDescriptor("#Label1");
+    EXPECT_EQ(QFontInfo(label1).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_DOUBLE_EQ(label1.pointSizeF(), 10);
+    QMessageBox box;
+    QFileDialog dialog;
+    for (const auto& [name, font] : {std::pair{"message box", box.font()},
+                                     {"save dialog", dialog.font()},
+                                     {"tool tip", QToolTip::font()}}) {
+        EXPECT_EQ(font, label1) << name;
     }
 }
 
