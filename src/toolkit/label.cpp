@@ -32,13 +32,17 @@ void Label::SetAutoSize(bool autoSize) {
 }
 
 void Label::SetAlignment(Align align) {
-    align_ = align;
-    Realign();
+    if (align_ != align) {
+        align_ = align;
+        Realign();
+    }
 }
 
 void Label::SetLayout(Layout layout) {
-    layout_ = layout;
-    Realign();
+    if (layout_ != layout) {
+        layout_ = layout;
+        Realign();
+    }
 }
 
 void Label::SetWrapText(bool wrap) {

@@ -4,9 +4,8 @@ Panel::Panel(QWidget* parent, const std::string& name) : SpacedTextLabel(parent)
     SetName(name);
     SetFontDesc("#Label1");
     setTextFormat(Qt::PlainText);
-    setFrameShape(QFrame::Panel);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
-    SetStyle(BevelStyle::Raised);
     Realign();
 }
 
@@ -18,18 +17,26 @@ std::string Panel::Text() const {
     return text().toStdString();
 }
 
+// Each change of Qt's frame style lays the frame out again.
 void Panel::SetStyle(BevelStyle style) {
-    setFrameShadow(style == BevelStyle::Raised ? QFrame::Raised : QFrame::Sunken);
+    const QFrame::Shadow shadow = style == BevelStyle::Raised ? QFrame::Raised : QFrame::Sunken;
+    if (frameShadow() != shadow) {
+        setFrameShadow(shadow);
+    }
 }
 
 void Panel::SetAlignment(Align align) {
-    align_ = align;
-    Realign();
+    if (align_ != align) {
+        align_ = align;
+        Realign();
+    }
 }
 
 void Panel::SetLayout(Layout layout) {
-    layout_ = layout;
-    Realign();
+    if (layout_ != layout) {
+        layout_ = layout;
+        Realign();
+    }
 }
 
 void Panel::SetMargin(int margin) {

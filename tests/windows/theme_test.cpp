@@ -6,7 +6,6 @@
 #include "windows/theme.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFontInfo>
 #include <QImage>
 #include <QMenu>
@@ -114,13 +113,14 @@ TEST_F(Theme, QtsOwnWindowsShowTheToolkitsDefaultFont) {
     const QFont label1 = FontFromDescriptor("#Label1");
     EXPECT_EQ(QFontInfo(label1).family(), QStringLiteral("Liberation Sans"));
     EXPECT_DOUBLE_EQ(label1.pointSizeF(), 10);
-    QMessageBox box;
-    QFileDialog dialog;
-    for (const auto& [name, font] : {std::pair{"message box", box.font()},
-                                     {"save dialog", dialog.font()},
-                                     {"tool tip", QToolTip::font()}}) {
-        EXPECT_EQ(font, label1) << name;
+    // A file dialog writes its layout to the user's settings when it goes: the fonts its class
+    // and the others take stand for it.
+    for (const char* qtClass : {"QMessageBox", "QFileDialog", "QTipLabel"}) {
+        EXPECT_EQ(QApplication::font(qtClass), label1) << qtClass;
     }
+    QMessageBox box;
+    EXPECT_EQ(box.font(), label1);
+    EXPECT_EQ(QToolTip::font(), label1);
 }
 
 TEST_F(Theme, DisabledTextIsGreyNotTheTextColour) {
