@@ -159,6 +159,38 @@ TEST(Colours, NamedColoursAreLookedUpWithoutRegardToCase) {
     EXPECT_FALSE(NamedColour("clNeverSet").isValid());
 }
 
+TEST(Colours, AWidgetGivenTwoColoursKeepsBothAndItsNeighboursNeither) {
+    QWidget form;
+    auto* plain = new Label(&form, "Plain");
+    auto* both = new Label(&form, "Both");
+    auto* backed = new Label(&form, "Backed");
+    plain->SetTextColour(0x008000);
+    both->SetBackgroundColour(0xF5DEB3);
+    both->SetTextColour(0x008000);
+    backed->SetBackgroundColour(0xF5DEB3);
+    const QPalette application = QApplication::palette();
+    EXPECT_EQ(both->palette().color(QPalette::Window), Rgb(0xF5DEB3));
+    EXPECT_EQ(both->palette().color(QPalette::WindowText), Rgb(0x008000));
+    EXPECT_EQ(plain->palette().color(QPalette::WindowText), Rgb(0x008000));
+    EXPECT_EQ(plain->palette().color(QPalette::Window), application.color(QPalette::Window));
+    EXPECT_EQ(backed->palette().color(QPalette::Window), Rgb(0xF5DEB3));
+    EXPECT_EQ(backed->palette().color(QPalette::WindowText), application.color(QPalette::WindowText));
+}
+
+TEST(Colours, AWidgetTakesTheColourItsIdentifierHasWhenGiven) {
+    const QPalette saved = QApplication::palette();
+    QWidget form;
+    auto* before = new Panel(&form, "Before");
+    auto* after = new Panel(&form, "After");
+    SetNamedColour(ClSelection, 0xDEB887);
+    before->SetBackgroundColour(ClSelection);
+    SetNamedColour(ClSelection, 0x123456);
+    after->SetBackgroundColour(ClSelection);
+    EXPECT_EQ(before->palette().color(QPalette::Window), Rgb(0xDEB887));
+    EXPECT_EQ(after->palette().color(QPalette::Window), Rgb(0x123456));
+    QApplication::setPalette(saved);
+}
+
 TEST(Colours, IdentifiersDriveTheApplicationPalette) {
     struct Case {
         const char* name;
