@@ -5,10 +5,15 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QIconEngine>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -46,6 +51,46 @@ QRect ButtonFocusFrame(const QStyle* style, QStyle::ControlElement element, cons
         element == QStyle::CE_RadioButton ? QStyle::SE_RadioButtonFocusRect : QStyle::SE_CheckBoxFocusRect;
     return style->subElementRect(focusRect, button, widget).adjusted(-1, -2, 2, 2).intersected(button->rect);
 }
+
+// An icon read when something first asks it for a size or a picture. Copies share the reading.
+class DeferredIconEngine : public QIconEngine {
+public:
+    explicit DeferredIconEngine(std::function<QIcon()> read)
+        : icon_(std::make_shared<Deferred>(Deferred{std::move(read), std::nullopt})) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+private:
+    struct Deferred {
+        std::function<QIcon()> read;
+        std::optional<QIcon> icon;
+    };
+
+    const QIcon& Icon() {
+        if (!icon_->icon) {
+            icon_->icon = icon_->read();
+        }
+        return *icon_->icon;
+    }
+
+    std::shared_ptr<Deferred> icon_;
+};
 
 } // namespace
 
@@ -103,4 +148,13 @@ int ThemeStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
         return FocusFrameWidth;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QIcon ThemeStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton) {
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    // A style that replaces this one deletes it: a menu bar made before then draws no icon.
+    const QPointer<QStyle> base(baseStyle());
+    return QIcon(new DeferredIconEngine([base, icon] { return base ? base->standardIcon(icon) : QIcon(); }));
 }

@@ -22,4 +22,8 @@ public:
     // A list's frame is as wide as the focus frame, so that its rows never cover the focus frame.
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    // Every menu bar asks for the icon of the button it shows when its entries overflow its width,
+    // which Qt reads from image files; the icon is the same, read when it is first drawn.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 };

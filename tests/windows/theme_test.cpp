@@ -12,10 +12,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -121,6 +125,36 @@ TEST_F(Theme, QtsOwnWindowsShowTheToolkitsDefaultFont) {
     QMessageBox box;
     EXPECT_EQ(box.font(), label1);
     EXPECT_EQ(QToolTip::font(), label1);
+}
+
+TEST_F(Theme, TheMenuBarsOverflowButtonShowsFusionsOwnIcon) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const auto* button = window->MenuBar->findChild<const QToolButton*>("qt_menubar_ext_button");
+    ASSERT_NE(button, nullptr);
+    struct Case {
+        const char* name;
+        QIcon ours;
+        QIcon qts;
+    };
+    const Case cases[] = {
+        {"the bar's button", button->icon(),
+         fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)},
+        {"vertical", QApplication::style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton),
+         fusion->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.qts.isNull());
+        EXPECT_FALSE(c.ours.isNull());
+        EXPECT_EQ(c.ours.availableSizes(), c.qts.availableSizes());
+        for (const int side : {8, 16, 24}) {
+            EXPECT_EQ(c.ours.actualSize(QSize(side, side)), c.qts.actualSize(QSize(side, side))) << side;
+            EXPECT_EQ(c.ours.pixmap(side).toImage(), c.qts.pixmap(side).toImage()) << side;
+            EXPECT_EQ(c.ours.pixmap(side, QIcon::Disabled).toImage(),
+                      c.qts.pixmap(side, QIcon::Disabled).toImage())
+                << side;
+        }
+    }
 }
 
 TEST_F(Theme, DisabledTextIsGreyNotTheTextColour) {
