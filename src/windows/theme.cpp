@@ -84,12 +84,10 @@ void ApplyTheme() {
     QPalette menus = palette;
     menus.setColor(QPalette::Highlight, Rgb(MenuHighlight));
     menus.setColor(QPalette::HighlightedText, Rgb(MenuHighlightedText));
-    QApplication::setPalette(menus, "QMenu");
-    QApplication::setPalette(menus, "QMenuBar");
-    QPalette scrollBar = palette;
-    scrollBar.setColor(QPalette::Window, Colour(0x80000010));
-    scrollBar.setColor(QPalette::Base, Colour(0x80000010));
-    QApplication::setPalette(scrollBar, "QScrollBar");
+    // A palette given to a class of widgets costs every widget made afterwards a search through
+    // the classes: the menus take theirs as they are made or polished, the scroll bars theirs
+    // from the style.
+    SetMenuPalette(menus);
 
     for (const FontAlias& font : FontAliases) {
         SetFontAlias(font.alias, font.descriptor);

@@ -191,6 +191,20 @@ TEST(Colours, AWidgetTakesTheColourItsIdentifierHasWhenGiven) {
     QApplication::setPalette(saved);
 }
 
+TEST(Colours, ListBoxesTakeTheirColourOnceItDiffersFromTheEditBackground) {
+    const QPalette saved = QApplication::palette();
+    SetNamedColour(ClEditBackground, 0xFFFBF0);
+    SetNamedColour(ClListBox, 0xFFFBF0);
+    EXPECT_EQ(ListBox(nullptr, "Same").palette().color(QPalette::Base), Rgb(0xFFFBF0));
+    SetNamedColour(ClListBox, 0xE0FFE0);
+    EXPECT_EQ(ListBox(nullptr, "Own").palette().color(QPalette::Base), Rgb(0xE0FFE0));
+    EXPECT_EQ(Edit(nullptr, "Edit").palette().color(QPalette::Base), Rgb(0xFFFBF0));
+    SetNamedColour(ClEditBackground, 0xF0F0FF);
+    EXPECT_EQ(ListBox(nullptr, "Kept").palette().color(QPalette::Base), Rgb(0xE0FFE0));
+    QApplication::setPalette(saved);
+    SetNamedColour(ClListBox, saved.color(QPalette::Base).rgb());
+}
+
 TEST(Colours, IdentifiersDriveTheApplicationPalette) {
     struct Case {
         const char* name;

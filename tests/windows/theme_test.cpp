@@ -2,12 +2,17 @@
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/menus.h"
+#include "toolkit/widgets.h"
+#include "windows/browsers/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/theme.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -155,6 +160,66 @@ TEST_F(Theme, TheMenuBarsOverflowButtonShowsFusionsOwnIcon) {
                 << side;
         }
     }
+}
+
+// A scroll bar drawn as one given its background and base colour outright draws.
+QImage DrawnLike(QWidget* parent, const QColor& colour) {
+    auto* bar = new ScrollBar(parent, "Bar");
+    auto* reference = new ScrollBar(parent, "Reference");
+    QPalette given = reference->palette();
+    given.setColor(QPalette::Window, colour);
+    given.setColor(QPalette::Base, colour);
+    reference->setPalette(given);
+    for (ScrollBar* b : {bar, reference}) {
+        b->SetBounds(0, 0, DefaultWidth, 200);
+        b->SetMax(10);
+        b->SetPageSize(2);
+    }
+    const QImage drawn = bar->grab().toImage();
+    EXPECT_EQ(drawn, reference->grab().toImage());
+    return drawn;
+}
+
+TEST_F(Theme, AScrollBarShowsItsColourUnlessWhatItStandsInSetsOne) {
+    struct Case {
+        const char* name;
+        std::uint32_t bevelColour; // 0: on the form itself
+        std::uint32_t shown;
+    };
+    const Case cases[] = {
+        {"on a form", 0, 0xEEE8AA},
+        {"in a linen bevel", 0xFAF0E6, 0xFAF0E6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form form("Form");
+        form.SetBounds(0, 0, 300, 300);
+        QWidget* parent = &form;
+        if (c.bevelColour != 0) {
+            auto* bevel = new Bevel(&form, "Bevel");
+            bevel->SetBounds(0, 0, 300, 300);
+            bevel->SetBackgroundColour(c.bevelColour);
+            parent = bevel;
+        }
+        DrawnLike(parent, Rgb(c.shown));
+    }
+}
+
+TEST_F(Theme, QtsOwnMenusTakeTheMenuColoursAndAComboPopupTheCombos) {
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    menu->ensurePolished();
+    EXPECT_EQ(menu->palette().color(QPalette::Highlight), Rgb(MenuHighlight));
+    EXPECT_EQ(menu->palette().color(QPalette::HighlightedText), Rgb(MenuHighlightedText));
+
+    const auto* box = F_ListeUnites->findChild<QComboBox*>("SearchBox");
+    ASSERT_NE(box, nullptr);
+    const QWidget* popup = box->view()->window();
+    ASSERT_NE(popup, box->window());
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Highlight}) {
+        EXPECT_EQ(popup->palette().color(role), box->palette().color(role)) << role;
+    }
+    EXPECT_EQ(box->palette().color(QPalette::Base), Rgb(0xF5DEB3)) << "the wheat of the bottom bar";
 }
 
 TEST_F(Theme, DisabledTextIsGreyNotTheTextColour) {
