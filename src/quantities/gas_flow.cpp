@@ -1,7 +1,7 @@
 #include "quantities/gas_flow.h"
 
 #include "quantities/gas_conditions.h"
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "quantities/liquid_flow.h"
 
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "quantities/unite.h"
 
 #include "base/errors.h"
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 #include "quantities/text_store.h"
 
 #include <cfloat>

@@ -1,6 +1,6 @@
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
-#include "toolkit/qt_font_of.h"
+#include "toolkit/qt_font_metrics.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -9,7 +9,7 @@
 #include "window_checks.h"
 #include "windows/browsers/categories_window.h"
 #include "windows/browsers/category_window.h"
-#include "windows/browsers/list_units_window.h"
+#include "windows/list_units_window.h"
 #include "windows/browsers/unit_details_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/info/help_index_window.h"

@@ -4,7 +4,7 @@
 #include "quantities/text_store.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/widgets.h"
-#include "windows/browsers/browser_form.h"
+#include "windows/frames/browser_form.h"
 #include "windows/browsers/quantity_facts.h"
 #include "windows/browsers/unit_details_window.h"
 

@@ -1,11 +1,11 @@
 #include "windows/browsers/unit_details_window.h"
 
 #include "base/language_layout.h"
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "toolkit/widgets.h"
-#include "windows/browsers/browser_form.h"
+#include "windows/frames/browser_form.h"
 #include "windows/browsers/category_window.h"
 #include "windows/browsers/definition_window.h"
 #include "windows/browsers/quantity_facts.h"

@@ -1,10 +1,10 @@
 #include "windows/calculator/calcul_window.h"
 
 #include "base/errors.h"
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
-#include "results/ui/result_sheet.h"
+#include "windows/results/result_sheet.h"
 #include "toolkit/bounds.h"
 #include "toolkit/keys.h"
 #include "toolkit/widgets.h"

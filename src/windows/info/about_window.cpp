@@ -4,7 +4,7 @@
 #include "toolkit/images.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/widgets.h"
-#include "windows/info/modal_once.h"
+#include "toolkit/modal_once.h"
 
 #include <QPainter>
 

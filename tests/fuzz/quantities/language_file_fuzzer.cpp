@@ -6,7 +6,7 @@
 #include "base/errors.h"
 #include "quantities/gas_conditions.h"
 #include "quantities/language_check.h"
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 
