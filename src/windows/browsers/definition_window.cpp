@@ -50,7 +50,7 @@ QPointer<TF_Definition>& ResidentInstance() {
 TF_Definition::TF_Definition() : BrowserForm("F_Definiton", WindowBounds, TitleWidth) {
     SetTitle(TextItem(SIBaseTextsList, WindowTitleItem));
     DefinitionLabel = new Label(this, "DefinitionLabel");
-    Place(DefinitionLabel, DefinitionBounds);
+    DefinitionLabel->SetBounds(DefinitionBounds);
     DefinitionLabel->SetWrapText(true);
     DefinitionLabel->SetLayout(Layout::Top);
 }

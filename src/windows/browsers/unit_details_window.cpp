@@ -54,7 +54,7 @@ constexpr std::array<int, 6> BaseQuantities = {QuantityOfClass("TUnitLong"), Qua
 
 Label* MakeLine(QWidget* parent, const char* name, const Bounds& bounds, std::uint32_t colour = 0) {
     auto* label = new Label(parent, name);
-    Place(label, bounds);
+    label->SetBounds(bounds);
     if (colour != 0) {
         label->SetTextColour(colour);
     }

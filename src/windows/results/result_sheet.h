@@ -1,8 +1,8 @@
 #pragma once
 
 #include "results/results_file.h"
+#include "windows/frames/full_screen_form.h"
 #include "windows/results/aux_lines.h"
-#include "toolkit/form.h"
 
 #include <array>
 #include <string>
@@ -48,13 +48,12 @@ struct ResultSheetData {
 // The result sheet: the conversion as one line, the auxiliary inputs it used below, and at each
 // validation with the second choice one record appended to a results file of ProgramDir. Made
 // for one print command, shown modally and freed (ShowResultSheet); never resident.
-class TF_Format : public Form, public ResultSheetData {
+class TF_Format : public FullScreenForm, public ResultSheetData {
 public:
     TF_Format();
 
     void LoadTexts() override;
 
-    Panel* TitlePanel;
     Panel* ResultLinePanel;
     // Rows 1 to 4 of the auxiliary lines at 0 to 3.
     std::array<Panel*, 4> CaptionPanels{};
@@ -68,8 +67,6 @@ public:
     Edit* FileNameEdit;
     FileGrid* FileList;
     Button* ValidateButton;
-    Bevel* BottomBar;
-    Button* CloseButton;
 
 protected:
     // The result line and the auxiliary lines from the data; the file controls hidden.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/form.h"
+#include "windows/frames/full_screen_form.h"
 
 #include <array>
 #include <vector>
@@ -12,12 +12,11 @@ class Panel;
 
 // The SI prefixes, one list split over two tables side by side: odd items on the left, even
 // items on the right. Made for one showing by the Tables menu and freed after it.
-class TF_Multiples : public Form {
+class TF_Multiples : public FullScreenForm {
 public:
     TF_Multiples();
     ~TF_Multiples() override;
 
-    Panel* TitlePanel = nullptr;
     Panel* SubtitlePanel = nullptr;
     // [0] the left table, [1] the right one.
     std::array<Bevel*, 2> HeaderBevels{};
@@ -25,8 +24,6 @@ public:
     std::array<Bevel*, 2> RowsBevels{};
     // Per table, one array per column, indexed by row.
     std::array<std::array<std::vector<Label*>, 3>, 2> RowLabels;
-    Bevel* BottomBevel = nullptr;
-    Button* CloseButton = nullptr;
 };
 
 extern TF_Multiples* F_Multiples;

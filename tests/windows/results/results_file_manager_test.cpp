@@ -6,14 +6,14 @@
 #include "quantities/text_store.h"
 #include "real_language.h"
 #include "recording_canvas.h"
-#include "windows/preview/preview_window.h"
 #include "report/report.h"
 #include "results/results_file.h"
-#include "windows/results/results_file_manager.h"
 #include "temp_dir.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/seams.h"
 #include "toolkit/widgets.h"
+#include "windows/preview/preview_window.h"
+#include "windows/results/results_file_manager.h"
 
 #include <QApplication>
 #include <QTest>
@@ -722,8 +722,8 @@ TEST_P(ManagerTexts, TakesItsCaptionsAndHintsFromListsNineteenAndTwenty) {
         EXPECT_EQ(b.button->width(), b.bounds.width());
         EXPECT_LE(b.button->sizeHint().width(), b.button->width()) << "the caption fits";
     }
-    EXPECT_EQ(window.CloseButton->parentWidget(), window.BottomBar);
-    EXPECT_EQ(window.BottomBar->geometry(), QRect(0, 725, 1024, 42));
+    EXPECT_EQ(window.CloseButton->parentWidget(), window.BottomBevel);
+    EXPECT_EQ(window.BottomBevel->geometry(), QRect(0, 725, 1024, 42));
     EXPECT_EQ(window.TitlePanel->geometry(), QRect(0, 0, 1024, 42));
     EXPECT_EQ(window.FileList->geometry(), QRect(387, 150, 250, 250));
     EXPECT_EQ(window.FileList->Hint(), TextItem(20, 0));
