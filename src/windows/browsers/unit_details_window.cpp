@@ -5,13 +5,13 @@
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "toolkit/widgets.h"
-#include "windows/frames/browser_form.h"
+#include "windows/browsers/base_unit_definitions.h"
 #include "windows/browsers/category_window.h"
 #include "windows/browsers/definition_window.h"
 #include "windows/browsers/quantity_facts.h"
 #include "windows/browsers/quantity_units_window.h"
+#include "windows/frames/browser_form.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -46,11 +46,6 @@ constexpr int UnitsWindowMargin = 65, UnitsWindowCap = 590;
 // The scale of each temperature unit as a formula in kelvins; Réaumur degrees are 1.25 K.
 constexpr std::array<const char*, 5> TemperatureFormulas = {"1 K", "+273.15 K", "((-32)*5/9)+273.15 K",
                                                             "(*5/9) K", "(*1.25)+273.15 K"};
-
-// Unit 0 of these quantities is an SI base unit with a definition of its own.
-constexpr std::array<int, 6> BaseQuantities = {QuantityOfClass("TUnitLong"), QuantityOfClass("TUnitMass"),
-                                               QuantityOfClass("TUnitTemp"), QuantityOfClass("TUnitTime"),
-                                               QuantityOfClass("TUnitCour"), QuantityOfClass("TUnitLumi")};
 
 Label* MakeLine(QWidget* parent, const char* name, const Bounds& bounds, std::uint32_t colour = 0) {
     auto* label = new Label(parent, name);
@@ -142,9 +137,7 @@ void TF_Unite::FormShow() {
     d.value = ValueLine(QuantityMenuIndex(Category, Quantity), first, UnitIndex);
     d.symbol = TextItem(first, UnitIndex);
     d.quantity = TextItem(QuantityNamesFirstList + Category, Quantity);
-    const bool base =
-        UnitIndex == 0 && std::find(BaseQuantities.begin(), BaseQuantities.end(),
-                                    QuantityMenuIndex(Category, Quantity)) != BaseQuantities.end();
+    const bool base = UnitIndex == 0 && DefinitionOf(Category, Quantity) != nullptr;
     d.marker = base ? TextItem(SIBaseTextsList, BaseUnitItem) : "";
     d.status = StatusText(d.statusCode);
 

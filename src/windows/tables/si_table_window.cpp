@@ -3,6 +3,7 @@
 #include "quantities/text_store.h"
 #include "toolkit/palette.h"
 #include "toolkit/widgets.h"
+#include "windows/browsers/base_unit_definitions.h"
 #include "windows/browsers/definition_window.h"
 #include "windows/frames/frame_widgets.h"
 #include "windows/tables/table_widgets.h"
@@ -71,13 +72,13 @@ TF_SITable::TF_SITable(SITable table) : FullScreenForm(InfoOf(table).componentNa
 
     if (info_.definitionButtons) {
         int n = 0;
-        for (const DefinitionPair pair : DefinitionPairs) {
+        for (const BaseUnitDefinition& unit : BaseUnitDefinitions) {
             auto* button = new Button(this, Numbered("DefinitionButton", n + 1));
             Bounds b = FirstDefinitionButtonBounds;
             b.y += DefinitionButtonStep * n++;
             button->SetBounds(b);
             button->SetBackgroundColour(info_.colour);
-            button->OnClick([pair] { ShowDefinitionModal(pair.category, pair.quantity); });
+            button->OnClick([unit] { ShowDefinitionModal(unit.category, unit.quantity); });
             DefinitionButtons.push_back(button);
         }
     }
