@@ -179,26 +179,30 @@ void TF_Format::ConnectHandlers() {
 
 void TF_Format::FormShow() {
     const TUnite& q = QuantityIn(CurrentQuantity, 0);
-    ResultLinePanel->SetText(" " + InputText + " " + q.Symbol(FromUnit) + "  =  " + ResultText + " " +
-                             q.Symbol(ToUnit));
-    for (int row = 0; row < 4; ++row) {
-        CaptionPanels[static_cast<std::size_t>(row)]->hide();
-        ValuePanels[static_cast<std::size_t>(row)]->hide();
+    // Made whole before either is kept: a kind that is no integer fails the showing, and the sheet
+    // stays as it was.
+    std::string resultLine =
+        " " + InputText + " " + q.Symbol(FromUnit) + "  =  " + ResultText + " " + q.Symbol(ToUnit);
+    std::vector<ResultAuxLine> auxLines;
+    for (AuxInput line : AuxLinesFor(q, FromUnit, ToUnit, GasCase)) {
+        auxLines.push_back({CaptionOf(line), ValueOf(line)});
     }
-    FillAuxLines(AuxLinesFor(q, FromUnit, ToUnit, GasCase));
+    shownResultLine_ = std::move(resultLine);
+    shownAuxLines_ = std::move(auxLines);
+    ShowLines();
     HideFileControls();
 }
 
-void TF_Format::FillAuxLines(const AuxLineList& lines) {
-    int row = 0;
-    for (AuxInput line : lines) {
-        CaptionPanels[static_cast<std::size_t>(row)]->SetText(CaptionOf(line));
-        ValuePanels[static_cast<std::size_t>(row)]->SetText(ValueOf(line));
-        ++row;
-    }
-    for (int shown = 0; shown < row; ++shown) {
-        CaptionPanels[static_cast<std::size_t>(shown)]->show();
-        ValuePanels[static_cast<std::size_t>(shown)]->show();
+void TF_Format::ShowLines() {
+    ResultLinePanel->SetText(shownResultLine_);
+    for (std::size_t row = 0; row < CaptionPanels.size(); ++row) {
+        const bool used = row < shownAuxLines_.size();
+        if (used) {
+            CaptionPanels[row]->SetText(shownAuxLines_[row].Caption);
+            ValuePanels[row]->SetText(shownAuxLines_[row].Value);
+        }
+        CaptionPanels[row]->setVisible(used);
+        ValuePanels[row]->setVisible(used);
     }
 }
 
@@ -252,17 +256,8 @@ ResultRecord TF_Format::Record() const {
     record.Category = q.Category;
     record.QuantityName = TextItem(QuantityNamesFirstList + q.Category, q.Quantity);
     record.Comment = CommentEdit->Text();
-    record.ResultLine = ResultLinePanel->Text();
-    int lines = 0;
-    for (int row = 0; row < 4; ++row) {
-        if (!CaptionPanels[static_cast<std::size_t>(row)]->Text().empty()) {
-            lines = row + 1;
-        }
-    }
-    for (int row = 0; row < lines; ++row) {
-        record.AuxLines.push_back({CaptionPanels[static_cast<std::size_t>(row)]->Text(),
-                                   ValuePanels[static_cast<std::size_t>(row)]->Text()});
-    }
+    record.ResultLine = shownResultLine_;
+    record.AuxLines = shownAuxLines_;
     return record;
 }
 
