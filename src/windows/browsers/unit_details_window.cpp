@@ -4,6 +4,7 @@
 #include "base/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
+#include "toolkit/palette.h"
 #include "toolkit/widgets.h"
 #include "windows/browsers/base_unit_definitions.h"
 #include "windows/browsers/category_window.h"
@@ -32,10 +33,6 @@ constexpr Bounds QuantityCaptionBounds = {20, 150, 100, 0};
 constexpr Bounds QuantityBounds = {150, 150, 230, 0};
 constexpr Bounds CategoryCaptionBounds = {20, 180, 100, 0};
 constexpr Bounds CategoryBounds = {150, 180, 230, 0};
-
-constexpr std::uint32_t StatusColour = 0xFF00FF;
-constexpr std::uint32_t SymbolColour = 0x9400D3;
-constexpr std::uint32_t ValueColour = 0xFF0000;
 
 constexpr int BaseUnitItem = 2;
 constexpr int StatusCodeZeroItem = 25, StatusTextBase = 18;
@@ -92,14 +89,14 @@ std::optional<std::string> StatusText(int code) {
 
 TF_Unite::TF_Unite() : BrowserForm("F_Unite", WindowBounds, TitleWidth) {
     SetTitle(TextItem(UnitDetailsTextsList, 0));
-    StatusLabel = MakeLine(this, "StatusLabel", StatusBounds, StatusColour);
+    StatusLabel = MakeLine(this, "StatusLabel", StatusBounds, Palette::Magenta);
     BaseUnitLabel = MakeLine(this, "BaseUnitLabel", BaseUnitBounds, LinkColour);
     SymbolCaption = MakeLine(this, "SymbolCaption", SymbolCaptionBounds);
     SymbolCaption->SetText(TextItem(UnitDetailsTextsList, 1));
-    SymbolLabel = MakeLine(this, "SymbolLabel", SymbolBounds, SymbolColour);
+    SymbolLabel = MakeLine(this, "SymbolLabel", SymbolBounds, Palette::DarkViolet);
     ValueCaption = MakeLine(this, "ValueCaption", ValueCaptionBounds);
     ValueCaption->SetText(TextItem(UnitDetailsTextsList, 2));
-    ValueLabel = MakeLine(this, "ValueLabel", ValueBounds, ValueColour);
+    ValueLabel = MakeLine(this, "ValueLabel", ValueBounds, Palette::Red);
     QuantityCaption = MakeLine(this, "QuantityCaption", QuantityCaptionBounds);
     QuantityCaption->SetText(TextItem(UnitDetailsTextsList, 3));
     QuantityLabel = MakeLine(this, "QuantityLabel", QuantityBounds, LinkColour);
