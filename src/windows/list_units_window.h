@@ -6,10 +6,8 @@
 #include <vector>
 
 class Bevel;
-class Button;
 class EditCombo;
 class Label;
-class Panel;
 class StringGrid;
 
 // The list of all units: every unit of the 55 quantities in one grid (name, symbol, category,

@@ -40,6 +40,18 @@ Label* MakeLeftLabel(QWidget* parent, const std::string& name, const Bounds& b) 
     return label;
 }
 
+FileGrid* MakeFileList(QWidget* parent, const std::string& name, const Bounds& b, const char* mask,
+                       const std::string& directory) {
+    auto* list = new FileGrid(parent, name);
+    list->SetBounds(b);
+    list->SetFontDesc("arial-10");
+    list->SetHeaderFontDesc("arial-10");
+    list->SetMask(mask);
+    list->SetDirectory(directory);
+    list->Refresh();
+    return list;
+}
+
 Button* MakeCloseButton(QWidget* parent, const std::string& name, const Bounds& b, const char* image,
                         std::function<void()> click) {
     auto* button = new Button(parent, name);

@@ -9,6 +9,7 @@
 
 class Bevel;
 class Button;
+class FileGrid;
 class Form;
 class Label;
 class Panel;
@@ -26,6 +27,9 @@ Bevel* MakeBoxBevel(QWidget* parent, const std::string& name, const Bounds& b, B
                     std::uint32_t colour);
 // A left-aligned label with its text at the top; a height of 0 is one line of its font.
 Label* MakeLeftLabel(QWidget* parent, const std::string& name, const Bounds& b);
+// The files of directory whose names match mask, in one column of "arial-10", read once.
+FileGrid* MakeFileList(QWidget* parent, const std::string& name, const Bounds& b, const char* mask,
+                       const std::string& directory);
 // The orange-red button with an image that closes a window: click runs when it is pressed.
 Button* MakeCloseButton(QWidget* parent, const std::string& name, const Bounds& b, const char* image,
                         std::function<void()> click);

@@ -137,13 +137,7 @@ void TF_Format::CreateWidgets() {
     CommentEdit = MakeEdit(this, "CommentEdit", CommentEditRect);
     FileNameLabel = MakeLeftLabel(this, "FileNameLabel", FileNameLabelRect);
     FileNameEdit = MakeEdit(this, "FileNameEdit", FileNameEditRect);
-    FileList = new FileGrid(this, "FileList");
-    FileList->SetBounds(FileListRect);
-    FileList->SetFontDesc("arial-10");
-    FileList->SetHeaderFontDesc("arial-10");
-    FileList->SetMask("*.uni");
-    FileList->SetDirectory(ProgramDir);
-    FileList->Refresh();
+    FileList = MakeFileList(this, "FileList", FileListRect, "*.uni", ProgramDir);
 
     ValidateButton = new Button(this, "ValidateButton");
     ValidateButton->SetBounds(ValidateRect);

@@ -9,6 +9,7 @@
 #include "toolkit/seams.h"
 #include "toolkit/wait_cursor.h"
 #include "toolkit/widgets.h"
+#include "windows/frames/frame_widgets.h"
 #include "windows/preview/pdf_export.h"
 #include "windows/preview/preview_window.h"
 
@@ -51,13 +52,7 @@ TF_Fichiers::TF_Fichiers() : FullScreenForm("F_Fichiers") {
     NameEdit = new Edit(this, "NameEdit");
     NameEdit->SetBounds(NameEditBounds);
 
-    FileList = new FileGrid(this, "FileList");
-    FileList->SetBounds(FileListBounds);
-    FileList->SetFontDesc("arial-10");
-    FileList->SetHeaderFontDesc("arial-10");
-    FileList->SetMask(ResultsMask);
-    FileList->SetDirectory(ProgramDir);
-    FileList->Refresh();
+    FileList = MakeFileList(this, "FileList", FileListBounds, ResultsMask, ProgramDir);
     FileList->OnDoubleClick([this] { FileSelect(); });
 
     PrintButton = CommandButton(this, "PrintButton", PrintButtonBounds, "wdrimg.Imprimer");

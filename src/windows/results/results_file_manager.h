@@ -4,11 +4,9 @@
 
 #include <string>
 
-class Bevel;
 class Button;
 class Edit;
 class FileGrid;
-class Panel;
 class T_Report;
 
 // The results-file manager: the results files of the program directory, and for the one the

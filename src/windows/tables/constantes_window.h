@@ -6,9 +6,7 @@
 #include <vector>
 
 class Bevel;
-class Button;
 class Label;
-class Panel;
 class ScrollBar;
 
 // The table of physical constants, with a scrolling side table of atomic weights. Made for one

@@ -6,7 +6,6 @@
 #include <vector>
 
 class Bevel;
-class Button;
 class Label;
 class Panel;
 
