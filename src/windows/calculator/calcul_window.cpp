@@ -4,11 +4,13 @@
 #include "base/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
-#include "windows/results/result_sheet.h"
 #include "toolkit/bounds.h"
 #include "toolkit/keys.h"
+#include "toolkit/palette.h"
 #include "toolkit/widgets.h"
 #include "windows/browsers/unit_details_window.h"
+#include "windows/frames/frame_widgets.h"
+#include "windows/results/result_sheet.h"
 
 #include <QApplication>
 #include <QListWidgetItem>
@@ -76,11 +78,6 @@ constexpr int BottomBarTop = 726;
 // The row height the layouts were drawn for at most: an 18-row list at 78 must end above 560.
 constexpr int MaxRowHeight = 26;
 
-constexpr std::uint32_t Wheat = 0xF5DEB3;
-constexpr std::uint32_t PanelWhite = 0xFFFBF0;
-constexpr std::uint32_t PrintColour = 0x40E0D0;
-constexpr std::uint32_t ExitColour = 0xFF4500;
-
 // The significant digits of the texts that hand the auxiliary values over: all that a decimal
 // text keeps, so that the hand-over never rounds a result.
 constexpr int HandOverDigits = 15;
@@ -122,17 +119,17 @@ bool IsNumberText(const std::string& text) {
 std::uint32_t StatusColour(int code) {
     switch (code) {
     case 0:
-        return 0xFF0000;
+        return Palette::Red;
     case 1:
-        return 0x00FF00;
+        return Palette::Lime;
     case 2:
     case 3:
-        return 0x00FFFF;
+        return Palette::Cyan;
     case 4:
     case 5:
-        return 0xFFFF00;
+        return Palette::Yellow;
     default:
-        return 0xFF00FF;
+        return Palette::Magenta;
     }
 }
 
@@ -140,17 +137,6 @@ Label* MakeLabel(QWidget* parent, const char* name, const Bounds& r) {
     auto* label = new Label(parent, name);
     label->SetBounds(r);
     return label;
-}
-
-Panel* MakePanel(QWidget* parent, const char* name, const Bounds& r, BevelStyle style, std::uint32_t colour) {
-    auto* panel = new Panel(parent, name);
-    panel->SetBounds(r);
-    panel->SetStyle(style);
-    panel->SetAlignment(Align::Centre);
-    panel->SetLayout(Layout::Centre);
-    panel->SetMargin(2);
-    panel->SetBackgroundColour(colour);
-    return panel;
 }
 
 FloatEdit* MakeEdit(QWidget* parent, const std::string& name, int x, int y, int w) {
@@ -199,7 +185,7 @@ void TF_Calcul::CreateWidgets() {
     InputBar->SetBounds(InputBarRect);
     InputBar->SetShape(BevelShape::Box);
     InputBar->SetStyle(BevelStyle::Raised);
-    InputBar->SetBackgroundColour(Wheat);
+    InputBar->SetBackgroundColour(Palette::Wheat);
 
     InputCaption = MakeLabel(InputBar, "InputCaption", InputCaptionRect);
     InputCaption->SetAutoSize(true);
@@ -209,18 +195,19 @@ void TF_Calcul::CreateWidgets() {
     QPalette editPalette = InputEdit->palette();
     editPalette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
     InputEdit->setPalette(editPalette);
-    FromSymbolPanel = MakePanel(InputBar, "FromSymbolPanel", FromSymbolRect, BevelStyle::Lowered, PanelWhite);
+    FromSymbolPanel =
+        MakePanel(InputBar, "FromSymbolPanel", FromSymbolRect, BevelStyle::Lowered, Palette::Cream);
     ToCaption = MakeLabel(InputBar, "ToCaption", ToCaptionRect);
     ToCaption->SetAutoSize(true);
-    ToSymbolPanel = MakePanel(InputBar, "ToSymbolPanel", ToSymbolRect, BevelStyle::Lowered, PanelWhite);
+    ToSymbolPanel = MakePanel(InputBar, "ToSymbolPanel", ToSymbolRect, BevelStyle::Lowered, Palette::Cream);
     EqualsLabel = MakeLabel(InputBar, "EqualsLabel", EqualsRect);
     EqualsLabel->SetAutoSize(true);
     EqualsLabel->SetText("=");
-    ResultPanel = MakePanel(InputBar, "ResultPanel", ResultRect, BevelStyle::Lowered, PanelWhite);
+    ResultPanel = MakePanel(InputBar, "ResultPanel", ResultRect, BevelStyle::Lowered, Palette::Cream);
     ResultPanel->SetFontDesc("arial-12:bold");
 
-    StatusPanel = MakePanel(this, "StatusPanel", StatusRect, BevelStyle::Raised, Wheat);
-    UnitNamePanel = MakePanel(this, "UnitNamePanel", UnitNameRect, BevelStyle::Raised, Wheat);
+    StatusPanel = MakePanel(this, "StatusPanel", StatusRect, BevelStyle::Raised, Palette::Wheat);
+    UnitNamePanel = MakePanel(this, "UnitNamePanel", UnitNameRect, BevelStyle::Raised, Palette::Wheat);
     FromList = MakeList(this, "FromList", FromListRect);
     ToList = MakeList(this, "ToList", ToListRect);
     GasConditionList = MakeList(this, "GasConditionList", GasConditionRect);
@@ -286,7 +273,7 @@ void TF_Calcul::CreateWidgets() {
     GasFactorEdit = gasFactor_.edit, GasFactorCaption = gasFactor_.caption;
     RelativeDensityEdit = relativeDensity_.edit, RelativeDensityCaption = relativeDensity_.caption;
 
-    DigitsPanel = MakePanel(this, "DigitsPanel", DigitsPanelRect, BevelStyle::Raised, Wheat);
+    DigitsPanel = MakePanel(this, "DigitsPanel", DigitsPanelRect, BevelStyle::Raised, Palette::Wheat);
     DigitsPanel->SetLayout(Layout::Top);
     DigitsPanel->SetMargin(5);
     for (int i = 0; i < 4; ++i) {
@@ -302,11 +289,11 @@ void TF_Calcul::CreateWidgets() {
     PrintButton = new Button(this, "PrintButton");
     PrintButton->SetBounds(PrintRect);
     PrintButton->SetImageName("wdrimg.Imprimer");
-    PrintButton->SetBackgroundColour(PrintColour);
+    PrintButton->SetBackgroundColour(Palette::Turquoise);
     ExitButton = new Button(this, "ExitButton");
     ExitButton->SetBounds(ExitRect);
     ExitButton->SetImageName("stdimg.exit");
-    ExitButton->SetBackgroundColour(ExitColour);
+    ExitButton->SetBackgroundColour(Palette::OrangeRed);
 }
 
 void TF_Calcul::ConnectHandlers() {
@@ -534,7 +521,7 @@ void TF_Calcul::ShowUnitStatus(ListBox* list) {
 }
 
 void TF_Calcul::ClearUnitStatus() {
-    StatusPanel->SetBackgroundColour(Wheat);
+    StatusPanel->SetBackgroundColour(Palette::Wheat);
     StatusPanel->SetText("");
 }
 
