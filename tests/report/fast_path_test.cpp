@@ -28,7 +28,7 @@ std::string PdfOf(const std::vector<ResultRecord>& records, bool straightforward
     FakeMetrics metrics;
     T_Report report(metrics);
     report.SetStraightforward(straightforward);
-    BuildResultsReport(report, records, false);
+    LayOutResultsReport(report, records, false);
     PdfSettings settings{"Velkoran", PdfMoment{2011, 3, 9, 14, 5, 7}, 96};
     settings.Straightforward = straightforward;
     TPdfDocument doc(report, settings);

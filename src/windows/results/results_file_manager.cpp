@@ -112,7 +112,7 @@ void TF_Fichiers::WithReport(F command) {
 }
 
 void TF_Fichiers::BuildResultsReport(bool preview) {
-    ::BuildResultsReport(*Report, ProgramDir, FileName, preview);
+    LayOutResultsReport(*Report, ProgramDir, FileName, preview);
 }
 
 // A report of many records takes seconds to build, the window frozen meanwhile; the cursor
