@@ -11,6 +11,7 @@ constexpr Bounds BottomBevelBounds{0, 725, 1024, 42};
 constexpr Bounds CloseButtonBounds{900, 9, 100, DefaultHeight};
 
 constexpr const char* TitleFont = "arial-16:bold";
+constexpr const char* SubtitleFont = "arial-15:bold";
 
 } // namespace
 
@@ -19,6 +20,12 @@ FullScreenForm::FullScreenForm(const std::string& name, int titleHeight) : Form(
     TitlePanel = MakePanel(this, "TitlePanel", {0, 0, WindowBounds.w, titleHeight}, BevelStyle::Raised,
                            Palette::Wheat);
     TitlePanel->SetFontDesc(TitleFont);
+}
+
+void FullScreenForm::AddSubtitlePanel(std::uint32_t colour) {
+    const Bounds b{0, TitlePanel->height() + 1, TitlePanel->width(), TitlePanel->height()};
+    SubtitlePanel = MakePanel(this, "SubtitlePanel", b, BevelStyle::Raised, colour);
+    SubtitlePanel->SetFontDesc(SubtitleFont);
 }
 
 void FullScreenForm::AddBottomBar() {

@@ -15,7 +15,6 @@ TF_Multiples* F_Multiples = nullptr;
 namespace {
 
 // Geometry, in pixels relative to the parent.
-constexpr Bounds SubtitlePanelBounds{0, 43, 1024, 42};
 constexpr std::array<Bounds, 2> HeaderBevelBounds{{{20, 100, 480, 70}, {524, 100, 480, 70}}};
 constexpr std::array<Bounds, 2> RowsBevelBounds{{{20, 180, 480, 530}, {524, 180, 480, 530}}};
 constexpr std::array<int, 3> ColumnLefts{10, 150, 300};
@@ -29,7 +28,6 @@ constexpr int FixedList = MultiplesTextsList;
 constexpr int FirstColumnList = MultiplesTextsList + 1;
 constexpr std::array<const char*, 2> Sides{"Left", "Right"};
 
-const char* const SubtitleFont = "arial-15:bold";
 const char* const CloseImage = "wdrimg.Fermer";
 
 } // namespace
@@ -37,8 +35,7 @@ const char* const CloseImage = "wdrimg.Fermer";
 TF_Multiples::TF_Multiples() : FullScreenForm("F_Multiples") {
     SetTitle(TextItem(FixedList, 0));
     TitlePanel->SetText(TextItem(FixedList, 2));
-    SubtitlePanel = MakePanel(this, "SubtitlePanel", SubtitlePanelBounds, BevelStyle::Raised, Palette::Wheat);
-    SubtitlePanel->SetFontDesc(SubtitleFont);
+    AddSubtitlePanel(Palette::Wheat);
     SubtitlePanel->SetText(TextItem(FixedList, 0));
 
     for (std::size_t t = 0; t < 2; ++t) {

@@ -7,7 +7,6 @@
 
 class Bevel;
 class Label;
-class Panel;
 
 // The SI prefixes, one list split over two tables side by side: odd items on the left, even
 // items on the right. Made for one showing by the Tables menu and freed after it.
@@ -16,7 +15,6 @@ public:
     TF_Multiples();
     ~TF_Multiples() override;
 
-    Panel* SubtitlePanel = nullptr;
     // [0] the left table, [1] the right one.
     std::array<Bevel*, 2> HeaderBevels{};
     std::array<std::array<Label*, 3>, 2> HeaderLabels{};

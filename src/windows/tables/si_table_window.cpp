@@ -20,7 +20,6 @@ TF_NonSI* F_NonSI = nullptr;
 namespace {
 
 // Geometry, in pixels relative to the parent.
-constexpr Bounds SubtitlePanelBounds{0, 43, 1024, 42};
 constexpr Bounds WideHeaderBevelBounds{50, 100, 924, 70};
 constexpr Bounds WideRowsBevelBounds{50, 180, 924, 530};
 constexpr Bounds NarrowHeaderBevelBounds{20, 100, 750, 70};
@@ -35,8 +34,6 @@ constexpr int DefinitionButtonStep = 70;
 constexpr Bounds FirstNavigationButtonBounds{20, 9, 150, DefaultHeight};
 constexpr int NavigationButtonStep = 160;
 
-const char* const SubtitleFont = "arial-15:bold";
-
 std::string Numbered(const char* name, int n) {
     return name + std::to_string(n);
 }
@@ -45,8 +42,7 @@ std::string Numbered(const char* name, int n) {
 
 TF_SITable::TF_SITable(SITable table) : FullScreenForm(InfoOf(table).componentName), info_(InfoOf(table)) {
     SetTitle(Fixed(SubtitleItem));
-    SubtitlePanel = MakePanel(this, "SubtitlePanel", SubtitlePanelBounds, BevelStyle::Raised, info_.colour);
-    SubtitlePanel->SetFontDesc(SubtitleFont);
+    AddSubtitlePanel(info_.colour);
 
     const Bounds& headerBevel = info_.narrow ? NarrowHeaderBevelBounds : WideHeaderBevelBounds;
     const auto& headerColumns = info_.narrow ? NarrowHeaderColumns : WideColumns;

@@ -9,7 +9,6 @@
 class Bevel;
 class Button;
 class Label;
-class Panel;
 class ScrollBar;
 
 // One of the six SI reference tables (si_table_data.h says which). Each is resident: made at
@@ -28,7 +27,6 @@ public:
     // Where the scroll bar stands; 0 for a table without one.
     int RowsPosition() const;
 
-    Panel* SubtitlePanel = nullptr;
     Bevel* HeaderBevel = nullptr;
     std::array<Label*, 3> HeaderLabels{};
     Bevel* RowsBevel = nullptr;
