@@ -151,3 +151,4 @@ extern std::array<std::unique_ptr<TUnite>, 6> AuxQuantities;
 #include "quantities/gas_flow.h"
 #include "quantities/liquid_flow.h"
 #include "quantities/temperature.h"
+#include "quantities/viscosity.h"
