@@ -57,3 +57,12 @@ struct GasCaseOffer {
     int count = 0;
     std::array<std::int32_t, 6> cases{-1, -1, -1, -1, -1, -1};
 };
+
+// What the calculator's gas-condition list and pressure box say when a conversion runs; the
+// calculator hands them over with the auxiliary values.
+struct GasConditions {
+    // The gas case 0 to 5 of the condition chosen; -1 while none is.
+    int gasCase = -1;
+    // The pressure box ticked: the pressure entered is absolute; unticked: relative to 1.01325 bar.
+    bool absolutePressure = false;
+};

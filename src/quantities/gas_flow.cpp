@@ -1,6 +1,5 @@
 #include "quantities/gas_flow.h"
 
-#include "quantities/gas_conditions.h"
 #include "base/number_format.h"
 
 #include <algorithm>
@@ -18,11 +17,10 @@ constexpr long double AirMolarMass = 28.96L;
 
 struct GasData {
     long double V, F, dA, dS, dN, M, P, T, r, Z;
+    bool absolutePressure = false;
 
-    // The actual pressure in bar; read from the calculator only by the formulas that use it.
-    long double Pb() const {
-        return PressureBoxTicked() ? P / PascalPerBar : P / PascalPerBar + AtmosphereBar;
-    }
+    // The actual pressure in bar.
+    long double Pb() const { return absolutePressure ? P / PascalPerBar : P / PascalPerBar + AtmosphereBar; }
 };
 
 long double Div(long double a, long double b) {
@@ -255,7 +253,7 @@ bool TUnitDebG::AuxValueUsable(AuxInput input, std::string_view text) const {
     }
     // Pb, the absolute pressure in bar, which several formulas divide by.
     const long double pascals = ParseShownNumber(text);
-    return pascals / PascalPerBar + (PressureBoxTicked() ? 0.0L : AtmosphereBar) > 0;
+    return pascals / PascalPerBar + (Conditions.absolutePressure ? 0.0L : AtmosphereBar) > 0;
 }
 
 void TUnitDebG::SetAuxValue(AuxInput input, std::string_view text) {
@@ -329,9 +327,10 @@ std::string TUnitDebG::Convert(int fromKind, int toKind, int digits, long double
     } else if (fromKind == 4 && toKind == 2) {
         StoreResult(CheckedDivide(v * NormalTemperature, f * StandardTemperature));
     } else {
-        const GasData g{v,         f,        ActualDensity, StandardDensity, NormalDensity,
-                        MolarMass, Pressure, Temperature,   RelativeDensity, GasFactor};
-        if (const auto r = ConvertGas(g, fromKind, toKind, SelectedGasCondition())) {
+        GasData g{v,         f,        ActualDensity, StandardDensity, NormalDensity,
+                  MolarMass, Pressure, Temperature,   RelativeDensity, GasFactor};
+        g.absolutePressure = Conditions.absolutePressure;
+        if (const auto r = ConvertGas(g, fromKind, toKind, Conditions.gasCase)) {
             StoreResult(*r);
         }
     }

@@ -115,6 +115,10 @@ void TUnite::SetAuxValue(AuxInput input, std::string_view text) {
     (void)text;
 }
 
+void TUnite::SetGasConditions(const GasConditions& conditions) {
+    (void)conditions;
+}
+
 std::string TUnite::ConvertUnits(int fromUnit, int toUnit, int digits, long double value) {
     const long double v = CheckedSingleRange(value);
     const long double factorFrom = CheckedSingleRange(Factor(fromUnit));

@@ -84,6 +84,9 @@ public:
     // FormatNumber writes it, for the other three as typed. An input the quantity does not use
     // sets nothing.
     virtual void SetAuxValue(AuxInput input, std::string_view text);
+    // Hands over the gas condition chosen and the pressure box's state, before the values are
+    // checked and set; a quantity without gas cases takes no notice.
+    virtual void SetGasConditions(const GasConditions& conditions);
 
 protected:
     // Copies the lists of quantity menuIndex from the text store.

@@ -1,6 +1,5 @@
 #include "base/errors.h"
 #include "fixture_language.h"
-#include "quantities/gas_conditions.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 
@@ -49,11 +48,7 @@ struct FixtureStore {
 // The store first, so that the quantity members copy its lists.
 class AuxInputTest : private FixtureStore, public ::testing::Test {
 protected:
-    void TearDown() override {
-        SetGasConditionSource(nullptr);
-        GasConditionMap.fill(-1);
-        FreeTextLists();
-    }
+    void TearDown() override { FreeTextLists(); }
 
     std::set<AuxInput> Inputs(const AuxInputs& needs) { return {needs.begin(), needs.end()}; }
 
@@ -136,14 +131,6 @@ TEST_F(AuxInputTest, GasInputsAreHandedOverInTheCalculatorsOrder) {
 // Each input a formula is said to read changes its result, and no other datum does: the input
 // lists agree with the formulas themselves, not only with the table above.
 TEST_F(AuxInputTest, GasInputListsAgreeWithTheFormulas) {
-    class Calculator : public GasConditionSource {
-    public:
-        int row = -1;
-        int SelectedGasCase() const override { return row; }
-        bool PressureBoxChecked() const override { return true; }
-    } calculator;
-    SetGasConditionSource(&calculator);
-    GasConditionMap = {0, 1, 2, 3, 4, 5};
     const char* base[] = {"", "1.2", "1.3", "1.4", "200000", "300", "16", "0.95", "0.55"};
     auto setAll = [&](AuxInput changed) {
         for (int i = 1; i <= 8; ++i) {
@@ -160,7 +147,7 @@ TEST_F(AuxInputTest, GasInputListsAgreeWithTheFormulas) {
                     continue;
                 }
                 ++formulas;
-                calculator.row = gasCase;
+                gas.SetGasConditions({gasCase, true});
                 setAll(AuxInput{});
                 gas.Convert(from, to, 6, 10, 1, 1);
                 const long double reference = gas.Result;
@@ -296,13 +283,6 @@ TEST_F(AuxInputTest, AuxiliaryQuantitiesAndValues) {
 
 // A value no physical state has counts as missing, as 0 does: no result, and nothing to divide by.
 TEST_F(AuxInputTest, UnphysicalValuesAreNotUsable) {
-    class Box : public GasConditionSource {
-    public:
-        bool ticked = false;
-        int SelectedGasCase() const override { return -1; }
-        bool PressureBoxChecked() const override { return ticked; }
-    } box;
-    SetGasConditionSource(&box);
     struct Case {
         const char* shows;
         TUnite* quantity;
@@ -334,7 +314,7 @@ TEST_F(AuxInputTest, UnphysicalValuesAreNotUsable) {
         {"relative pressure below vacuum", &gas, Aux4, "-200000", false, false},
     };
     for (const Case& c : cases) {
-        box.ticked = c.absolute;
+        c.quantity->SetGasConditions({-1, c.absolute});
         EXPECT_EQ(c.quantity->AuxValueUsable(c.input, c.text), c.usable) << c.shows;
     }
 }

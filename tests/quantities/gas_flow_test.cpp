@@ -1,6 +1,5 @@
 #include "base/errors.h"
 #include "fixture_language.h"
-#include "quantities/gas_conditions.h"
 #include "quantities/gas_flow.h"
 #include "quantities/text_store.h"
 
@@ -10,18 +9,6 @@
 
 namespace {
 
-class FakeCalculator : public GasConditionSource {
-public:
-    int row = -1;
-    bool ticked = false;
-    mutable int boxReads = 0;
-    int SelectedGasCase() const override { return row; }
-    bool PressureBoxChecked() const override {
-        ++boxReads;
-        return ticked;
-    }
-};
-
 struct EmptyStore {
     EmptyStore() { LoadQuantities({}); }
 };
@@ -29,22 +16,13 @@ struct EmptyStore {
 // The store first, so that the quantity member copies its lists.
 class GasFlowTest : private EmptyStore, public ::testing::Test {
 protected:
-    void SetUp() override {
-        GasConditionMap = {0, 1, 2, 3, 4, 5};
-        SetGasConditionSource(&calculator);
-    }
-    void TearDown() override {
-        SetGasConditionSource(nullptr);
-        GasConditionMap.fill(-1);
-        FreeTextLists();
-    }
-    void Select(int gasCase) { calculator.row = gasCase; }
-    FakeCalculator calculator;
+    void TearDown() override { FreeTextLists(); }
+    void Select(int gasCase) { gas.Conditions.gasCase = gasCase; }
+    void Tick(bool absolute) { gas.Conditions.absolutePressure = absolute; }
     TUnitDebG gas;
 };
 
 TEST_F(GasFlowTest, NormalToStandardNeedsNoGasCase) {
-    SetGasConditionSource(nullptr);
     EXPECT_EQ(gas.Convert(2, 4, 4, 1, 1, 1), "1.057");
     EXPECT_EQ(gas.Convert(4, 2, 4, 1.057L, 1, 1), "1");
     EXPECT_EQ(gas.Convert(3, 3, 4, 7, 2, 1), "14");
@@ -54,14 +32,14 @@ TEST_F(GasFlowTest, ActualToNormalStateThroughTheActualState) {
     Select(4);
     gas.SetTemperature("273.15");
     gas.SetGasFactor("1");
-    calculator.ticked = true;
+    Tick(true);
     gas.SetPressure("101325");
     EXPECT_EQ(gas.Convert(3, 2, 6, 42, 1, 1), "42") << "absolute pressure";
-    calculator.ticked = false;
+    Tick(false);
     gas.SetPressure("0");
     EXPECT_EQ(gas.Convert(3, 2, 6, 43, 1, 1), "43") << "pressure relative to 1.01325 bar";
     gas.SetPressure("1.01325 E 7");
-    calculator.ticked = true;
+    Tick(true);
     EXPECT_EQ(gas.Pressure, 10132500);
     EXPECT_EQ(gas.Convert(3, 2, 6, 1, 1, 1), "100") << "exponent-form pressure";
 }
@@ -70,7 +48,8 @@ TEST_F(GasFlowTest, MassToActualVolumeFromTheActualDensity) {
     Select(2);
     gas.SetActualDensity("2");
     EXPECT_EQ(gas.Convert(1, 3, 4, 10, 1, 1), "5");
-    EXPECT_EQ(calculator.boxReads, 0);
+    Tick(true);
+    EXPECT_EQ(gas.Convert(1, 3, 4, 10, 1, 1), "5") << "whatever the pressure mode";
 }
 
 TEST_F(GasFlowTest, MolarMassAndRelativeDensityAgree) {
@@ -139,8 +118,7 @@ TEST_F(GasFlowTest, WorkedExamples) {
     };
     for (const Case& c : cases) {
         TUnitDebG fresh;
-        Select(c.gasCase);
-        calculator.ticked = c.ticked;
+        fresh.SetGasConditions({c.gasCase, c.ticked});
         for (const auto& [input, text] : c.data) {
             fresh.SetAuxValue(input, text);
         }
@@ -165,7 +143,7 @@ TEST_F(GasFlowTest, EveryFormulaRoundTripsForAConsistentGas) {
     gas.NormalDensity = dN;
     gas.StandardDensity = dS;
     gas.ActualDensity = dA;
-    calculator.ticked = true;
+    Tick(true);
     const int pairs[][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 3}, {3, 1}, {3, 2}, {3, 4}, {4, 1}, {4, 3}};
     int formulas = 0;
     for (const auto& pair : pairs) {
@@ -197,16 +175,14 @@ TEST_F(GasFlowTest, WithoutACaseThePreviousResultStays) {
     Select(2);
     ASSERT_EQ(gas.Convert(1, 3, 4, 10, 1, 1), "5");
     Select(-1);
-    EXPECT_EQ(gas.Convert(1, 3, 4, 99, 1, 1), "5") << "no row";
-    GasConditionMap[2] = -1;
-    Select(2);
-    EXPECT_EQ(gas.Convert(1, 3, 4, 99, 1, 1), "5") << "row without a case";
+    EXPECT_EQ(gas.Convert(1, 3, 4, 99, 1, 1), "5") << "no case";
+    Select(6);
+    EXPECT_EQ(gas.Convert(1, 3, 4, 99, 1, 1), "5") << "a case beyond the six";
     Select(4);
-    GasConditionMap[4] = 4;
     EXPECT_EQ(gas.Convert(1, 3, 4, 99, 1, 1), "5") << "pair without a formula";
     EXPECT_EQ(gas.Convert(0, 3, 4, 99, 1, 1), "5") << "kind 0";
-    SetGasConditionSource(nullptr);
-    EXPECT_EQ(gas.Convert(1, 3, 4, 99, 1, 1), "5") << "no calculator";
+    gas.SetGasConditions({});
+    EXPECT_EQ(gas.Convert(1, 3, 4, 99, 1, 1), "5") << "the conditions of a calculator that chose none";
 }
 
 TEST_F(GasFlowTest, ZeroDivisorsRaiseTheDivisionError) {
@@ -216,7 +192,7 @@ TEST_F(GasFlowTest, ZeroDivisorsRaiseTheDivisionError) {
     gas.SetActualDensity("0");
     EXPECT_THROW(gas.Convert(1, 3, 4, 10, 1, 1), DivisionByZeroError);
     Select(0);
-    calculator.ticked = true;
+    Tick(true);
     gas.SetNormalDensity("1");
     gas.SetTemperature("273.15");
     gas.SetGasFactor("1");

@@ -4,11 +4,11 @@
 #include "base/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
-#include "windows/results/result_sheet.h"
 #include "toolkit/bounds.h"
 #include "toolkit/keys.h"
 #include "toolkit/widgets.h"
 #include "windows/browsers/unit_details_window.h"
+#include "windows/results/result_sheet.h"
 
 #include <QApplication>
 #include <QListWidgetItem>
@@ -19,6 +19,7 @@
 TF_Calcul* F_Calcul = nullptr;
 int SignificantDigits = 4;
 int PreselectedUnit = 0;
+std::array<std::int32_t, 6> GasConditionMap{-1, -1, -1, -1, -1, -1};
 std::array<std::string, 2> PressureBoxCaptions;
 
 namespace {
@@ -114,6 +115,13 @@ const std::string& T16(int i) {
     return TextItem(CalculatorHintsList, i);
 }
 
+// The gas case a row of GasConditionList stands for; -1 for none.
+int GasCaseOfRow(int row) {
+    return row >= 0 && row < static_cast<int>(GasConditionMap.size())
+               ? GasConditionMap[static_cast<std::size_t>(row)]
+               : -1;
+}
+
 // The edits let through "-", "." and "-." on the way to a number; only a digit makes one.
 bool IsNumberText(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -182,13 +190,9 @@ TF_Calcul::TF_Calcul() : Form("F_Calcul") {
     CreateWidgets();
     LoadTexts();
     ConnectHandlers();
-    SetGasConditionSource(this);
 }
 
 TF_Calcul::~TF_Calcul() {
-    if (CurrentGasConditionSource() == this) {
-        SetGasConditionSource(nullptr);
-    }
     if (F_Calcul == this) {
         F_Calcul = nullptr;
     }
@@ -582,7 +586,8 @@ void TF_Calcul::Compute() {
             ClearResult();
             return;
         }
-        const AuxInputs needs = q->AuxInputsFor(from, to, SelectedGasCondition());
+        const GasConditions conditions{GasCaseOfRow(SelectedGasCase()), PressureBox->Checked()};
+        const AuxInputs needs = q->AuxInputsFor(from, to, conditions.gasCase);
         const InputLayout* layout = !needs.converts     ? nullptr
                                     : q->TakesGasCase() ? GasLayoutShowing(needs)
                                                         : DensityLayoutShowing(needs);
@@ -591,6 +596,7 @@ void TF_Calcul::Compute() {
             return;
         }
         ShowAuxInputs(*q, *layout);
+        q->SetGasConditions(conditions);
         if (!HandOverAuxValues(*q, needs)) {
             ClearResult();
             return;
@@ -828,7 +834,7 @@ void TF_Calcul::GasConditionSelect() {
     if (selected < 0 || selected >= static_cast<int>(GasConditionMap.size())) {
         return;
     }
-    int gasCase = GasConditionMap[static_cast<std::size_t>(selected)];
+    int gasCase = GasCaseOfRow(selected);
     if (gasCase >= 0) {
         UnitNamePanel->SetText(TextItem(GasCaseTextsList, gasCase));
     }
@@ -851,10 +857,7 @@ void TF_Calcul::OpenResultSheet() {
     data.ResultText = ResultPanel->Text();
     data.FromUnit = FromList->FocusItem();
     data.ToUnit = ToList->FocusItem();
-    const int condition = unitIfShown(GasConditionList);
-    data.GasCase = condition >= 0 && condition < static_cast<int>(GasConditionMap.size())
-                       ? GasConditionMap[static_cast<std::size_t>(condition)]
-                       : -1;
+    data.GasCase = GasCaseOfRow(unitIfShown(GasConditionList));
     data.AuxUnit1 = unitIfShown(AuxList1), data.AuxText1 = textIfShown(AuxEdit1, AuxList1);
     data.AuxUnit3 = unitIfShown(AuxList3), data.AuxText3 = textIfShown(AuxEdit3, AuxList3);
     data.AuxUnit2 = unitIfShown(AuxList2), data.AuxText2 = textIfShown(AuxEdit2, AuxList2);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "quantities/aux_inputs.h"
-#include "quantities/gas_conditions.h"
 #include "toolkit/form.h"
 #include "windows/calculator/gas_layouts.h"
 
@@ -29,7 +28,7 @@ class TUnite;
 // The list of all units stands for a new calculator and runs ResetToNew before the set-up; a menu
 // leaves the value typed for the last quantity where it is.
 // Never make a second calculator beside F_Calcul: reuse it (or CreateCalculator replaces it).
-class TF_Calcul : public Form, public GasConditionSource {
+class TF_Calcul : public Form {
 public:
     TF_Calcul();
     ~TF_Calcul() override;
@@ -50,8 +49,9 @@ public:
     void Compute();
 
     // The focused row of GasConditionList, -1 when none.
-    int SelectedGasCase() const override;
-    bool PressureBoxChecked() const override;
+    int SelectedGasCase() const;
+    // Ticked: the pressure entered is absolute; unticked: relative to 1.01325 bar.
+    bool PressureBoxChecked() const;
 
     Bevel* InputBar;
     Label* InputCaption;
@@ -179,6 +179,8 @@ extern TF_Calcul* F_Calcul;
 extern int SignificantDigits;
 // The unit the set-up focuses in FromList; -1 for none. 0 when the program starts.
 extern int PreselectedUnit;
+// Row of GasConditionList -> gas case 0..5, -1 for no case; filled with the list.
+extern std::array<std::int32_t, 6> GasConditionMap;
 // [0] the pressure box's caption while checked, [1] while unchecked.
 extern std::array<std::string, 2> PressureBoxCaptions;
 
