@@ -50,6 +50,9 @@ struct AuxInputs {
     const AuxInput* end() const { return inputs.data() + count; }
 };
 
+// The values of the inputs of an AuxInputs, item i for inputs[i].
+using AuxValues = std::array<long double, 4>;
+
 // The gas cases (0 to 5) that have a formula for a pair of gas-flow units, in the order the
 // calculator's gas-condition list offers them; -1 beyond count. Count 0 for a pair that converts
 // without gas data.

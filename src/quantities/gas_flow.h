@@ -43,8 +43,9 @@ public:
     AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
     // As every input, above 0; for the pressure the absolute pressure Pb, in the pressure mode of
     // Conditions.
-    bool AuxValueUsable(AuxInput input, std::string_view text) const override;
-    void SetAuxValue(AuxInput input, std::string_view text) override;
+    bool AuxValueUsable(AuxInput input, long double value) const override;
+    // The field of the input, unscaled.
+    void SetAuxValue(AuxInput input, long double value) override;
     void SetGasConditions(const GasConditions& conditions) override { Conditions = conditions; }
 };
 

@@ -7,11 +7,11 @@
 TUnitDebL::TUnitDebL() : TUnite(TableRow) {}
 
 void TUnitDebL::SetDensity1(std::string_view text) {
-    Density1 = CheckedSingleRange(ParseShownNumber(text) / 1000);
+    SetAuxValue(AuxInput::Aux1, ParseShownNumber(text));
 }
 
 void TUnitDebL::SetDensity2(std::string_view text) {
-    Density2 = CheckedSingleRange(ParseShownNumber(text) / 1000);
+    SetAuxValue(AuxInput::Aux2, ParseShownNumber(text));
 }
 
 std::string TUnitDebL::Convert(int fromKind, int toKind, int digits, long double value,
@@ -56,10 +56,10 @@ AuxInputs TUnitDebL::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
     return {.count = 2, .inputs = {Aux1, Aux2}};
 }
 
-void TUnitDebL::SetAuxValue(AuxInput input, std::string_view text) {
+void TUnitDebL::SetAuxValue(AuxInput input, long double value) {
     if (input == AuxInput::Aux1) {
-        SetDensity1(text);
+        Density1 = CheckedSingleRange(value / 1000);
     } else if (input == AuxInput::Aux2) {
-        SetDensity2(text);
+        Density2 = CheckedSingleRange(value / 1000);
     }
 }

@@ -23,5 +23,6 @@ public:
     int AuxQuantityCount() const override { return 2; }
     // Aux1 (the first density) between kinds 1 and 3, Aux2 between 1 and 2, both between 2 and 3.
     AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
-    void SetAuxValue(AuxInput input, std::string_view text) override;
+    // Density1 for Aux1, Density2 for Aux2, each divided by 1000.
+    void SetAuxValue(AuxInput input, long double value) override;
 };

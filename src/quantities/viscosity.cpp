@@ -5,7 +5,7 @@
 TUnitVisc::TUnitVisc() : TUnite(TableRow) {}
 
 void TUnitVisc::SetDensity(std::string_view text) {
-    Density = CheckedSingleRange(ParseShownNumber(text));
+    SetAuxValue(AuxInput::Aux1, ParseShownNumber(text));
 }
 
 std::string TUnitVisc::Convert(int fromKind, int toKind, int digits, long double value,
@@ -35,8 +35,8 @@ AuxInputs TUnitVisc::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
     return {.count = 1, .inputs = {AuxInput::Aux1}};
 }
 
-void TUnitVisc::SetAuxValue(AuxInput input, std::string_view text) {
+void TUnitVisc::SetAuxValue(AuxInput input, long double value) {
     if (input == AuxInput::Aux1) {
-        SetDensity(text);
+        Density = CheckedSingleRange(value);
     }
 }

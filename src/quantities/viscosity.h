@@ -21,5 +21,6 @@ public:
     // Aux1, the density, between units whose kind texts differ: the texts are compared, not
     // their values.
     AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
-    void SetAuxValue(AuxInput input, std::string_view text) override;
+    // Density for Aux1, unscaled.
+    void SetAuxValue(AuxInput input, long double value) override;
 };

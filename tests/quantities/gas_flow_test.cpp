@@ -1,4 +1,5 @@
 #include "base/errors.h"
+#include "base/number_format.h"
 #include "fixture_language.h"
 #include "quantities/gas_flow.h"
 #include "quantities/text_store.h"
@@ -61,7 +62,8 @@ TEST_F(GasFlowTest, MolarMassAndRelativeDensityAgree) {
     EXPECT_EQ(gas.Convert(1, 2, 4, 1, 1, 1), "0.774");
 }
 
-// The worked examples of the gas-flow conversion, with the gas data handed over as texts.
+// The worked examples of the gas-flow conversion, with the gas data handed over as the numbers
+// their texts show.
 TEST_F(GasFlowTest, WorkedExamples) {
     struct Case {
         const char* shows;
@@ -120,7 +122,7 @@ TEST_F(GasFlowTest, WorkedExamples) {
         TUnitDebG fresh;
         fresh.SetGasConditions({c.gasCase, c.ticked});
         for (const auto& [input, text] : c.data) {
-            fresh.SetAuxValue(input, text);
+            fresh.SetAuxValue(input, ParseShownNumber(text));
         }
         EXPECT_EQ(fresh.Convert(c.from, c.to, c.digits, c.value, 1, 1), c.text) << c.shows;
     }

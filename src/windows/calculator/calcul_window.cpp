@@ -82,10 +82,6 @@ constexpr std::uint32_t PanelWhite = 0xFFFBF0;
 constexpr std::uint32_t PrintColour = 0x40E0D0;
 constexpr std::uint32_t ExitColour = 0xFF4500;
 
-// The significant digits of the texts that hand the auxiliary values over: all that a decimal
-// text keeps, so that the hand-over never rounds a result.
-constexpr int HandOverDigits = 15;
-
 // List heights that the set-up gives the quantities with auxiliary inputs, in rows: the unit
 // lists (0: as many rows as units, at most 25) and the auxiliary lists by slot.
 constexpr int AllItems = -1;
@@ -670,22 +666,13 @@ bool TF_Calcul::HandOverAuxValues(TUnite& q, const AuxInputs& needs) {
             return false;
         }
     }
-    std::array<std::string, 4> texts;
+    AuxValues values{};
     for (int i = 0; i < needs.count; ++i) {
         const AuxInput input = needs.inputs[static_cast<std::size_t>(i)];
-        texts[static_cast<std::size_t>(i)] =
-            HasUnitList(input) ? AuxValueText(AuxSlot(input)) : BareOf(input).edit->Text();
+        values[static_cast<std::size_t>(i)] =
+            HasUnitList(input) ? AuxValue(AuxSlot(input)) : ParseShownNumber(BareOf(input).edit->Text());
     }
-    for (int i = 0; i < needs.count; ++i) {
-        if (!q.AuxValueUsable(needs.inputs[static_cast<std::size_t>(i)],
-                              texts[static_cast<std::size_t>(i)])) {
-            return false;
-        }
-    }
-    for (int i = 0; i < needs.count; ++i) {
-        q.SetAuxValue(needs.inputs[static_cast<std::size_t>(i)], texts[static_cast<std::size_t>(i)]);
-    }
-    return true;
+    return q.SetAuxValues(needs, values);
 }
 
 const TF_Calcul::BareInput& TF_Calcul::BareOf(AuxInput input) const {
@@ -698,12 +685,12 @@ bool TF_Calcul::AuxComplete(int n) const {
     return aux_[n].list->FocusItem() >= 0 && IsNumberText(aux_[n].edit->Text());
 }
 
-std::string TF_Calcul::AuxValueText(int n) const {
+long double TF_Calcul::AuxValue(int n) const {
     TUnite* q = AuxQuantities[static_cast<std::size_t>(n)].get();
     if (!q) {
         throw ListIndexError(n);
     }
-    return q->ConvertUnits(aux_[n].list->FocusItem(), 0, HandOverDigits, ParseNumber(aux_[n].edit->Text()));
+    return q->AuxValueInUnit0(aux_[n].list->FocusItem(), ParseNumber(aux_[n].edit->Text()));
 }
 
 void TF_Calcul::HideAuxGroup(int n) {

@@ -158,8 +158,8 @@ private:
     void PlaceAuxGroup(int n, int captionTop, int listTop, int rowTop);
     void SetListRows(ListBox* list, int rows);
     bool AuxComplete(int n) const;
-    // The value of input n in its quantity's unit 0, as the setters receive it.
-    std::string AuxValueText(int n) const;
+    // The value of input n in its quantity's unit 0, as the quantity receives it.
+    long double AuxValue(int n) const;
     void HideBareInput(const BareInput& input);
     void ShowBareInput(const BareInput& input);
     void HideAllAuxInputs();

@@ -109,14 +109,14 @@ struct Calculator {
     GasConditions gas;
 };
 
-// The text an input hands over: an auxiliary value of 1 in its unit `auxUnit` converted to the
+// The value an input hands over: an auxiliary value of 1 in its unit `auxUnit` converted to the
 // unit 0 of its quantity, or a typed number.
-std::string AuxText(Calculator& c, AuxInput input, int auxUnit) {
+long double AuxValue(Calculator& c, AuxInput input, int auxUnit) {
     if (!HasUnitList(input)) {
-        return input == AuxInput::MolarMass ? "28.96" : "1";
+        return input == AuxInput::MolarMass ? 28.96L : 1;
     }
     TUnite& aux = *c.aux[static_cast<std::size_t>(AuxSlot(input))];
-    return aux.ConvertUnits(std::min(auxUnit, aux.UnitCount() - 1), 0, HandOverDigits, 1);
+    return aux.AuxValueInUnit0(std::min(auxUnit, aux.UnitCount() - 1), 1);
 }
 
 // One conversion as the calculator's Compute runs it, the auxiliary values in their unit
@@ -128,18 +128,13 @@ void Compute(Calculator& c, int from, int to, int auxUnit) {
         return;
     }
     q.SetGasConditions(c.gas);
-    std::array<std::string, 4> texts;
+    AuxValues auxValues{};
     for (int i = 0; i < needs.count; ++i) {
-        texts[static_cast<std::size_t>(i)] = AuxText(c, needs.inputs[static_cast<std::size_t>(i)], auxUnit);
+        auxValues[static_cast<std::size_t>(i)] =
+            AuxValue(c, needs.inputs[static_cast<std::size_t>(i)], auxUnit);
     }
-    for (int i = 0; i < needs.count; ++i) {
-        if (!q.AuxValueUsable(needs.inputs[static_cast<std::size_t>(i)],
-                              texts[static_cast<std::size_t>(i)])) {
-            return;
-        }
-    }
-    for (int i = 0; i < needs.count; ++i) {
-        q.SetAuxValue(needs.inputs[static_cast<std::size_t>(i)], texts[static_cast<std::size_t>(i)]);
+    if (!q.SetAuxValues(needs, auxValues)) {
+        return;
     }
     const long double values[] = {1, 1000, q.ConvertsZero() ? 0.0L : 0.5L};
     for (long double value : values) {
