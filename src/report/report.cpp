@@ -185,10 +185,6 @@ std::int32_t T_Report::Width(std::int32_t font, std::string_view text) {
     return metrics_.TextWidth(At(fonts_, font).Descriptor, text);
 }
 
-std::int32_t T_Report::TextIndexOf(std::string_view text) {
-    return straightforward_ ? textPool_.IndexOfBySearch(text) : textPool_.IndexOf(text);
-}
-
 void T_Report::WrapLine(std::string_view text, double width, std::int32_t font,
                         std::vector<std::string_view>& lines) {
     const std::size_t first = lines.size();
@@ -208,7 +204,7 @@ void T_Report::WrapLine(std::string_view text, double width, std::int32_t font,
         }
         const std::int32_t w = Width(font, text.substr(i, end - i));
         std::int64_t candidate = lineWidth + w;
-        if (lineWidth > 0 && (straightforward_ || candidate > width)) {
+        if (lineWidth > 0 && candidate > width) {
             candidate = Width(font, text.substr(lineStart, end - lineStart));
         }
         if (lineWidth > 0 && candidate > width) {
@@ -350,15 +346,6 @@ void T_Report::FinishDocument() {
 }
 
 std::pair<std::size_t, std::size_t> T_Report::PageAt(std::int32_t page) const {
-    if (straightforward_) {
-        for (std::size_t si = 0; si < sections_.size(); ++si) {
-            for (std::size_t pi = 0; pi < sections_[si].Pages.size(); ++pi) {
-                if (sections_[si].Pages[pi].Number == page) {
-                    return {si, pi};
-                }
-            }
-        }
-    }
     return pageIndex_[static_cast<std::size_t>(page - 1)];
 }
 

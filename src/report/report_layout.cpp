@@ -22,7 +22,7 @@ T_WriteText T_Report::TextCommand(float horizontal, std::string_view text, std::
     cmd.X = horizontal < 0 ? horizontal : ToPoints(horizontal);
     cmd.Flags = FlagWrap | AlignmentOf(horizontal);
     cmd.Column = column;
-    cmd.TextIndex = TextIndexOf(text);
+    cmd.TextIndex = textPool_.IndexOf(text);
     cmd.Font = font;
     cmd.BackColour = backColour;
     cmd.Border = border;
@@ -115,8 +115,8 @@ void T_Report::WriteFooterPageNumber(float horizontal, float vertical, const std
     cmd.X = horizontal < 0 ? horizontal : ToPoints(horizontal);
     cmd.Flags = AlignmentOf(horizontal);
     cmd.Column = column;
-    cmd.CaptionIndex = TextIndexOf(PrintableText(caption));
-    cmd.OfWordIndex = TextIndexOf(PrintableText(ofWord));
+    cmd.CaptionIndex = textPool_.IndexOf(PrintableText(caption));
+    cmd.OfWordIndex = textPool_.IndexOf(PrintableText(ofWord));
     cmd.Font = font;
     cmd.BackColour = backColour;
     cmd.Border = border;
@@ -236,7 +236,7 @@ float T_Report::ProcessText(const T_WriteText& in, float vertical, std::int32_t 
         NewPage();
     }
     const T_Column c = ColumnFor(cmd.Column, cmd.X);
-    if (lineCount < 0 || straightforward_) {
+    if (lineCount < 0) {
         WrappedLines(c.TextWidth(), text, cmd.Font, scratchLines_);
         lineCount = static_cast<std::int32_t>(scratchLines_.size());
     }

@@ -64,7 +64,7 @@ void T_Report::ReplayText(ReportSink& sink, const T_WriteText& cmd) {
     const T_Column c = ColumnFor(cmd.Column, cmd.X);
     // The layout counted the lines with this column and font; a text of one line is drawn whole.
     std::size_t lineCount = static_cast<std::size_t>(cmd.LineCount);
-    const bool wrapAgain = straightforward_ || lineCount > 1;
+    const bool wrapAgain = lineCount > 1;
     if (wrapAgain) {
         WrappedLines(c.TextWidth(), text, cmd.Font, scratchLines_);
         lineCount = scratchLines_.size();
