@@ -176,8 +176,7 @@ std::string PdfByScanningEveryRecord(const T_Report& report, const TPdfDocument&
             dict.AddElement("Length", TPdfInteger{static_cast<std::int32_t>(body.size())});
             writer.Write(dict);
             out += "\r\nstream\r\n";
-            writer.ResetMemory();
-            writer.Write(stream);
+            PdfWriter(out).Write(stream);
             out += "endstream";
         }
         out += "\r\nendobj\r\n";
