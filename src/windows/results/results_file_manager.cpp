@@ -1,15 +1,15 @@
 #include "windows/results/results_file_manager.h"
 
 #include "quantities/text_store.h"
-#include "windows/preview/pdf_export.h"
-#include "windows/preview/preview_window.h"
-#include "toolkit/qt_font_metrics.h"
 #include "report/results_report.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/modal_once.h"
 #include "toolkit/program_dir.h"
-#include "toolkit/seams.h"
+#include "toolkit/qt_font_metrics.h"
 #include "toolkit/wait_cursor.h"
 #include "toolkit/widgets.h"
-#include "toolkit/modal_once.h"
+#include "windows/preview/pdf_export.h"
+#include "windows/preview/preview_window.h"
 
 #include <filesystem>
 #include <system_error>

@@ -4,7 +4,7 @@
 #include "quantities/unite.h"
 #include "real_language.h"
 #include "toolkit/program_dir.h"
-#include "toolkit/seams.h"
+#include "toolkit/seam_recorder.h"
 #include "toolkit/widgets.h"
 #include "windows/calculator/calcul_window.h"
 

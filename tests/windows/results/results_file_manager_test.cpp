@@ -6,14 +6,14 @@
 #include "quantities/text_store.h"
 #include "real_language.h"
 #include "recording_canvas.h"
-#include "windows/preview/preview_window.h"
 #include "report/report.h"
 #include "results/results_file.h"
-#include "windows/results/results_file_manager.h"
 #include "temp_dir.h"
 #include "toolkit/program_dir.h"
-#include "toolkit/seams.h"
+#include "toolkit/seam_recorder.h"
 #include "toolkit/widgets.h"
+#include "windows/preview/preview_window.h"
+#include "windows/results/results_file_manager.h"
 
 #include <QApplication>
 #include <QTest>
