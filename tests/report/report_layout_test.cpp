@@ -1,5 +1,6 @@
 #include "base/errors.h"
 #include "fake_metrics.h"
+#include "reference_algorithms.h"
 #include "report/pdf_values.h"
 #include "report/report.h"
 #include "report/results_report.h"
@@ -107,11 +108,20 @@ TEST(ReportLayout, PaperAreaOrientationAndSpacings) {
     EXPECT_EQ(FontSizeText("helvetica"), "helvetica");
 }
 
+// A report of one font and no section, to measure and wrap texts in.
+template <class Metrics>
+struct OneFont {
+    OneFont() {
+        report.StartDocument(0, 0, 0, 'F', false);
+        report.AddFont("helvetica-9", 0);
+    }
+    Metrics metrics;
+    T_Report report{metrics};
+};
+
 TEST(ReportLayout, WrappingAndTextHeight) {
-    FakeMetrics metrics;
-    T_Report report(metrics);
-    report.StartDocument(0, 0, 0, 'F', false);
-    report.AddFont("helvetica-9", 0);
+    OneFont<FakeMetrics> wrap;
+    T_Report& report = wrap.report;
     // "abcd" is 20 wide: it fits 22, "abcd " does not, so the second line starts with the space.
     EXPECT_EQ(report.WrapText("abcd efg", 22, 0), "abcd\r\n efg");
     EXPECT_EQ(report.WrapText("abcdefghij xy", 20, 0), "abcdefghij\r\n xy");
@@ -135,71 +145,21 @@ TEST(ReportLayout, WrappingAndTextHeight) {
     }
 }
 
-// Every character 10/3 points wide, a text's width rounded up: a line of words is narrower than
-// the sum of its words' widths.
-class ThirdsMetrics : public FakeMetrics {
-public:
-    int TextWidth(const std::string& d, std::string_view text) override {
-        return (FakeMetrics::TextWidth(d, text) / 5 * 10 + 2) / 3;
-    }
-};
-
 TEST(ReportLayout, ALineIsMeasuredWholeNotAsTheSumOfItsWords) {
-    for (const bool straightforward : {false, true}) {
-        SCOPED_TRACE(straightforward ? "straightforward" : "fast");
-        ThirdsMetrics metrics;
-        T_Report report(metrics);
-        report.SetStraightforward(straightforward);
-        report.StartDocument(0, 0, 0, 'F', false);
-        report.AddFont("helvetica-9", 0);
-        // Nine characters are 30 wide; their nine tokens would sum to 36.
-        EXPECT_EQ(report.WrapText("a a a a a", 30, 0), "a a a a a");
-        EXPECT_EQ(report.WrapText("a a a a a", 29.9, 0), "a a a a\r\na");
-        EXPECT_EQ(report.WrapText("aa aa aa aa aa aa", 47, 0), "aa aa aa aa aa\r\n aa");
-        // The limit is the column's text width itself, not rounded up: a line 420 wide does not
-        // fit 419.53.
-        EXPECT_EQ(report.TextLines(420, std::string(124, 'a') + " b", 0).size(), 1u);
-        EXPECT_EQ(report.TextLines(419.53, std::string(124, 'a') + " b", 0).size(), 2u);
-    }
-}
-
-// The wrap as it reads: the text is built token by token, and a break first strips every trailing
-// character below 33 from what is built so far, breaks included.
-std::string BuiltTokenByToken(std::string_view text, double width, FontMetrics& metrics) {
-    const auto wide = [&metrics](std::string_view s) { return metrics.TextWidth("helvetica-9", s); };
-    const auto separator = [](char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; };
-    std::string result;
-    std::size_t lineStart = 0;
-    std::int64_t lineWidth = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t end = i + 1;
-        while (!separator(text[i]) && end < text.size() && !separator(text[end])) {
-            ++end;
-        }
-        const std::string token(text.substr(i, end - i));
-        const std::int32_t w = wide(token);
-        std::int64_t candidate = lineWidth + w;
-        if (lineWidth > 0) {
-            candidate = wide(result.substr(lineStart) + token);
-        }
-        if (lineWidth > 0 && candidate > width) {
-            while (!result.empty() && static_cast<unsigned char>(result.back()) < 33) {
-                result.pop_back();
-            }
-            result += "\r\n";
-            lineStart = result.size();
-            lineWidth = w;
-        } else {
-            lineWidth = candidate;
-        }
-        result += token;
-        i = end;
-    }
-    return result;
+    OneFont<ThirdsMetrics> wrap;
+    T_Report& report = wrap.report;
+    // Nine characters are 30 wide; their nine tokens would sum to 36.
+    EXPECT_EQ(report.WrapText("a a a a a", 30, 0), "a a a a a");
+    EXPECT_EQ(report.WrapText("a a a a a", 29.9, 0), "a a a a\r\na");
+    EXPECT_EQ(report.WrapText("aa aa aa aa aa aa", 47, 0), "aa aa aa aa aa\r\n aa");
+    // The limit is the column's text width itself, not rounded up: a line 420 wide does not
+    // fit 419.53.
+    EXPECT_EQ(report.TextLines(420, std::string(124, 'a') + " b", 0).size(), 1u);
+    EXPECT_EQ(report.TextLines(419.53, std::string(124, 'a') + " b", 0).size(), 2u);
 }
 
 // Lines of blanks, runs of blanks at a break, tabs and breaks inside the text: the wrap gives the
-// text that building it token by token gives, in both paths.
+// text that building it token by token gives.
 TEST(ReportLayout, WrappingGivesTheTextBuiltTokenByToken) {
     const char* const pieces[] = {"a", "bb", "cccc", "dddddddd", " ", "  ", "\t", "\r\n", "\n"};
     std::uint32_t seed = 7;
@@ -207,21 +167,17 @@ TEST(ReportLayout, WrappingGivesTheTextBuiltTokenByToken) {
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) % n;
     };
-    ThirdsMetrics metrics;
-    for (const bool straightforward : {false, true}) {
-        T_Report report(metrics);
-        report.SetStraightforward(straightforward);
-        report.StartDocument(0, 0, 0, 'F', false);
-        report.AddFont("helvetica-9", 0);
-        for (int n = 0; n < 3000; ++n) {
-            std::string text;
-            for (std::uint32_t k = next(14); k > 0; --k) {
-                text += pieces[next(n % 2 ? 7 : 9)];
-            }
-            const double width = 3 + next(40);
-            ASSERT_EQ(report.WrapText(text, width, 0), BuiltTokenByToken(text, width, metrics))
-                << "\"" << text << "\" in " << width << (straightforward ? ", straightforward" : "");
+    OneFont<ThirdsMetrics> wrap;
+    T_Report& report = wrap.report;
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        for (std::uint32_t k = next(14); k > 0; --k) {
+            text += pieces[next(n % 2 ? 7 : 9)];
         }
+        const double width = 3 + next(40);
+        ASSERT_EQ(report.WrapText(text, width, 0),
+                  BuiltTokenByToken(text, width, wrap.metrics, "helvetica-9"))
+            << "\"" << text << "\" in " << width;
     }
 }
 

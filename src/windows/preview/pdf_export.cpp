@@ -1,8 +1,9 @@
 #include "windows/preview/pdf_export.h"
 
 #include "report/pdf_document.h"
+#include "toolkit/desktop_opener.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/program_dir.h"
-#include "toolkit/seams.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,10 +3,10 @@
 #include "base/errors.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/modal_once.h"
 #include "toolkit/palette.h"
 #include "toolkit/program_dir.h"
-#include "toolkit/seams.h"
 #include "toolkit/widgets.h"
 #include "windows/frames/frame_widgets.h"
 

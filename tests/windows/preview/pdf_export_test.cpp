@@ -1,12 +1,12 @@
 #include "pdf_tools.h"
-#include "windows/preview/pdf_export.h"
-#include "windows/preview/preview_window.h"
-#include "toolkit/qt_font_metrics.h"
 #include "report/report.h"
 #include "temp_dir.h"
 #include "toolkit/program_dir.h"
-#include "toolkit/seams.h"
+#include "toolkit/qt_font_metrics.h"
+#include "toolkit/seam_recorder.h"
 #include "toolkit/widgets.h"
+#include "windows/preview/pdf_export.h"
+#include "windows/preview/preview_window.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "results/results_file.h"
 #include "temp_dir.h"
 #include "toolkit/program_dir.h"
-#include "toolkit/seams.h"
+#include "toolkit/seam_recorder.h"
 #include "toolkit/widgets.h"
 #include "windows/preview/preview_window.h"
 #include "windows/results/results_file_manager.h"

@@ -2,7 +2,7 @@
 
 #include "base/language_layout.h"
 #include "temp_dir.h"
-#include "toolkit/seams.h"
+#include "toolkit/seam_recorder.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,17 +1,14 @@
-#include "toolkit/seams.h"
+#include "toolkit/dialogs.h"
 
-#include "toolkit/handler.h"
+#include "toolkit/seam_recorder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTextBoundaryFinder>
 
 namespace {
-
-SeamRecorder* recorder = nullptr;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -55,31 +52,10 @@ QString Wrappable(const std::string& text) {
     return out;
 }
 
-// Pops the next queued answer, or gives fallback when none is left.
-template <class T>
-T NextAnswer(std::vector<T>& queue, T fallback) {
-    if (queue.empty()) {
-        return fallback;
-    }
-    T answer = std::move(queue.front());
-    queue.erase(queue.begin());
-    return answer;
-}
-
 } // namespace
 
-SeamRecorder::SeamRecorder() {
-    recorder = this;
-}
-
-SeamRecorder::~SeamRecorder() {
-    if (recorder == this) {
-        recorder = nullptr;
-    }
-}
-
 void ShowMessage(const std::string& title, const std::string& text) {
-    if (recorder != nullptr) {
+    if (SeamRecorder* recorder = SeamRecorder::Installed()) {
         recorder->messages.push_back({title, text});
         return;
     }
@@ -87,9 +63,9 @@ void ShowMessage(const std::string& title, const std::string& text) {
 }
 
 bool AskYesNo(const std::string& title, const std::string& text, DefaultAnswer defaultAnswer) {
-    if (recorder != nullptr) {
+    if (SeamRecorder* recorder = SeamRecorder::Installed()) {
         recorder->questions.push_back({title, text, defaultAnswer});
-        return NextAnswer(recorder->yesNoAnswers, false);
+        return recorder->NextAnswer();
     }
     const QMessageBox::StandardButton byDefault =
         defaultAnswer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes;
@@ -99,45 +75,11 @@ bool AskYesNo(const std::string& title, const std::string& text, DefaultAnswer d
 
 std::string AskSaveFileName(const std::string& title, const std::string& dir, const std::string& filter,
                             const std::string& proposedName) {
-    if (recorder != nullptr) {
+    if (SeamRecorder* recorder = SeamRecorder::Installed()) {
         recorder->saveRequests.push_back({title, dir, filter, proposedName});
-        return NextAnswer(recorder->fileNames, std::string());
+        return recorder->NextFileName();
     }
     const QString start = proposedName.empty() ? Q(dir) : QDir(Q(dir)).filePath(Q(proposedName));
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(title), start, Q(filter))
         .toStdString();
-}
-
-void OpenWithShell(const std::string& path, std::function<void()> failed) {
-    if (recorder != nullptr) {
-        recorder->opened.push_back(path);
-        if (!NextAnswer(recorder->openResults, true)) {
-            failed();
-        }
-        return;
-    }
-    // QDesktopServices only starts the opener, and the opener fails after starting when no
-    // viewer takes the file: only its exit status tells. The process belongs to the
-    // application, so the window that asked may close meanwhile.
-    auto* opener = new QProcess(QCoreApplication::instance());
-    opener->setProgram(QStringLiteral("xdg-open"));
-    opener->setArguments({Q(path)});
-    opener->setStandardInputFile(QProcess::nullDevice());
-    opener->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(opener, &QProcess::finished, opener,
-                     Guarded([opener, failed](int exitCode, QProcess::ExitStatus status) {
-                         opener->deleteLater();
-                         if (status != QProcess::NormalExit || exitCode != 0) {
-                             failed();
-                         }
-                     }));
-    // A crash also ends in finished; only a start that failed has no end.
-    QObject::connect(opener, &QProcess::errorOccurred, opener,
-                     Guarded([opener, failed](QProcess::ProcessError error) {
-                         if (error == QProcess::FailedToStart) {
-                             opener->deleteLater();
-                             failed();
-                         }
-                     }));
-    opener->start();
 }
