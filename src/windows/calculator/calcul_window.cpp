@@ -27,17 +27,17 @@ namespace {
 
 // Geometry, in pixels relative to the parent. A height of 0 is one line of the widget's font.
 // The auxiliary inputs have theirs in aux_input_panel.cpp.
-constexpr int Font = 0;
+constexpr int OneLine = 0;
 constexpr int Def = DefaultHeight;
 
 constexpr Bounds WindowRect{0, 0, 1024, 768};
 constexpr Bounds InputBarRect{0, 0, 1024, 42};
-constexpr Bounds InputCaptionRect{40, 12, 0, Font};
+constexpr Bounds InputCaptionRect{40, 12, 0, OneLine};
 constexpr Bounds InputEditRect{130, 10, 100, Def};
 constexpr Bounds FromSymbolRect{280, 8, 220, 24};
-constexpr Bounds ToCaptionRect{520, 12, 0, Font};
+constexpr Bounds ToCaptionRect{520, 12, 0, OneLine};
 constexpr Bounds ToSymbolRect{560, 8, 220, 24};
-constexpr Bounds EqualsRect{800, 12, 0, Font};
+constexpr Bounds EqualsRect{800, 12, 0, OneLine};
 constexpr Bounds ResultRect{840, 8, 160, 24};
 constexpr Bounds StatusRect{0, 726, 299, 42};
 constexpr Bounds UnitNameRect{300, 726, 724, 42};
