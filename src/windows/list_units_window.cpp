@@ -4,9 +4,11 @@
 #include "quantities/text_store.h"
 #include "toolkit/edit_combo.h"
 #include "toolkit/keys.h"
+#include "toolkit/palette.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/widgets.h"
 #include "windows/calculator/calcul_window.h"
+#include "windows/frames/frame_widgets.h"
 #include "windows/openers.h"
 
 #include <array>
@@ -17,66 +19,41 @@ TF_ListeUnites* F_ListeUnites = nullptr;
 namespace {
 
 // Geometry, in pixels relative to the parent. A label's height of 0 is one line of its font.
-constexpr int Font = 0;
+constexpr int OneLine = 0;
 
-constexpr Bounds WindowRect{0, 0, 1024, 768};
-constexpr Bounds TitlePanelRect{0, 0, 1024, 42};
 constexpr Bounds HeaderBevelRect{10, 50, 1004, 40};
 // Over grid columns 1 to 4, each 10 pixels narrower than its column.
-constexpr Bounds NameHeaderRect{10, 10, 440, Font};
-constexpr Bounds SymbolHeaderRect{460, 10, 135, Font};
-constexpr Bounds CategoryHeaderRect{605, 10, 170, Font};
-constexpr Bounds QuantityHeaderRect{785, 10, 190, Font};
+constexpr Bounds NameHeaderRect{10, 10, 440, OneLine};
+constexpr Bounds SymbolHeaderRect{460, 10, 135, OneLine};
+constexpr Bounds CategoryHeaderRect{605, 10, 170, OneLine};
+constexpr Bounds QuantityHeaderRect{785, 10, 190, OneLine};
 constexpr Bounds UnitGridRect{10, 100, 1004, 616};
 // Column 0 is an empty spacer.
 constexpr std::array<int, 5> ColumnWidths{5, 450, 145, 180, 200};
 constexpr int GridRowHeight = 16;
-constexpr Bounds BottomBevelRect{0, 725, 1024, 42};
-constexpr Bounds CloseButtonRect{900, 9, 100, DefaultHeight};
 // The search label stands at SearchLabelLeft, as wide as its text and as high as the close
 // button; the box starts as far right of the label's end, SearchBoxWidth wide.
 constexpr int SearchLabelLeft = 20;
 constexpr int SearchBoxWidth = 600;
 
-constexpr std::uint32_t Wheat = 0xF5DEB3;
-constexpr std::uint32_t Linen = 0xFAF0E6;
-constexpr std::uint32_t CloseColour = 0xFF4500;
-
-const std::string& T21(int i) {
+// The window's texts: the title 0, the close button 1, the column headers 2 to 5, the search
+// label 6.
+const std::string& AllUnitsText(int i) {
     return TextItem(AllUnitsTextsList, i);
 }
 
 Label* MakeHeader(QWidget* parent, const char* name, const Bounds& r, std::function<void()> click) {
-    auto* label = new Label(parent, name);
-    label->SetBounds(r);
-    label->SetAlignment(Align::Left);
-    label->SetLayout(Layout::Top);
+    Label* label = MakeLeftLabel(parent, name, r);
     label->OnClick(std::move(click));
     return label;
 }
 
 } // namespace
 
-TF_ListeUnites::TF_ListeUnites() : Form("F_ListeUnites") {
-    SetBounds(WindowRect);
-    CentreOnScreen();
-    SetSizeable(false);
-    SetTitle(T21(0));
+TF_ListeUnites::TF_ListeUnites() : FullScreenForm("F_ListeUnites") {
+    SetTitle(AllUnitsText(0));
 
-    TitlePanel = new Panel(this, "TitlePanel");
-    TitlePanel->SetBounds(TitlePanelRect);
-    TitlePanel->SetStyle(BevelStyle::Raised);
-    TitlePanel->SetAlignment(Align::Centre);
-    TitlePanel->SetLayout(Layout::Centre);
-    TitlePanel->SetMargin(2);
-    TitlePanel->SetFontDesc("arial-16:bold");
-    TitlePanel->SetBackgroundColour(Wheat);
-
-    HeaderBevel = new Bevel(this, "HeaderBevel");
-    HeaderBevel->SetBounds(HeaderBevelRect);
-    HeaderBevel->SetShape(BevelShape::Box);
-    HeaderBevel->SetStyle(BevelStyle::Lowered);
-    HeaderBevel->SetBackgroundColour(Linen);
+    HeaderBevel = MakeBoxBevel(this, "HeaderBevel", HeaderBevelRect, BevelStyle::Lowered, Palette::Linen);
     NameHeader = MakeHeader(HeaderBevel, "NameHeader", NameHeaderRect, [this] { NameHeaderClick(); });
     SymbolHeader = MakeHeader(HeaderBevel, "SymbolHeader", SymbolHeaderRect, [this] { SymbolHeaderClick(); });
     CategoryHeader =
@@ -98,23 +75,15 @@ TF_ListeUnites::TF_ListeUnites() : Form("F_ListeUnites") {
     UnitGrid->SetRowHeight(GridRowHeight);
     UnitGrid->OnDoubleClick([this] { GridDoubleClick(); });
 
-    BottomBevel = new Bevel(this, "BottomBevel");
-    BottomBevel->SetBounds(BottomBevelRect);
-    BottomBevel->SetShape(BevelShape::Box);
-    BottomBevel->SetStyle(BevelStyle::Raised);
-    BottomBevel->SetBackgroundColour(Wheat);
+    AddBottomBar();
     // Made first: the label and the box take their top and height from it.
-    CloseButton = new Button(BottomBevel, "CloseButton");
-    CloseButton->SetBounds(CloseButtonRect);
-    CloseButton->SetImageName("stdimg.exit");
-    CloseButton->SetBackgroundColour(CloseColour);
-    CloseButton->OnClick([this] { CloseClick(); });
+    AddCloseButton("stdimg.exit", [this] { CloseClick(); });
 
     SearchLabel = new Label(BottomBevel, "SearchLabel");
     SearchLabel->SetAlignment(Align::Left);
     SearchLabel->SetLayout(Layout::Centre);
-    SearchLabel->SetText(T21(6));
-    SearchLabel->SetBounds(SearchLabelLeft, CloseButton->y(), SearchLabel->TextWidth(T21(6)),
+    SearchLabel->SetText(AllUnitsText(6));
+    SearchLabel->SetBounds(SearchLabelLeft, CloseButton->y(), SearchLabel->TextWidth(AllUnitsText(6)),
                            CloseButton->height());
 
     SearchBox = new EditCombo(BottomBevel, "SearchBox");
@@ -133,15 +102,15 @@ TF_ListeUnites::~TF_ListeUnites() {
 }
 
 void TF_ListeUnites::LoadTexts() {
-    TitlePanel->SetText(T21(0));
-    CloseButton->SetText(T21(1));
+    TitlePanel->SetText(AllUnitsText(0));
+    CloseButton->SetText(AllUnitsText(1));
 }
 
 void TF_ListeUnites::FormShow() {
-    NameHeader->SetText(T21(2));
-    SymbolHeader->SetText(T21(3));
-    CategoryHeader->SetText(T21(4));
-    QuantityHeader->SetText(T21(5));
+    NameHeader->SetText(AllUnitsText(2));
+    SymbolHeader->SetText(AllUnitsText(3));
+    CategoryHeader->SetText(AllUnitsText(4));
+    QuantityHeader->SetText(AllUnitsText(5));
     Sort = {};
     BuildUnitItems();
     FillUnitGrid();

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "toolkit/form.h"
+#include "windows/frames/full_screen_form.h"
 #include "windows/list_units_items.h"
 
 #include <vector>
 
 class Bevel;
-class Button;
 class EditCombo;
 class Label;
-class Panel;
 class StringGrid;
 
 // The list of all units: every unit of the 55 quantities in one grid (name, symbol, category,
 // quantity), sorted by a click on a column's label, searched by exact name on Return, and a
 // double-click opens the resident calculator on the row's quantity with its unit chosen.
 // Resident in F_ListeUnites; every showing builds the list afresh in build order.
-class TF_ListeUnites : public Form {
+class TF_ListeUnites : public FullScreenForm {
 public:
     TF_ListeUnites();
     ~TF_ListeUnites() override;
@@ -41,15 +39,12 @@ public:
     void OpenCalculatorOnItem();
     void CloseClick();
 
-    Panel* TitlePanel;
     Bevel* HeaderBevel;
     Label* NameHeader;
     Label* SymbolHeader;
     Label* CategoryHeader;
     Label* QuantityHeader;
     StringGrid* UnitGrid;
-    Bevel* BottomBevel;
-    Button* CloseButton;
     Label* SearchLabel;
     EditCombo* SearchBox;
 

@@ -68,10 +68,10 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 const Case Cases[] = {
     {"TwoThousandRecordsInEvenWidths", [] { return std::unique_ptr<FontMetrics>(new FakeMetrics); },
-     [](T_Report& r) { BuildResultsReport(r, Generated(2000), false); }},
+     [](T_Report& r) { LayOutResultsReport(r, Generated(2000), false); }},
     // A line of words is narrower than the sum of its words: the wrap must measure lines whole.
     {"TwoThousandRecordsInThirds", [] { return std::unique_ptr<FontMetrics>(new ThirdsMetrics); },
-     [](T_Report& r) { BuildResultsReport(r, Generated(2000), false); }},
+     [](T_Report& r) { LayOutResultsReport(r, Generated(2000), false); }},
     {"ThreeSections", [] { return std::unique_ptr<FontMetrics>(new ThirdsMetrics); }, WriteThreeSections},
 };
 

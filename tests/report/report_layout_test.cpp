@@ -50,7 +50,7 @@ std::string At2(float v) {
 TEST(ReportLayout, ResultsSectionAndColumnsInPoints) {
     FakeMetrics metrics;
     T_Report report(metrics);
-    BuildResultsReport(report, {}, false);
+    LayOutResultsReport(report, {}, false);
     const PageArea& a = report.Area();
     EXPECT_FLOAT_EQ(a.AreaLeft, 56.692913f);
     EXPECT_FLOAT_EQ(a.AreaRight, 566.653564f);
@@ -212,7 +212,7 @@ TEST(ReportLayout, AlignedLinesStayBetweenTheInnerEdges) {
 TEST(ReportLayout, HeaderAndFooterGeometry) {
     FakeMetrics metrics;
     T_Report report(metrics);
-    BuildResultsReport(report, Records(1), false);
+    LayOutResultsReport(report, Records(1), false);
     const auto texts = Texts(report);
     const TPdfTexte* title = Find(texts, "VELKORAN");
     const TPdfTexte* footer = Find(texts, "Page 1 de 1");
@@ -230,7 +230,7 @@ TEST(ReportLayout, HeaderAndFooterGeometry) {
 TEST(ReportLayout, ARecordThatWouldBeCutMovesWhole) {
     FakeMetrics metrics;
     T_Report report(metrics);
-    BuildResultsReport(report, Records(23), false);
+    LayOutResultsReport(report, Records(23), false);
     ASSERT_EQ(report.PageTotal(), 2);
     const auto page1 = Texts(report, 1);
     const auto page2 = Texts(report, 2);
@@ -259,7 +259,7 @@ TEST(ReportLayout, ATextTallerThanAPageContinuesOnTheNextPages) {
         comment += "word" + std::to_string(i % 10) + " ";
     }
     records[0].Comment = comment;
-    BuildResultsReport(report, records, false);
+    LayOutResultsReport(report, records, false);
     ASSERT_GE(report.PageTotal(), 2);
     std::string joined;
     int lines = 0;
@@ -294,7 +294,7 @@ TEST(ReportLayout, ATextWithLineBreaksPrintsOnSeveralLines) {
     T_Report report(metrics);
     std::vector<ResultRecord> records = Records(1);
     records[0].Comment = "line1\r\nline2\nline3";
-    BuildResultsReport(report, records, false);
+    LayOutResultsReport(report, records, false);
     const auto texts = Texts(report);
     const TPdfTexte* l1 = Find(texts, "line1");
     const TPdfTexte* l3 = Find(texts, "line3");
@@ -308,7 +308,7 @@ TEST(ReportLayout, AnEmptyCommentPrintsAnEmptyStringAndTakesOnePoint) {
     T_Report report(metrics);
     std::vector<ResultRecord> records = Records(1);
     records[0].Comment.clear();
-    BuildResultsReport(report, records, false);
+    LayOutResultsReport(report, records, false);
     const auto texts = Texts(report);
     const TPdfTexte* comment = Find(texts, "");
     const TPdfTexte* result = Find(texts, "  1 m  =  3.281 ft");
@@ -323,7 +323,7 @@ TEST(ReportLayout, TextPoolKeepsEachTextOnceLetterCaseCounts) {
     T_Report report(metrics);
     std::vector<ResultRecord> records = Records(3);
     records[1].QuantityName = "length";
-    BuildResultsReport(report, records, false);
+    LayOutResultsReport(report, records, false);
     const auto& pool = report.TextPool();
     EXPECT_EQ(std::count(pool.begin(), pool.end(), "Length"), 1);
     EXPECT_EQ(std::count(pool.begin(), pool.end(), "length"), 1);
@@ -387,7 +387,7 @@ TEST(ReportLayout, PreviewOpensOnThePageOneAndPaintsItsLines) {
         r.PaintPage(second);
         EXPECT_EQ(second.texts.back(), "Page 2 de 2@284.17,800.65");
     });
-    BuildResultsReport(report, Records(23), true);
+    LayOutResultsReport(report, Records(23), true);
     ASSERT_EQ(seen.size(), 2u + 21 * 3);
     EXPECT_EQ(seen[0], "VELKORAN@291.67,34.35");
     EXPECT_EQ(seen[1], "Length@59.53,65.52");
@@ -411,7 +411,7 @@ TEST(ReportLayout, ThePreviewShowsThePrintableFormsThatPrint) {
     std::vector<ResultRecord> records = Records(1);
     records[0].ResultLine = "  1 kΩ  =  1000 Ω";
     records[0].AuxLines = {{" ρ₁", " 1 kg/L"}};
-    BuildResultsReport(report, records, true);
+    LayOutResultsReport(report, records, true);
     std::vector<std::string> printed;
     for (const TPdfTexte& t : Texts(report)) {
         printed.emplace_back(t.Text);

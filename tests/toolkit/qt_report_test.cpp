@@ -1,8 +1,8 @@
 #include "pdf_tools.h"
 #include "report/pdf_document.h"
-#include "toolkit/qt_font_metrics.h"
 #include "report/results_report.h"
 #include "temp_dir.h"
+#include "toolkit/qt_font_metrics.h"
 
 #include <QFontInfo>
 #include <clocale>
@@ -41,7 +41,7 @@ TEST(QtReport, ARealFontReportOfAResultsFilePassesThePdfToolsAndRenders) {
     }
     QtFontMetrics metrics;
     T_Report report(metrics);
-    BuildResultsReport(report, programDir, "Velkoran.uni", false);
+    LayOutResultsReport(report, programDir, "Velkoran.uni", false);
     TPdfDocument doc(report, PdfSettings{"Velkoran", LocalMoment(), ReportDpi});
     const std::string pdf = dir.File("VelKoran.pdf").string();
     SavePdfFile(doc, pdf);
@@ -83,7 +83,7 @@ TEST(QtReport, AWrappedLineNeverPassesItsColumnsInnerEdge) {
     records[2].AuxLines = {{" Caption", " " + records[0].Comment}};
     QtFontMetrics metrics;
     T_Report report(metrics);
-    BuildResultsReport(report, records, false);
+    LayOutResultsReport(report, records, false);
     const auto& columns = report.Sections().at(0).Columns;
     double edge = 0;
     for (std::size_t c = 2; c < columns.size(); ++c) {
@@ -123,7 +123,7 @@ TEST(QtReport, RealFontBytesDoNotDependOnTheLocale) {
     const auto pdfBytes = [&records] {
         QtFontMetrics metrics;
         T_Report report(metrics);
-        BuildResultsReport(report, records, false);
+        LayOutResultsReport(report, records, false);
         TPdfDocument doc(report, PdfSettings{"Velkoran", PdfMoment{2011, 3, 9, 14, 5, 7}, ReportDpi});
         std::string bytes;
         doc.SaveToStream(bytes);

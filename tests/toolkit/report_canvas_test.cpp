@@ -1,9 +1,9 @@
 #include "pdf_tools.h"
 #include "report/pdf_document.h"
-#include "toolkit/qt_font_metrics.h"
 #include "report/results_report.h"
 #include "temp_dir.h"
 #include "toolkit/qpainter_canvas.h"
+#include "toolkit/qt_font_metrics.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ TEST(ReportCanvas, APreviewPageShowsWhatThePdfPrints) {
         QPainterCanvas canvas(painter);
         r.PaintPage(canvas);
     });
-    BuildResultsReport(report, Records(), true);
+    LayOutResultsReport(report, Records(), true);
 
     TempDir dir;
     const std::string pdf = dir.File("page.pdf").string();

@@ -4,10 +4,12 @@
 #include "quantities/unite.h"
 #include "toolkit/bounds.h"
 #include "toolkit/keys.h"
+#include "toolkit/palette.h"
 #include "toolkit/widgets.h"
 #include "windows/browsers/unit_details_window.h"
 #include "windows/calculator/calculator_widgets.h"
 #include "windows/calculator/typed_values.h"
+#include "windows/frames/frame_widgets.h"
 #include "windows/results/result_sheet.h"
 
 #include <QApplication>
@@ -25,17 +27,17 @@ namespace {
 
 // Geometry, in pixels relative to the parent. A height of 0 is one line of the widget's font.
 // The auxiliary inputs have theirs in aux_input_panel.cpp.
-constexpr int Font = 0;
+constexpr int OneLine = 0;
 constexpr int Def = DefaultHeight;
 
 constexpr Bounds WindowRect{0, 0, 1024, 768};
 constexpr Bounds InputBarRect{0, 0, 1024, 42};
-constexpr Bounds InputCaptionRect{40, 12, 0, Font};
+constexpr Bounds InputCaptionRect{40, 12, 0, OneLine};
 constexpr Bounds InputEditRect{130, 10, 100, Def};
 constexpr Bounds FromSymbolRect{280, 8, 220, 24};
-constexpr Bounds ToCaptionRect{520, 12, 0, Font};
+constexpr Bounds ToCaptionRect{520, 12, 0, OneLine};
 constexpr Bounds ToSymbolRect{560, 8, 220, 24};
-constexpr Bounds EqualsRect{800, 12, 0, Font};
+constexpr Bounds EqualsRect{800, 12, 0, OneLine};
 constexpr Bounds ResultRect{840, 8, 160, 24};
 constexpr Bounds StatusRect{0, 726, 299, 42};
 constexpr Bounds UnitNameRect{300, 726, 724, 42};
@@ -48,11 +50,6 @@ constexpr int DigitsRadioLeft = 20;
 constexpr int DigitsRadioTops[4] = {30, 60, 90, 120};
 constexpr Bounds PrintRect{870, 250, 100, Def};
 constexpr Bounds ExitRect{870, 300, 100, Def};
-
-constexpr std::uint32_t Wheat = 0xF5DEB3;
-constexpr std::uint32_t PanelWhite = 0xFFFBF0;
-constexpr std::uint32_t PrintColour = 0x40E0D0;
-constexpr std::uint32_t ExitColour = 0xFF4500;
 
 // List heights that the set-up gives the quantities with auxiliary inputs, in rows: the unit
 // lists (0: as many rows as units, at most 25) and the auxiliary lists by slot.
@@ -82,29 +79,18 @@ int GasCaseOfRow(int row) {
 std::uint32_t StatusColour(int code) {
     switch (code) {
     case 0:
-        return 0xFF0000;
+        return Palette::Red;
     case 1:
-        return 0x00FF00;
+        return Palette::Lime;
     case 2:
     case 3:
-        return 0x00FFFF;
+        return Palette::Cyan;
     case 4:
     case 5:
-        return 0xFFFF00;
+        return Palette::Yellow;
     default:
-        return 0xFF00FF;
+        return Palette::Magenta;
     }
-}
-
-Panel* MakePanel(QWidget* parent, const char* name, const Bounds& r, BevelStyle style, std::uint32_t colour) {
-    auto* panel = new Panel(parent, name);
-    panel->SetBounds(r);
-    panel->SetStyle(style);
-    panel->SetAlignment(Align::Centre);
-    panel->SetLayout(Layout::Centre);
-    panel->SetMargin(2);
-    panel->SetBackgroundColour(colour);
-    return panel;
 }
 
 } // namespace
@@ -129,7 +115,7 @@ void TF_Calcul::CreateWidgets() {
     InputBar->SetBounds(InputBarRect);
     InputBar->SetShape(BevelShape::Box);
     InputBar->SetStyle(BevelStyle::Raised);
-    InputBar->SetBackgroundColour(Wheat);
+    InputBar->SetBackgroundColour(Palette::Wheat);
 
     InputCaption = MakeLabel(InputBar, "InputCaption", InputCaptionRect);
     InputCaption->SetAutoSize(true);
@@ -139,18 +125,19 @@ void TF_Calcul::CreateWidgets() {
     QPalette editPalette = InputEdit->palette();
     editPalette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
     InputEdit->setPalette(editPalette);
-    FromSymbolPanel = MakePanel(InputBar, "FromSymbolPanel", FromSymbolRect, BevelStyle::Lowered, PanelWhite);
+    FromSymbolPanel =
+        MakePanel(InputBar, "FromSymbolPanel", FromSymbolRect, BevelStyle::Lowered, Palette::Cream);
     ToCaption = MakeLabel(InputBar, "ToCaption", ToCaptionRect);
     ToCaption->SetAutoSize(true);
-    ToSymbolPanel = MakePanel(InputBar, "ToSymbolPanel", ToSymbolRect, BevelStyle::Lowered, PanelWhite);
+    ToSymbolPanel = MakePanel(InputBar, "ToSymbolPanel", ToSymbolRect, BevelStyle::Lowered, Palette::Cream);
     EqualsLabel = MakeLabel(InputBar, "EqualsLabel", EqualsRect);
     EqualsLabel->SetAutoSize(true);
     EqualsLabel->SetText("=");
-    ResultPanel = MakePanel(InputBar, "ResultPanel", ResultRect, BevelStyle::Lowered, PanelWhite);
+    ResultPanel = MakePanel(InputBar, "ResultPanel", ResultRect, BevelStyle::Lowered, Palette::Cream);
     ResultPanel->SetFontDesc("arial-12:bold");
 
-    StatusPanel = MakePanel(this, "StatusPanel", StatusRect, BevelStyle::Raised, Wheat);
-    UnitNamePanel = MakePanel(this, "UnitNamePanel", UnitNameRect, BevelStyle::Raised, Wheat);
+    StatusPanel = MakePanel(this, "StatusPanel", StatusRect, BevelStyle::Raised, Palette::Wheat);
+    UnitNamePanel = MakePanel(this, "UnitNamePanel", UnitNameRect, BevelStyle::Raised, Palette::Wheat);
     FromList = MakeList(this, "FromList", FromListRect);
     ToList = MakeList(this, "ToList", ToListRect);
     GasConditionList = MakeList(this, "GasConditionList", GasConditionRect);
@@ -177,7 +164,7 @@ void TF_Calcul::CreateWidgets() {
     RelativeDensityEdit = bare(AuxInput::RelativeDensity).edit;
     RelativeDensityCaption = bare(AuxInput::RelativeDensity).caption;
 
-    DigitsPanel = MakePanel(this, "DigitsPanel", DigitsPanelRect, BevelStyle::Raised, Wheat);
+    DigitsPanel = MakePanel(this, "DigitsPanel", DigitsPanelRect, BevelStyle::Raised, Palette::Wheat);
     DigitsPanel->SetLayout(Layout::Top);
     DigitsPanel->SetMargin(5);
     for (int i = 0; i < 4; ++i) {
@@ -193,11 +180,11 @@ void TF_Calcul::CreateWidgets() {
     PrintButton = new Button(this, "PrintButton");
     PrintButton->SetBounds(PrintRect);
     PrintButton->SetImageName("wdrimg.Imprimer");
-    PrintButton->SetBackgroundColour(PrintColour);
+    PrintButton->SetBackgroundColour(Palette::Turquoise);
     ExitButton = new Button(this, "ExitButton");
     ExitButton->SetBounds(ExitRect);
     ExitButton->SetImageName("stdimg.exit");
-    ExitButton->SetBackgroundColour(ExitColour);
+    ExitButton->SetBackgroundColour(Palette::OrangeRed);
 }
 
 void TF_Calcul::ConnectHandlers() {
@@ -373,7 +360,7 @@ void TF_Calcul::ShowUnitStatus(ListBox* list) {
 }
 
 void TF_Calcul::ClearUnitStatus() {
-    StatusPanel->SetBackgroundColour(Wheat);
+    StatusPanel->SetBackgroundColour(Palette::Wheat);
     StatusPanel->SetText("");
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/bounds.h"
 #include "toolkit/form.h"
+#include "toolkit/palette.h"
 
 #include <cstdint>
 #include <string>
@@ -24,11 +25,5 @@ protected:
     BrowserForm(const std::string& name, const Bounds& bounds, int titleWidth);
 };
 
-// A label hides the Bounds overload of SetBounds behind its own; this reaches every widget.
-template <class W>
-void Place(W* widget, const Bounds& b) {
-    widget->SetBounds(b.x, b.y, b.w, b.h);
-}
-
 // The green of every clickable line of these windows.
-inline constexpr std::uint32_t LinkColour = 0x008000;
+inline constexpr std::uint32_t LinkColour = Palette::Green;

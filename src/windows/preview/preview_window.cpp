@@ -1,13 +1,15 @@
 #include "windows/preview/preview_window.h"
 
 #include "base/errors.h"
-#include "windows/preview/page_fit.h"
-#include "windows/preview/pdf_export.h"
-#include "windows/preview/preview_images.h"
 #include "report/report.h"
 #include "toolkit/keys.h"
 #include "toolkit/paint_box.h"
+#include "toolkit/palette.h"
 #include "toolkit/widgets.h"
+#include "windows/frames/frame_widgets.h"
+#include "windows/preview/page_fit.h"
+#include "windows/preview/pdf_export.h"
+#include "windows/preview/preview_images.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -57,16 +59,6 @@ constexpr Bounds PageInSectionLabelBounds = {365, 0, 0, 0};
 constexpr Bounds PageInSectionOfLabelBounds = {410, 0, 0, 0};
 constexpr Bounds SectionPagesLabelBounds = {440, 0, 0, 0};
 
-constexpr std::uint32_t Background = 0x66CDAA;
-constexpr std::uint32_t ToolBarColour = 0xFFE4C4;
-constexpr std::uint32_t PanelColour = 0xFAF0E6;
-constexpr std::uint32_t ExitColour = 0xFF4500;
-constexpr std::uint32_t PrintColour = 0x008000;
-constexpr std::uint32_t PrinterColour = 0xC0C0C0;
-constexpr std::uint32_t StopColour = 0xFF0000;
-constexpr std::uint32_t PdfColour = 0xFFFFFF;
-constexpr std::uint32_t PaperColour = 0xFFFFFF;
-
 Button* ImageButton(QWidget* parent, const char* name, const Bounds& b, const char* image,
                     std::uint32_t colour = 0) {
     auto* button = new Button(parent, name);
@@ -76,15 +68,6 @@ Button* ImageButton(QWidget* parent, const char* name, const Bounds& b, const ch
         button->SetBackgroundColour(colour);
     }
     return button;
-}
-
-Bevel* NavigationPanel(QWidget* parent, const char* name, const Bounds& b) {
-    auto* panel = new Bevel(parent, name);
-    panel->SetBounds(b);
-    panel->SetShape(BevelShape::Box);
-    panel->SetStyle(BevelStyle::Lowered);
-    panel->SetBackgroundColour(PanelColour);
-    return panel;
 }
 
 Label* EditLabel(QWidget* parent, const char* name, const Bounds& b, const IntegerEdit& edit,
@@ -131,26 +114,23 @@ TF_Visu::TF_Visu(T_Report& report) : Form("F_Visu"), Report(report) {
     move(0, 0);
     SetTitle("Preview");
     SetSizeable(false);
-    SetBackgroundColour(Background);
+    SetBackgroundColour(Palette::MediumAquamarine);
 
-    ToolBar = new Bevel(this, "ToolBar");
-    ToolBar->SetBounds(0, 0, width(), ToolBarHeight);
-    ToolBar->SetShape(BevelShape::Box);
-    ToolBar->SetStyle(BevelStyle::Raised);
-    ToolBar->SetBackgroundColour(ToolBarColour);
-    ExitButton = ImageButton(ToolBar, "ExitButton", ExitButtonBounds, "stdimg.exit", ExitColour);
-    ExitButton->OnClick([this] { CloseClick(); });
-    PrintButton = ImageButton(ToolBar, "PrintButton", PrintButtonBounds, "stdimg.print", PrintColour);
+    ToolBar =
+        MakeBoxBevel(this, "ToolBar", {0, 0, width(), ToolBarHeight}, BevelStyle::Raised, Palette::Bisque);
+    ExitButton =
+        MakeCloseButton(ToolBar, "ExitButton", ExitButtonBounds, "stdimg.exit", [this] { CloseClick(); });
+    PrintButton = ImageButton(ToolBar, "PrintButton", PrintButtonBounds, "stdimg.print", Palette::Green);
     PrintButton->setEnabled(false);
     PrinterButton =
-        ImageButton(ToolBar, "PrinterButton", PrinterButtonBounds, "repimg.Printer", PrinterColour);
+        ImageButton(ToolBar, "PrinterButton", PrinterButtonBounds, "repimg.Printer", Palette::Silver);
     PrinterButton->setEnabled(false);
-    StopButton = ImageButton(ToolBar, "StopButton", StopButtonBounds, "repimg.Stop", StopColour);
-    PdfButton = ImageButton(ToolBar, "PdfButton", PdfButtonBounds, "stdimg.Adobe_pdf", PdfColour);
+    StopButton = ImageButton(ToolBar, "StopButton", StopButtonBounds, "repimg.Stop", Palette::Red);
+    PdfButton = ImageButton(ToolBar, "PdfButton", PdfButtonBounds, "stdimg.Adobe_pdf", Palette::White);
     PdfButton->SetImageMargin(0);
     PdfButton->OnClick([this] { PdfClick(); });
 
-    PagePanel = NavigationPanel(ToolBar, "PagePanel", PagePanelBounds);
+    PagePanel = MakeBoxBevel(ToolBar, "PagePanel", PagePanelBounds, BevelStyle::Lowered, Palette::Linen);
     FirstButton = ImageButton(PagePanel, "FirstButton", FirstButtonBounds, "repimg.First");
     FirstButton->OnClick([this] { FirstPage(); });
     PreviousButton = ImageButton(PagePanel, "PreviousButton", PreviousButtonBounds, "repimg.Precedent");
@@ -167,7 +147,8 @@ TF_Visu::TF_Visu(T_Report& report) : Form("F_Visu"), Report(report) {
     PageOfLabel = EditLabel(PagePanel, "PageOfLabel", PageOfLabelBounds, *PageEdit, "of");
     PageTotalLabel = EditLabel(PagePanel, "PageTotalLabel", PageTotalLabelBounds, *PageEdit, " ");
 
-    SectionPanel = NavigationPanel(ToolBar, "SectionPanel", SectionPanelBounds);
+    SectionPanel =
+        MakeBoxBevel(ToolBar, "SectionPanel", SectionPanelBounds, BevelStyle::Lowered, Palette::Linen);
     PrevSectionButton =
         ImageButton(SectionPanel, "PrevSectionButton", PrevSectionButtonBounds, "repimg.Precedent");
     PrevSectionButton->OnClick([this] { PreviousSection(); });
@@ -198,10 +179,10 @@ TF_Visu::TF_Visu(T_Report& report) : Form("F_Visu"), Report(report) {
     PageArea->setWidgetResizable(false);
     PageSurface = new QWidget;
     PageSurface->setObjectName("PageSurface");
-    ApplyBackgroundColour(PageArea->viewport(), Background);
-    ApplyBackgroundColour(PageSurface, Background);
+    ApplyBackgroundColour(PageArea->viewport(), Palette::MediumAquamarine);
+    ApplyBackgroundColour(PageSurface, Palette::MediumAquamarine);
     PreviewPage = new PaintBox(PageSurface, "PreviewPage");
-    PreviewPage->SetBackgroundColour(PaperColour);
+    PreviewPage->SetBackgroundColour(Palette::White);
     PreviewPage->OnPaint([this](Canvas& canvas) {
         if (PageTotal() > 0) {
             Report.PaintPage(canvas);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "results/results_file.h"
+#include "windows/frames/full_screen_form.h"
 #include "windows/results/aux_lines.h"
-#include "toolkit/form.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 class Bevel;
 class Button;
@@ -17,13 +18,14 @@ class RadioButton;
 
 // What the calculator hands the result sheet about the conversion it shows; the sheet only reads
 // it. Units are positions in the calculator's lists (CurrentQuantity's for FromUnit and ToUnit,
-// AuxQuantities n's for AuxUnit n); an input the calculator did not show is -1 or empty.
+// AuxQuantities n's for AuxUnit n); an input the calculator did not show is -1 or empty. A sheet
+// starts with every number 0, the flag false and the texts empty, until the calculator fills it.
 struct ResultSheetData {
     std::string InputText;
     std::string ResultText;
     int FromUnit = 0;
     int ToUnit = 0;
-    // The case of the chosen gas condition, 0 to 5; -1 without one.
+    // The case of the chosen gas condition, 0 to 5; the calculator gives -1 when it shows none.
     int GasCase = 0;
     int AuxUnit1 = 0;
     int AuxUnit3 = 0;
@@ -48,13 +50,12 @@ struct ResultSheetData {
 // The result sheet: the conversion as one line, the auxiliary inputs it used below, and at each
 // validation with the second choice one record appended to a results file of ProgramDir. Made
 // for one print command, shown modally and freed (ShowResultSheet); never resident.
-class TF_Format : public Form, public ResultSheetData {
+class TF_Format : public FullScreenForm, public ResultSheetData {
 public:
     TF_Format();
 
     void LoadTexts() override;
 
-    Panel* TitlePanel;
     Panel* ResultLinePanel;
     // Rows 1 to 4 of the auxiliary lines at 0 to 3.
     std::array<Panel*, 4> CaptionPanels{};
@@ -68,11 +69,10 @@ public:
     Edit* FileNameEdit;
     FileGrid* FileList;
     Button* ValidateButton;
-    Bevel* BottomBar;
-    Button* CloseButton;
 
 protected:
-    // The result line and the auxiliary lines from the data; the file controls hidden.
+    // Makes the result line and the auxiliary lines of the data, shows them and hides the file
+    // controls.
     void FormShow() override;
 
 private:
@@ -86,11 +86,15 @@ private:
     void ChooseResultsFile();
     void CloseClick();
 
-    // Writes the lines into rows 1..n and shows exactly those rows.
-    void FillAuxLines(const AuxLineList& lines);
+    // The result line, and the auxiliary lines in rows 1..n, showing exactly those rows.
+    void ShowLines();
     std::string CaptionOf(AuxInput line) const;
     std::string ValueOf(AuxInput line) const;
     ResultRecord Record() const;
+
+    // What the last showing made of the data: as the sheet shows them and a validation stores them.
+    std::string shownResultLine_;
+    std::vector<ResultAuxLine> shownAuxLines_;
 };
 
 // The sheet of the running print command, or none.

@@ -1,5 +1,6 @@
 #include "windows/results/results_file_manager.h"
 
+#include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "report/results_report.h"
 #include "toolkit/dialogs.h"
@@ -8,6 +9,7 @@
 #include "toolkit/qt_font_metrics.h"
 #include "toolkit/wait_cursor.h"
 #include "toolkit/widgets.h"
+#include "windows/frames/frame_widgets.h"
 #include "windows/preview/pdf_export.h"
 #include "windows/preview/preview_window.h"
 
@@ -18,24 +20,23 @@ TF_Fichiers* F_Fichiers = nullptr;
 
 namespace {
 
-constexpr Bounds WindowBounds = {0, 0, 1024, 768};
-constexpr Bounds TitlePanelBounds = {0, 0, 1024, 42};
 constexpr Bounds NameEditBounds = {387, 400, 250, DefaultHeight};
 constexpr Bounds FileListBounds = {387, 150, 250, 250};
 constexpr Bounds PrintButtonBounds = {250, 500, 120, DefaultHeight};
 constexpr Bounds PdfButtonBounds = {462, 500, 120, DefaultHeight};
 constexpr Bounds DeleteButtonBounds = {674, 500, 120, DefaultHeight};
-constexpr Bounds BottomBarBounds = {0, 725, 1024, 42};
-constexpr Bounds CloseButtonBounds = {900, 9, 100, DefaultHeight};
-
-constexpr std::uint32_t BarColour = 0xF5DEB3;
-constexpr std::uint32_t CloseColour = 0xFF4500;
-
-constexpr int CaptionList = 19;
-constexpr int HintList = 20;
 
 constexpr const char* ResultsMask = "*.uni";
 constexpr const char* ProposedPdfName = "VelKoran.pdf";
+
+// The window's texts: title 0, close 1, print 2, delete 3, PDF 4.
+const std::string& ManagerText(int i) {
+    return TextItem(ResultsManagerTextsList, i);
+}
+// Hints of the file list 0, print 1, delete 2, close 3, PDF 4.
+const std::string& ManagerHint(int i) {
+    return TextItem(ResultsManagerHintsList, i);
+}
 
 Button* CommandButton(QWidget* parent, const char* name, const Bounds& b, const char* image) {
     auto* button = new Button(parent, name);
@@ -47,30 +48,11 @@ Button* CommandButton(QWidget* parent, const char* name, const Bounds& b, const 
 
 } // namespace
 
-TF_Fichiers::TF_Fichiers() : Form("F_Fichiers") {
-    SetBounds(WindowBounds);
-    SetSizeable(false);
-    CentreOnScreen();
-
-    TitlePanel = new Panel(this, "TitlePanel");
-    TitlePanel->SetBounds(TitlePanelBounds);
-    TitlePanel->SetStyle(BevelStyle::Raised);
-    TitlePanel->SetAlignment(Align::Centre);
-    TitlePanel->SetLayout(Layout::Centre);
-    TitlePanel->SetMargin(2);
-    TitlePanel->SetBackgroundColour(BarColour);
-    TitlePanel->SetFontDesc("arial-16:bold");
-
+TF_Fichiers::TF_Fichiers() : FullScreenForm("F_Fichiers") {
     NameEdit = new Edit(this, "NameEdit");
     NameEdit->SetBounds(NameEditBounds);
 
-    FileList = new FileGrid(this, "FileList");
-    FileList->SetBounds(FileListBounds);
-    FileList->SetFontDesc("arial-10");
-    FileList->SetHeaderFontDesc("arial-10");
-    FileList->SetMask(ResultsMask);
-    FileList->SetDirectory(ProgramDir);
-    FileList->Refresh();
+    FileList = MakeFileList(this, "FileList", FileListBounds, ResultsMask, ProgramDir);
     FileList->OnDoubleClick([this] { FileSelect(); });
 
     PrintButton = CommandButton(this, "PrintButton", PrintButtonBounds, "wdrimg.Imprimer");
@@ -80,32 +62,24 @@ TF_Fichiers::TF_Fichiers() : Form("F_Fichiers") {
     DeleteButton = CommandButton(this, "DeleteButton", DeleteButtonBounds, "wdrimg.Supprime");
     DeleteButton->OnClick([this] { DeleteClick(); });
 
-    BottomBar = new Bevel(this, "BottomBar");
-    BottomBar->SetBounds(BottomBarBounds);
-    BottomBar->SetShape(BevelShape::Box);
-    BottomBar->SetStyle(BevelStyle::Raised);
-    BottomBar->SetBackgroundColour(BarColour);
-    CloseButton = new Button(BottomBar, "CloseButton");
-    CloseButton->SetBounds(CloseButtonBounds);
-    CloseButton->SetImageName("stdimg.exit");
-    CloseButton->SetBackgroundColour(CloseColour);
-    CloseButton->OnClick([this] { CloseClick(); });
+    AddBottomBar();
+    AddCloseButton("stdimg.exit", [this] { CloseClick(); });
 
     LoadTexts();
 }
 
 void TF_Fichiers::LoadTexts() {
-    SetTitle(TextItem(CaptionList, 0));
-    TitlePanel->SetText(TextItem(CaptionList, 0));
-    FileList->SetHint(TextItem(HintList, 0));
-    PrintButton->SetText(TextItem(CaptionList, 2));
-    PrintButton->SetHint(TextItem(HintList, 1));
-    PdfButton->SetText(TextItem(CaptionList, 4));
-    PdfButton->SetHint(TextItem(HintList, 4));
-    DeleteButton->SetText(TextItem(CaptionList, 3));
-    DeleteButton->SetHint(TextItem(HintList, 2));
-    CloseButton->SetText(TextItem(CaptionList, 1));
-    CloseButton->SetHint(TextItem(HintList, 3));
+    SetTitle(ManagerText(0));
+    TitlePanel->SetText(ManagerText(0));
+    FileList->SetHint(ManagerHint(0));
+    PrintButton->SetText(ManagerText(2));
+    PrintButton->SetHint(ManagerHint(1));
+    PdfButton->SetText(ManagerText(4));
+    PdfButton->SetHint(ManagerHint(4));
+    DeleteButton->SetText(ManagerText(3));
+    DeleteButton->SetHint(ManagerHint(2));
+    CloseButton->SetText(ManagerText(1));
+    CloseButton->SetHint(ManagerHint(3));
 }
 
 void TF_Fichiers::EnableCommands(bool enabled) {
@@ -138,7 +112,7 @@ void TF_Fichiers::WithReport(F command) {
 }
 
 void TF_Fichiers::BuildResultsReport(bool preview) {
-    ::BuildResultsReport(*Report, ProgramDir, FileName, preview);
+    LayOutResultsReport(*Report, ProgramDir, FileName, preview);
 }
 
 // A report of many records takes seconds to build, the window frozen meanwhile; the cursor

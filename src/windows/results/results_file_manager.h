@@ -1,20 +1,18 @@
 #pragma once
 
-#include "toolkit/form.h"
+#include "windows/frames/full_screen_form.h"
 
 #include <string>
 
-class Bevel;
 class Button;
 class Edit;
 class FileGrid;
-class Panel;
 class T_Report;
 
 // The results-file manager: the results files of the program directory, and for the one the
 // user double-clicks a preview of its report, a PDF export and deletion. Made for one modal
 // showing by the file menu.
-class TF_Fichiers : public Form {
+class TF_Fichiers : public FullScreenForm {
 public:
     TF_Fichiers();
 
@@ -24,14 +22,11 @@ public:
     char LanguageLetter = 0;
     // The report of the preview or export in progress; nullptr between commands.
     T_Report* Report = nullptr;
-    Panel* TitlePanel = nullptr;
     Edit* NameEdit = nullptr;
     FileGrid* FileList = nullptr;
     Button* PrintButton = nullptr;
     Button* PdfButton = nullptr;
     Button* DeleteButton = nullptr;
-    Bevel* BottomBar = nullptr;
-    Button* CloseButton = nullptr;
     // The bare name of the results file the commands work on; empty until one is chosen.
     std::string FileName;
 

@@ -722,8 +722,8 @@ TEST_P(ManagerTexts, TakesItsCaptionsAndHintsFromListsNineteenAndTwenty) {
         EXPECT_EQ(b.button->width(), b.bounds.width());
         EXPECT_LE(b.button->sizeHint().width(), b.button->width()) << "the caption fits";
     }
-    EXPECT_EQ(window.CloseButton->parentWidget(), window.BottomBar);
-    EXPECT_EQ(window.BottomBar->geometry(), QRect(0, 725, 1024, 42));
+    EXPECT_EQ(window.CloseButton->parentWidget(), window.BottomBevel);
+    EXPECT_EQ(window.BottomBevel->geometry(), QRect(0, 725, 1024, 42));
     EXPECT_EQ(window.TitlePanel->geometry(), QRect(0, 0, 1024, 42));
     EXPECT_EQ(window.FileList->geometry(), QRect(387, 150, 250, 250));
     EXPECT_EQ(window.FileList->Hint(), TextItem(20, 0));
