@@ -1,7 +1,7 @@
+#include "toolkit/dialogs.h"
 #include "toolkit/first_paint.h"
 #include "toolkit/handler.h"
 #include "toolkit/program_dir.h"
-#include "toolkit/seams.h"
 #include "windows/velkoran_window.h"
 
 #include <QApplication>

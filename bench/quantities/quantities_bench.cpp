@@ -1,6 +1,6 @@
 #include "base/byte_codec.h"
 #include "base/language_layout.h"
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 

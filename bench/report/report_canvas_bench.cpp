@@ -1,7 +1,7 @@
 #include "gui_bench_main.h"
-#include "report/qt_font_metrics.h"
 #include "results_pdf_run.h"
 #include "toolkit/qpainter_canvas.h"
+#include "toolkit/qt_font_metrics.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,7 +19,7 @@ void PreviewPageOntoImage(benchmark::State& state) {
     }
     QtFontMetrics metrics;
     T_Report report(metrics);
-    BuildResultsReport(report, records, false);
+    LayOutResultsReport(report, records, false);
     QImage image(report.Paper().PaperWidth, report.Paper().PaperHeight, QImage::Format_RGB32);
     std::int32_t page = 2;
     for (auto _ : state) {

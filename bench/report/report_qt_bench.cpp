@@ -1,5 +1,5 @@
 #include "gui_bench_main.h"
-#include "report/qt_font_metrics.h"
+#include "toolkit/qt_font_metrics.h"
 #include "results_pdf_run.h"
 
 namespace {

@@ -51,7 +51,7 @@ void RunResultsReportToPdf(benchmark::State& state) {
     for (auto _ : state) {
         Metrics metrics;
         T_Report report(metrics);
-        BuildResultsReport(report, records, false);
+        LayOutResultsReport(report, records, false);
         TPdfDocument doc(report, PdfSettings{"Velkoran", PdfMoment{2011, 3, 9, 14, 5, 7}, ReportDpi});
         std::string pdf;
         doc.SaveToStream(pdf);

@@ -5,7 +5,7 @@
 #include "quantities/text_store.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/string_grid.h"
-#include "windows/browsers/list_units_window.h"
+#include "windows/list_units_window.h"
 #include "windows/theme.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "lang_compiler.h"
 
 #include "base/byte_codec.h"
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 
 #include <algorithm>
 #include <charconv>

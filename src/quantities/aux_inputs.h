@@ -50,10 +50,22 @@ struct AuxInputs {
     const AuxInput* end() const { return inputs.data() + count; }
 };
 
+// The values of the inputs of an AuxInputs, item i for inputs[i].
+using AuxValues = std::array<long double, 4>;
+
 // The gas cases (0 to 5) that have a formula for a pair of gas-flow units, in the order the
 // calculator's gas-condition list offers them; -1 beyond count. Count 0 for a pair that converts
 // without gas data.
 struct GasCaseOffer {
     int count = 0;
     std::array<std::int32_t, 6> cases{-1, -1, -1, -1, -1, -1};
+};
+
+// What the calculator's gas-condition list and pressure box say when a conversion runs; the
+// calculator hands them over with the auxiliary values.
+struct GasConditions {
+    // The gas case 0 to 5 of the condition chosen; -1 while none is.
+    int gasCase = -1;
+    // The pressure box ticked: the pressure entered is absolute; unticked: relative to 1.01325 bar.
+    bool absolutePressure = false;
 };

@@ -1,7 +1,6 @@
 #include "quantities/gas_flow.h"
 
-#include "quantities/gas_conditions.h"
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,11 +17,10 @@ constexpr long double AirMolarMass = 28.96L;
 
 struct GasData {
     long double V, F, dA, dS, dN, M, P, T, r, Z;
+    bool absolutePressure = false;
 
-    // The actual pressure in bar; read from the calculator only by the formulas that use it.
-    long double Pb() const {
-        return PressureBoxTicked() ? P / PascalPerBar : P / PascalPerBar + AtmosphereBar;
-    }
+    // The actual pressure in bar.
+    long double Pb() const { return absolutePressure ? P / PascalPerBar : P / PascalPerBar + AtmosphereBar; }
 };
 
 long double Div(long double a, long double b) {
@@ -249,40 +247,40 @@ AuxInputs TUnitDebG::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
     return GasInputTable[gasCase][static_cast<int>(PairOf(k1, k2))];
 }
 
-bool TUnitDebG::AuxValueUsable(AuxInput input, std::string_view text) const {
+bool TUnitDebG::AuxValueUsable(AuxInput input, long double value) const {
     if (input != AuxInput::Aux4) {
-        return TUnite::AuxValueUsable(input, text);
+        return TUnite::AuxValueUsable(input, value);
     }
     // Pb, the absolute pressure in bar, which several formulas divide by.
-    const long double pascals = ParseShownNumber(text);
-    return pascals / PascalPerBar + (PressureBoxTicked() ? 0.0L : AtmosphereBar) > 0;
+    return value / PascalPerBar + (Conditions.absolutePressure ? 0.0L : AtmosphereBar) > 0;
 }
 
-void TUnitDebG::SetAuxValue(AuxInput input, std::string_view text) {
+void TUnitDebG::SetAuxValue(AuxInput input, long double value) {
+    const long double checked = CheckedSingleRange(value);
     switch (input) {
     case AuxInput::Aux1:
-        SetActualDensity(text);
+        ActualDensity = checked;
         break;
     case AuxInput::Aux2:
-        SetStandardDensity(text);
+        StandardDensity = checked;
         break;
     case AuxInput::Aux3:
-        SetNormalDensity(text);
+        NormalDensity = checked;
         break;
     case AuxInput::Aux4:
-        SetPressure(text);
+        Pressure = checked;
         break;
     case AuxInput::Aux5:
-        SetTemperature(text);
+        Temperature = checked;
         break;
     case AuxInput::MolarMass:
-        SetMolarMass(text);
+        MolarMass = checked;
         break;
     case AuxInput::GasFactor:
-        SetGasFactor(text);
+        GasFactor = checked;
         break;
     case AuxInput::RelativeDensity:
-        SetRelativeDensity(text);
+        RelativeDensity = checked;
         break;
     }
 }
@@ -290,28 +288,28 @@ void TUnitDebG::SetAuxValue(AuxInput input, std::string_view text) {
 TUnitDebG::TUnitDebG() : TUnite(TableRow) {}
 
 void TUnitDebG::SetActualDensity(std::string_view text) {
-    ActualDensity = CheckedSingleRange(ParseShownNumber(text));
+    SetAuxValue(AuxInput::Aux1, ParseShownNumber(text));
 }
 void TUnitDebG::SetStandardDensity(std::string_view text) {
-    StandardDensity = CheckedSingleRange(ParseShownNumber(text));
+    SetAuxValue(AuxInput::Aux2, ParseShownNumber(text));
 }
 void TUnitDebG::SetNormalDensity(std::string_view text) {
-    NormalDensity = CheckedSingleRange(ParseShownNumber(text));
+    SetAuxValue(AuxInput::Aux3, ParseShownNumber(text));
 }
 void TUnitDebG::SetMolarMass(std::string_view text) {
-    MolarMass = CheckedSingleRange(ParseShownNumber(text));
+    SetAuxValue(AuxInput::MolarMass, ParseShownNumber(text));
 }
 void TUnitDebG::SetPressure(std::string_view text) {
-    Pressure = CheckedSingleRange(ParseShownNumber(text));
+    SetAuxValue(AuxInput::Aux4, ParseShownNumber(text));
 }
 void TUnitDebG::SetTemperature(std::string_view text) {
-    Temperature = CheckedSingleRange(ParseShownNumber(text));
+    SetAuxValue(AuxInput::Aux5, ParseShownNumber(text));
 }
 void TUnitDebG::SetRelativeDensity(std::string_view text) {
-    RelativeDensity = CheckedSingleRange(ParseShownNumber(text));
+    SetAuxValue(AuxInput::RelativeDensity, ParseShownNumber(text));
 }
 void TUnitDebG::SetGasFactor(std::string_view text) {
-    GasFactor = CheckedSingleRange(ParseShownNumber(text));
+    SetAuxValue(AuxInput::GasFactor, ParseShownNumber(text));
 }
 
 std::string TUnitDebG::Convert(int fromKind, int toKind, int digits, long double value,
@@ -329,9 +327,10 @@ std::string TUnitDebG::Convert(int fromKind, int toKind, int digits, long double
     } else if (fromKind == 4 && toKind == 2) {
         StoreResult(CheckedDivide(v * NormalTemperature, f * StandardTemperature));
     } else {
-        const GasData g{v,         f,        ActualDensity, StandardDensity, NormalDensity,
-                        MolarMass, Pressure, Temperature,   RelativeDensity, GasFactor};
-        if (const auto r = ConvertGas(g, fromKind, toKind, SelectedGasCondition())) {
+        GasData g{v,         f,        ActualDensity, StandardDensity, NormalDensity,
+                  MolarMass, Pressure, Temperature,   RelativeDensity, GasFactor};
+        g.absolutePressure = Conditions.absolutePressure;
+        if (const auto r = ConvertGas(g, fromKind, toKind, Conditions.gasCase)) {
             StoreResult(*r);
         }
     }

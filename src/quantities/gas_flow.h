@@ -19,6 +19,9 @@ public:
     long double Temperature = 0;
     long double RelativeDensity = 0;
     long double GasFactor = 0;
+    // The gas case and the pressure mode of the next conversions: none and relative until the
+    // calculator hands its own over.
+    GasConditions Conditions;
 
     TUnitDebG();
     // Each stores the value the text shows (plain or exponent form), unscaled.
@@ -38,9 +41,12 @@ public:
     GasCaseOffer GasCasesFor(int fromUnit, int toUnit) const override;
     // Exactly the data the formula of the pair and the case reads.
     AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
-    // As every input, above 0; for the pressure the absolute pressure Pb, read with the pressure box.
-    bool AuxValueUsable(AuxInput input, std::string_view text) const override;
-    void SetAuxValue(AuxInput input, std::string_view text) override;
+    // As every input, above 0; for the pressure the absolute pressure Pb, in the pressure mode of
+    // Conditions.
+    bool AuxValueUsable(AuxInput input, long double value) const override;
+    // The field of the input, unscaled.
+    void SetAuxValue(AuxInput input, long double value) override;
+    void SetGasConditions(const GasConditions& conditions) override { Conditions = conditions; }
 };
 
 // True when a pair of gas-flow kinds converts without gas data: equal kinds, or normal to

@@ -1,17 +1,17 @@
 #include "quantities/liquid_flow.h"
 
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 
 #include <algorithm>
 
 TUnitDebL::TUnitDebL() : TUnite(TableRow) {}
 
 void TUnitDebL::SetDensity1(std::string_view text) {
-    Density1 = CheckedSingleRange(ParseShownNumber(text) / 1000);
+    SetAuxValue(AuxInput::Aux1, ParseShownNumber(text));
 }
 
 void TUnitDebL::SetDensity2(std::string_view text) {
-    Density2 = CheckedSingleRange(ParseShownNumber(text) / 1000);
+    SetAuxValue(AuxInput::Aux2, ParseShownNumber(text));
 }
 
 std::string TUnitDebL::Convert(int fromKind, int toKind, int digits, long double value,
@@ -56,49 +56,10 @@ AuxInputs TUnitDebL::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
     return {.count = 2, .inputs = {Aux1, Aux2}};
 }
 
-void TUnitDebL::SetAuxValue(AuxInput input, std::string_view text) {
+void TUnitDebL::SetAuxValue(AuxInput input, long double value) {
     if (input == AuxInput::Aux1) {
-        SetDensity1(text);
+        Density1 = CheckedSingleRange(value / 1000);
     } else if (input == AuxInput::Aux2) {
-        SetDensity2(text);
-    }
-}
-
-TUnitVisc::TUnitVisc() : TUnite(TableRow) {}
-
-void TUnitVisc::SetDensity(std::string_view text) {
-    Density = CheckedSingleRange(ParseShownNumber(text));
-}
-
-std::string TUnitVisc::Convert(int fromKind, int toKind, int digits, long double value,
-                               long double factorFrom, long double factorTo) {
-    const long double v = factorFrom * value;
-    const long double f = factorTo;
-    const long double rho = Density;
-    if (fromKind >= 1 && fromKind <= 2 && toKind >= 1 && toKind <= 2) {
-        long double r = 0;
-        if (fromKind == toKind) {
-            r = CheckedDivide(v, f);
-        } else if (fromKind == 1) {
-            r = CheckedDivide(v * rho, f);
-        } else {
-            r = CheckedDivide(v, f * rho);
-        }
-        StoreResult(r);
-    }
-    return FormatResult(digits);
-}
-
-AuxInputs TUnitVisc::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
-    (void)gasCase;
-    if (KindText(fromUnit) == KindText(toUnit)) {
-        return {};
-    }
-    return {.count = 1, .inputs = {AuxInput::Aux1}};
-}
-
-void TUnitVisc::SetAuxValue(AuxInput input, std::string_view text) {
-    if (input == AuxInput::Aux1) {
-        SetDensity(text);
+        Density2 = CheckedSingleRange(value / 1000);
     }
 }

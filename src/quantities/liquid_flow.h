@@ -23,25 +23,6 @@ public:
     int AuxQuantityCount() const override { return 2; }
     // Aux1 (the first density) between kinds 1 and 3, Aux2 between 1 and 2, both between 2 and 3.
     AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
-    void SetAuxValue(AuxInput input, std::string_view text) override;
-};
-
-// Viscosity: kinds 1 and 2, joined through Density. Convert takes kind codes.
-class TUnitVisc : public TUnite {
-public:
-    static constexpr int TableRow = ViscosityQuantity;
-
-    long double Density = 0;
-
-    TUnitVisc();
-    // The density shown by the text, unscaled.
-    void SetDensity(std::string_view text);
-    std::string Convert(int fromKind, int toKind, int digits, long double value, long double factorFrom,
-                        long double factorTo) override;
-
-    int AuxQuantityCount() const override { return 1; }
-    // Aux1, the density, between units whose kind texts differ: the texts are compared, not
-    // their values.
-    AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
-    void SetAuxValue(AuxInput input, std::string_view text) override;
+    // Density1 for Aux1, Density2 for Aux2, each divided by 1000.
+    void SetAuxValue(AuxInput input, long double value) override;
 };

@@ -1,7 +1,7 @@
 #include "quantities/unite.h"
 
 #include "base/errors.h"
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 #include "quantities/text_store.h"
 
 #include <cfloat>
@@ -26,6 +26,10 @@ long double CheckedSingleRange(long double r) {
 }
 
 namespace {
+
+// All that a decimal text of a long double keeps, so that handing a value over never rounds a
+// result shown.
+constexpr int AuxValueDigits = 15;
 
 const std::string& ItemOf(const std::vector<std::string>& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size())) {
@@ -103,16 +107,32 @@ AuxInputs TUnite::AuxInputsFor(int fromUnit, int toUnit, int gasCase) const {
     return {};
 }
 
-bool TUnite::AuxValueUsable(AuxInput input, std::string_view text) const {
+bool TUnite::AuxValueUsable(AuxInput input, long double value) const {
     (void)input;
     // No density, molar mass, gas factor, relative density or absolute temperature of a real
     // state is 0 or below; the formulas divide by most of them.
-    return ParseShownNumber(text) > 0;
+    return value > 0;
 }
 
-void TUnite::SetAuxValue(AuxInput input, std::string_view text) {
+void TUnite::SetAuxValue(AuxInput input, long double value) {
     (void)input;
-    (void)text;
+    (void)value;
+}
+
+bool TUnite::SetAuxValues(const AuxInputs& needs, const AuxValues& values) {
+    for (int i = 0; i < needs.count; ++i) {
+        if (!AuxValueUsable(needs.inputs[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(i)])) {
+            return false;
+        }
+    }
+    for (int i = 0; i < needs.count; ++i) {
+        SetAuxValue(needs.inputs[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(i)]);
+    }
+    return true;
+}
+
+void TUnite::SetGasConditions(const GasConditions& conditions) {
+    (void)conditions;
 }
 
 std::string TUnite::ConvertUnits(int fromUnit, int toUnit, int digits, long double value) {
@@ -125,6 +145,10 @@ std::string TUnite::ConvertUnits(int fromUnit, int toUnit, int digits, long doub
     const int fromKind = Kind(fromUnit);
     const int toKind = Kind(toUnit);
     return Convert(fromKind, toKind, digits, v, factorFrom, factorTo);
+}
+
+long double TUnite::AuxValueInUnit0(int unit, long double value) {
+    return ParseShownNumber(ConvertUnits(unit, 0, AuxValueDigits, value));
 }
 
 void TUnite::StoreResult(long double r) {

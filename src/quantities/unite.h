@@ -40,6 +40,10 @@ public:
     // units' kinds where the quantity converts by kinds. A factor or kind text that is not a
     // number fails here, at the conversion of its unit (InvalidFloatError, InvalidIntegerError).
     std::string ConvertUnits(int fromUnit, int toUnit, int digits, long double value);
+    // `value` in `unit` converted to unit 0 and rounded to 15 significant digits: an auxiliary
+    // quantity's value as SetAuxValue receives it. The rounding is the one the result's text
+    // makes, so that the value is the number that text shows.
+    long double AuxValueInUnit0(int unit, long double value);
 
     // ---- Units. Each throws ListIndexError for a unit the quantity does not have.
 
@@ -79,11 +83,17 @@ public:
     // chosen; read only where TakesGasCase). The kinds are read as Convert reads them.
     virtual AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const;
     // Whether the value of an input (as SetAuxValue receives it) is one the conversion can use.
-    virtual bool AuxValueUsable(AuxInput input, std::string_view text) const;
-    // Hands over the value of an input: for Aux1 to Aux5 in its auxiliary quantity's unit 0 as
-    // FormatNumber writes it, for the other three as typed. An input the quantity does not use
-    // sets nothing.
-    virtual void SetAuxValue(AuxInput input, std::string_view text);
+    virtual bool AuxValueUsable(AuxInput input, long double value) const;
+    // Hands over the value of an input: for Aux1 to Aux5 in its auxiliary quantity's unit 0
+    // (AuxValueInUnit0), for the other three as typed. An input the quantity does not use sets
+    // nothing; FloatOverflowError beyond the single-precision range.
+    virtual void SetAuxValue(AuxInput input, long double value);
+    // Hands over the values of every input of `needs`, in its order; false, setting nothing, where
+    // one is a value the conversion cannot use.
+    bool SetAuxValues(const AuxInputs& needs, const AuxValues& values);
+    // Hands over the gas condition chosen and the pressure box's state, before the values are
+    // checked and set; a quantity without gas cases takes no notice.
+    virtual void SetGasConditions(const GasConditions& conditions);
 
 protected:
     // Copies the lists of quantity menuIndex from the text store.
@@ -151,3 +161,4 @@ extern std::array<std::unique_ptr<TUnite>, 6> AuxQuantities;
 #include "quantities/gas_flow.h"
 #include "quantities/liquid_flow.h"
 #include "quantities/temperature.h"
+#include "quantities/viscosity.h"

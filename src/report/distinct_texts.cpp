@@ -46,9 +46,7 @@ void DistinctTexts::ReleaseIndex() {
 
 std::int32_t DistinctTexts::Append(std::string_view text, std::size_t hash) {
     const auto index = static_cast<std::int32_t>(texts_.size());
-    if (hashes_.size() == texts_.size()) {
-        hashes_.push_back(hash);
-    }
+    hashes_.push_back(hash);
     texts_.push_back(blocks_.Keep(text));
     if (8 * texts_.size() > 7 * tags_.size()) {
         Reindex(std::max<std::size_t>(64, 2 * tags_.size()));
@@ -73,13 +71,4 @@ std::int32_t DistinctTexts::IndexOf(std::string_view text) {
         }
     }
     return Append(text, hash);
-}
-
-std::int32_t DistinctTexts::IndexOfBySearch(std::string_view text) {
-    for (std::size_t i = 0; i < texts_.size(); ++i) {
-        if (texts_[i] == text) {
-            return static_cast<std::int32_t>(i);
-        }
-    }
-    return Append(text, HashOf(text));
 }

@@ -16,8 +16,6 @@ public:
 
     // The index of text, added at the end when the pool does not hold it yet.
     std::int32_t IndexOf(std::string_view text);
-    // The same, found by comparing text with every entry in turn: the plain algorithm.
-    std::int32_t IndexOfBySearch(std::string_view text);
     const std::vector<std::string_view>& Texts() const { return texts_; }
     // Gives back the index's room once no more texts are expected; the next IndexOf makes it
     // again.

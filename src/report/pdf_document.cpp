@@ -41,13 +41,17 @@ std::string IntText(std::int64_t v) {
 
 } // namespace
 
+std::string ScaledFontSize(std::string_view size, int dpi) {
+    return IntText(std::int64_t(ParseSize(size)) * dpi / 72);
+}
+
 std::int32_t TPdfDocument::NewObject() {
     table_.emplace_back();
     return static_cast<std::int32_t>(table_.size() - 1);
 }
 
 TPdfDocument::TPdfDocument(const T_Report& report, const PdfSettings& settings)
-    : elements_(report.PdfElements()), dpi_(settings.Dpi), straightforward_(settings.Straightforward) {
+    : elements_(report.PdfElements()), dpi_(settings.Dpi) {
     table_.emplace_back();
     trailer_.AddElement("Size", TPdfInteger{0});
 
@@ -73,8 +77,7 @@ TPdfDocument::TPdfDocument(const T_Report& report, const PdfSettings& settings)
     const auto pageTotal = static_cast<std::size_t>(std::max(report.PageTotal(), 0));
     const PdfElementSummary& summary = report.PdfSummary();
     pageStart_.assign(pageTotal + 1, 0);
-    if (!straightforward_ && summary.PageStart.size() == pageTotal + 1 &&
-        summary.PageStart.back() == elements_.size()) {
+    if (summary.PageStart.size() == pageTotal + 1 && summary.PageStart.back() == elements_.size()) {
         pageStart_ = summary.PageStart;
         room_ = 1024 + 128 * elements_.size() + 2 * summary.TextBytes + 32 * summary.Corners;
         // A size that is no integer fails before anything is written. The records of a font all
@@ -149,13 +152,6 @@ TPdfDocument::TPdfDocument(const T_Report& report, const PdfSettings& settings)
             TPdfXRef& entry = table_[static_cast<std::size_t>(contents)];
             entry.Stream.emplace();
             entry.ContentPage = running;
-            if (straightforward_) {
-                PageOperators(
-                    running, [&entry](TPdfOperator op) { entry.Stream->AddItem(std::move(op)); },
-                    [&entry](std::string_view text, float x, float y) {
-                        entry.Stream->AddItem(TPdfText(text, x, y));
-                    });
-            }
             Dict(page).AddElement("Contents", TPdfReference{contents});
             pageObjects.push_back(page);
         }
@@ -186,52 +182,12 @@ TPdfDocument::TPdfDocument(const T_Report& report, const PdfSettings& settings)
 
 template <typename Add, typename AddText>
 void TPdfDocument::PageOperators(std::int32_t page, Add add, AddText addText) const {
-    const auto each = [&](const TPdfElement& element) {
-        std::visit(
-            [&](const auto& e) {
-                using E = std::decay_t<decltype(e)>;
-                if constexpr (std::is_same_v<E, TPdfTexte>) {
-                    if (e.FontIndex >= 0) {
-                        const std::int64_t scaled = std::int64_t(ParseSize(e.Size)) * dpi_ / 72;
-                        add(TPdfFonte{e.FontIndex, IntText(scaled)});
-                        add(TPdfColor(true, e.Colour));
-                    }
-                    addText(e.Text, e.X, e.Y);
-                } else if constexpr (std::is_same_v<E, TPdfRect>) {
-                    if (e.Colour >= 0) {
-                        add(TPdfColor(e.Fill, e.Colour));
-                    }
-                    if (e.Stroke) {
-                        add(TPdfLineStyle{e.DashStyle, 0});
-                    }
-                    add(TPdfRectangle{e.LineWidth, e.X, e.Y, e.Width, e.Height, e.Fill, e.Stroke});
-                } else if constexpr (std::is_same_v<E, TPdfLine>) {
-                    if (e.Colour >= 0) {
-                        add(TPdfColor(false, e.Colour));
-                    }
-                    add(TPdfLineStyle{e.DashStyle, 0});
-                    add(TPdfLigne{e.LineWidth, e.X1, e.Y1, e.X2, e.Y2});
-                } else {
-                    add(TPdfColor(true, e.Colour));
-                    add(TPdfSurface{e.Points});
-                }
-            },
-            element);
-    };
-    if (straightforward_) {
-        for (const TPdfElement& e : elements_) {
-            if (ElementPage(e) == page) {
-                each(e);
-            }
-        }
-        return;
-    }
     const auto p = static_cast<std::size_t>(page);
     if (p < 1 || p >= pageStart_.size()) {
         return;
     }
     for (std::size_t k = pageStart_[p - 1]; k < pageStart_[p]; ++k) {
-        each(elements_[k]);
+        ElementOperators(elements_[k], dpi_, add, addText);
     }
 }
 
@@ -246,26 +202,16 @@ void TPdfDocument::EmitObject(std::string& out, std::int32_t object) {
         // The length goes into a copy of the dictionary, so the table itself is never changed by
         // saving.
         TPdfDictionary dict = entry.Dict;
-        if (straightforward_) {
-            std::string body;
-            PdfWriter(body).Write(*entry.Stream);
-            dict.AddElement("Length", TPdfInteger{static_cast<std::int32_t>(body.size())});
-            writer.Write(dict);
-            out += "\r\nstream\r\n";
-            writer.ResetMemory();
-            writer.Write(*entry.Stream);
-        } else {
-            // Written once, to learn its length, with no colour or width remembered from before.
-            scratch_.clear();
-            PdfWriter content(scratch_);
-            PageOperators(
-                entry.ContentPage, [&content](const TPdfOperator& op) { content.Write(op); },
-                [&content](std::string_view text, float x, float y) { content.WriteText(text, x, y); });
-            dict.AddElement("Length", TPdfInteger{static_cast<std::int32_t>(scratch_.size())});
-            writer.Write(dict);
-            out += "\r\nstream\r\n";
-            out += scratch_;
-        }
+        // Written once, to learn its length, with no colour or width remembered from before.
+        scratch_.clear();
+        PdfWriter content(scratch_);
+        PageOperators(
+            entry.ContentPage, [&content](const TPdfOperator& op) { content.Write(op); },
+            [&content](std::string_view text, float x, float y) { content.WriteText(text, x, y); });
+        dict.AddElement("Length", TPdfInteger{static_cast<std::int32_t>(scratch_.size())});
+        writer.Write(dict);
+        out += "\r\nstream\r\n";
+        out += scratch_;
         out += "endstream";
     }
     out += "\r\nendobj\r\n";

@@ -14,7 +14,7 @@ void PdfSink::Background(const T_Column& c, float top, float height, std::int32_
     TPdfRect r;
     r.Page = page_;
     r.X = c.Left;
-    r.Y = Single(paperHeight_ - top - height);
+    r.Y = RoundToSingle(paperHeight_ - top - height);
     r.Height = height;
     r.Width = c.Width;
     r.Colour = colour;
@@ -24,9 +24,9 @@ void PdfSink::Background(const T_Column& c, float top, float height, std::int32_
 
 void PdfSink::Borders(const T_Column& c, float top, std::int32_t layoutHeight, const BorderEntry& border,
                       const LineStyleEntry& style) {
-    const float yTop = Single(paperHeight_ - top);
-    const float yBottom = Single(paperHeight_ - top - layoutHeight);
-    const float right = Single(double(c.Left) + c.Width);
+    const float yTop = RoundToSingle(paperHeight_ - top);
+    const float yBottom = RoundToSingle(paperHeight_ - top - layoutHeight);
+    const float right = RoundToSingle(double(c.Left) + c.Width);
     const auto line = [&](float x1, float y1, float x2, float y2) {
         elements_.emplace_back(
             TPdfLine{page_, style.LineWidth, x1, y1, x2, y2, style.Colour, style.DashStyle});
@@ -54,12 +54,12 @@ void PdfSink::TextLine(const SinkTextLine& line) {
     // Aligned between the column's inner edges, so that no line passes them.
     t.X = c.TextLeft();
     if (line.Flags & FlagRight) {
-        t.X = Single(double(c.Left) + c.Width - c.Margin - line.Width);
+        t.X = RoundToSingle(double(c.Left) + c.Width - c.Margin - line.Width);
     }
     if (line.Flags & FlagCentre) {
-        t.X = Single(double(c.TextLeft()) + (double(c.TextWidth()) - line.Width) / 2);
+        t.X = RoundToSingle(double(c.TextLeft()) + (double(c.TextWidth()) - line.Width) / 2);
     }
-    t.Y = Single(paperHeight_ - line.Top - line.Font.Ascent - line.Offset);
+    t.Y = RoundToSingle(paperHeight_ - line.Top - line.Font.Ascent - line.Offset);
     t.Width = c.Width;
     // A line of a pooled text is already kept; only made texts (page numbers) need a copy.
     t.Text = line.KeptByReport ? line.Text : texts_.Keep(line.Text);
@@ -68,8 +68,9 @@ void PdfSink::TextLine(const SinkTextLine& line) {
 }
 
 void PdfSink::Line(const T_Line& cmd, const LineStyleEntry& style) {
-    elements_.emplace_back(TPdfLine{page_, style.LineWidth, cmd.X1, Single(paperHeight_ - cmd.Y1), cmd.X2,
-                                    Single(paperHeight_ - cmd.Y2), style.Colour, style.DashStyle});
+    elements_.emplace_back(TPdfLine{page_, style.LineWidth, cmd.X1, RoundToSingle(paperHeight_ - cmd.Y1),
+                                    cmd.X2, RoundToSingle(paperHeight_ - cmd.Y2), style.Colour,
+                                    style.DashStyle});
 }
 
 void PdfSink::Surface(const T_Surface& cmd) {
@@ -77,7 +78,7 @@ void PdfSink::Surface(const T_Surface& cmd) {
     s.Page = page_;
     s.Colour = cmd.Colour;
     for (const TRefPos& p : cmd.Points) {
-        s.Points.push_back(TRefPos{p.X, Single(paperHeight_ - p.Y)});
+        s.Points.push_back(TRefPos{p.X, RoundToSingle(paperHeight_ - p.Y)});
     }
     elements_.emplace_back(std::move(s));
 }
@@ -86,10 +87,10 @@ void PdfSink::Frame(const SinkFrame& frame, const LineStyleEntry& style) {
     TPdfRect r;
     r.Page = page_;
     r.LineWidth = style.LineWidth;
-    r.X = Single(frame.Left);
-    r.Y = Single(frame.Bottom);
-    r.Height = Single(frame.Height);
-    r.Width = Single(frame.Width);
+    r.X = RoundToSingle(frame.Left);
+    r.Y = RoundToSingle(frame.Bottom);
+    r.Height = RoundToSingle(frame.Height);
+    r.Width = RoundToSingle(frame.Width);
     r.Colour = style.Colour;
     r.Stroke = true;
     r.DashStyle = style.DashStyle;

@@ -222,11 +222,6 @@ TPdfColor::TPdfColor(bool fill, std::int32_t colour)
       Green(FormatPdfNumber(((colour >> 8) & 0xFF) / 256.0)), Blue(FormatPdfNumber((colour & 0xFF) / 256.0)),
       Fill(fill) {}
 
-void PdfWriter::ResetMemory() {
-    lastColourOp_.clear();
-    lastWidthOp_.clear();
-}
-
 void PdfWriter::Number(double v) {
     AppendPdfNumber(out_, v);
 }

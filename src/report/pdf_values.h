@@ -129,11 +129,11 @@ struct TPdfStream {
 };
 
 // Serialises values and operators, remembering the last colour and line width written so that
-// each is only written when it changes. ResetMemory starts a content stream afresh.
+// each is only written when it changes. Each content stream is written by a writer of its own,
+// which starts with nothing remembered.
 class PdfWriter {
 public:
     explicit PdfWriter(std::string& out) : out_(out) {}
-    void ResetMemory();
     void Write(const TPdfValue& value);
     void Write(const TPdfDictionary& dictionary);
     void Write(const TPdfArray& array);

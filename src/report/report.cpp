@@ -68,16 +68,18 @@ void T_Report::AddSection(float left, float right, float top, float bottom, floa
     orientation_ = orientation;
     ApplyPaper();
     area_.AreaLeft = std::max(ToPoints(left), paper_.PrintLeft);
-    area_.AreaRight = std::min(paper_.PrintRight, Single(paper_.PaperWidth - double(ToPoints(right))));
+    area_.AreaRight = std::min(paper_.PrintRight, RoundToSingle(paper_.PaperWidth - double(ToPoints(right))));
     area_.AreaTop = std::max(ToPoints(top), paper_.PrintTop);
-    area_.AreaBottom = std::min(paper_.PrintBottom, Single(paper_.PaperHeight - double(ToPoints(bottom))));
+    area_.AreaBottom =
+        std::min(paper_.PrintBottom, RoundToSingle(paper_.PaperHeight - double(ToPoints(bottom))));
     headerHeight_ = bodyHeight_ = footerHeight_ = 0;
     ++currentSection_;
     CloseLastPage();
     sections_.emplace_back(paper_, area_, currentSection_);
     everyPageRecords_.push_back(0);
-    sections_.back().Columns.push_back(T_Column{
-        area_.AreaLeft, Single(double(area_.AreaRight) - area_.AreaLeft), ToPoints(columnMargin), White});
+    sections_.back().Columns.push_back(T_Column{area_.AreaLeft,
+                                                RoundToSingle(double(area_.AreaRight) - area_.AreaLeft),
+                                                ToPoints(columnMargin), White});
 }
 
 void T_Report::NewPage() {
@@ -91,7 +93,7 @@ void T_Report::NewPage() {
     CloseLastPage();
     sections_.back().AddPage(currentPage_);
     pageIndex_.emplace_back(sections_.size() - 1, sections_.back().Pages.size() - 1);
-    currentY_ = Single(double(area_.AreaTop) + headerHeight_);
+    currentY_ = RoundToSingle(double(area_.AreaTop) + headerHeight_);
     bodyHeight_ = 0;
 }
 
@@ -116,7 +118,7 @@ std::int32_t T_Report::AddColumn(float left, float width, float margin, std::int
     T_Section& s = At(sections_, currentSection_ - 1);
     T_Column c;
     c.Left = std::max(ToPoints(left), s.Area.AreaLeft);
-    c.Width = std::min(ToPoints(width), Single(double(s.Area.AreaRight) - s.Area.AreaLeft));
+    c.Width = std::min(ToPoints(width), RoundToSingle(double(s.Area.AreaRight) - s.Area.AreaLeft));
     c.Margin = ToPoints(margin);
     c.BackColour = backColour;
     sections_.back().Columns.push_back(c);
@@ -155,7 +157,7 @@ T_Column T_Report::ColumnFor(std::int32_t column, float x) {
     // A text without a column runs from its own x (or the area's left) to the paper's right edge.
     T_Column c;
     c.Left = x > 0 ? x : area_.AreaLeft;
-    c.Width = Single(double(Section().Paper.PaperWidth) - c.Left);
+    c.Width = RoundToSingle(double(Section().Paper.PaperWidth) - c.Left);
     c.Margin = 0;
     c.BackColour = White;
     return c;
@@ -185,10 +187,6 @@ std::int32_t T_Report::Width(std::int32_t font, std::string_view text) {
     return metrics_.TextWidth(At(fonts_, font).Descriptor, text);
 }
 
-std::int32_t T_Report::TextIndexOf(std::string_view text) {
-    return straightforward_ ? textPool_.IndexOfBySearch(text) : textPool_.IndexOf(text);
-}
-
 void T_Report::WrapLine(std::string_view text, double width, std::int32_t font,
                         std::vector<std::string_view>& lines) {
     const std::size_t first = lines.size();
@@ -208,7 +206,7 @@ void T_Report::WrapLine(std::string_view text, double width, std::int32_t font,
         }
         const std::int32_t w = Width(font, text.substr(i, end - i));
         std::int64_t candidate = lineWidth + w;
-        if (lineWidth > 0 && (straightforward_ || candidate > width)) {
+        if (lineWidth > 0 && candidate > width) {
             candidate = Width(font, text.substr(lineStart, end - lineStart));
         }
         if (lineWidth > 0 && candidate > width) {
@@ -350,15 +348,6 @@ void T_Report::FinishDocument() {
 }
 
 std::pair<std::size_t, std::size_t> T_Report::PageAt(std::int32_t page) const {
-    if (straightforward_) {
-        for (std::size_t si = 0; si < sections_.size(); ++si) {
-            for (std::size_t pi = 0; pi < sections_[si].Pages.size(); ++pi) {
-                if (sections_[si].Pages[pi].Number == page) {
-                    return {si, pi};
-                }
-            }
-        }
-    }
     return pageIndex_[static_cast<std::size_t>(page - 1)];
 }
 

@@ -106,11 +106,6 @@ public:
     std::vector<std::string> TextLines(double width, std::string_view text, std::int32_t font);
     std::string PageNumberText(const T_Number& number) const;
 
-    // The plain algorithms (linear pool search, every line measured whole at each word, every
-    // text wrapped again when it is replayed, page search from the first section): slow, and the
-    // yardstick that the fast paths must match byte for byte.
-    void SetStraightforward(bool on) { straightforward_ = on; }
-
     // True from FinishDocument on: the layout takes no more pages, sections or commands.
     bool Finished() const { return finished_; }
     bool Preview() const { return preview_; }
@@ -147,7 +142,6 @@ private:
     void WrappedLines(double width, std::string_view text, std::int32_t font,
                       std::vector<std::string_view>& lines);
     std::int32_t LinesHeight(std::size_t lines, std::int32_t font, std::int32_t interline);
-    std::int32_t TextIndexOf(std::string_view text);
     void ApplyPaper();
     // A page that is left takes no more commands: it gives back the room kept for them.
     void CloseLastPage();
@@ -187,7 +181,6 @@ private:
 
     FontMetrics& metrics_;
     std::function<void(T_Report&)> previewHandler_;
-    bool straightforward_ = false;
 
     PaperFormat paper_;
     std::int32_t paperType_ = 0;

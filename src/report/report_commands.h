@@ -35,6 +35,8 @@ inline constexpr std::int32_t FlagCentre = 2;
 inline constexpr std::int32_t FlagRight = 4;
 inline constexpr std::int32_t FlagWrap = 0x40;
 
+// In the commands, Font, LineSpacing, BackColour and Border are indexes in the report's lists
+// and Column one in the section's columns; -1 is no back colour, no border, no column.
 struct T_WriteText {
     float X = 0;
     float Y = 0; // top of the first line

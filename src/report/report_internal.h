@@ -23,8 +23,9 @@ inline std::int32_t RoundEven(double x) {
     return static_cast<std::int32_t>(std::nearbyint(x));
 }
 
-// Positions are single precision; every sum is formed in double first, then stored.
-inline float Single(double x) {
+// Positions are single precision: every sum is formed in double, then rounded to the nearest
+// single-precision value as it is stored.
+inline float RoundToSingle(double x) {
     return static_cast<float>(x);
 }
 

@@ -22,7 +22,7 @@ T_WriteText T_Report::TextCommand(float horizontal, std::string_view text, std::
     cmd.X = horizontal < 0 ? horizontal : ToPoints(horizontal);
     cmd.Flags = FlagWrap | AlignmentOf(horizontal);
     cmd.Column = column;
-    cmd.TextIndex = TextIndexOf(text);
+    cmd.TextIndex = textPool_.IndexOf(text);
     cmd.Font = font;
     cmd.BackColour = backColour;
     cmd.Border = border;
@@ -115,8 +115,8 @@ void T_Report::WriteFooterPageNumber(float horizontal, float vertical, const std
     cmd.X = horizontal < 0 ? horizontal : ToPoints(horizontal);
     cmd.Flags = AlignmentOf(horizontal);
     cmd.Column = column;
-    cmd.CaptionIndex = TextIndexOf(PrintableText(caption));
-    cmd.OfWordIndex = TextIndexOf(PrintableText(ofWord));
+    cmd.CaptionIndex = textPool_.IndexOf(PrintableText(caption));
+    cmd.OfWordIndex = textPool_.IndexOf(PrintableText(ofWord));
     cmd.Font = font;
     cmd.BackColour = backColour;
     cmd.Border = border;
@@ -158,26 +158,26 @@ float T_Report::PlaceLine(std::int32_t zone, float vertical, std::int32_t height
                           const T_LineSpace& sp, std::int32_t border, std::int32_t halfBorder, bool body) {
     float y0 = currentY_;
     if (zone == ZoneHeader) {
-        y0 = Single(double(area_.AreaTop) + headerHeight_);
+        y0 = RoundToSingle(double(area_.AreaTop) + headerHeight_);
     } else if (zone == ZoneBody && body) {
-        y0 = Single(double(area_.AreaTop) + headerHeight_ + bodyHeight_);
+        y0 = RoundToSingle(double(area_.AreaTop) + headerHeight_ + bodyHeight_);
     } else if (zone == ZoneFooter) {
-        y0 = Single(double(area_.AreaBottom) - height);
-        footerHeight_ = Single(double(footerHeight_) + height);
+        y0 = RoundToSingle(double(area_.AreaBottom) - height);
+        footerHeight_ = RoundToSingle(double(footerHeight_) + height);
         ShiftFooter(height);
     }
     float y = 0;
     if (vertical == -1) {
         currentY_ = y0;
-        return Single(double(y0) + sp.Above);
+        return RoundToSingle(double(y0) + sp.Above);
     }
     if (vertical == -2) {
-        y = Single(double(y0) + sp.Above);
+        y = RoundToSingle(double(y0) + sp.Above);
         if (zone == ZoneHeader) {
-            y0 = Single(double(y0) + height);
+            y0 = RoundToSingle(double(y0) + height);
         } else if (zone == ZoneBody && body) {
             if (double(y0) + height <= double(area_.AreaBottom) - footerHeight_) {
-                y0 = Single(double(y0) + height);
+                y0 = RoundToSingle(double(y0) + height);
             } else {
                 const auto moveLine = [&] {
                     if (!currentLine_.Commands.empty()) {
@@ -192,9 +192,9 @@ float T_Report::PlaceLine(std::int32_t zone, float vertical, std::int32_t height
                     NewPage();
                     y0 = currentY_;
                     if (!currentGroup_->Commands.empty()) {
-                        y0 = Single(double(area_.AreaTop) + headerHeight_);
+                        y0 = RoundToSingle(double(area_.AreaTop) + headerHeight_);
                         ShiftGroup(double(CommandY(currentGroup_->Commands.front())) - y0);
-                        y0 = Single(double(y0) + currentGroup_->Height + halfBorder + 1);
+                        y0 = RoundToSingle(double(y0) + currentGroup_->Height + halfBorder + 1);
                     }
                 } else {
                     Section().FlushGroupToPage(*currentGroup_);
@@ -202,22 +202,22 @@ float T_Report::PlaceLine(std::int32_t zone, float vertical, std::int32_t height
                     y0 = currentY_;
                 }
                 moveLine();
-                y = Single(double(y0) + sp.Above);
-                y0 = Single(double(y0) + height + halfBorder + 1);
+                y = RoundToSingle(double(y0) + sp.Above);
+                y0 = RoundToSingle(double(y0) + height + halfBorder + 1);
             }
         }
         if (BottomBorder(border)) {
-            y0 = Single(double(y0) + 1);
+            y0 = RoundToSingle(double(y0) + 1);
         }
     } else {
         y = vertical;
         // An explicit position: what follows starts below the whole text, not just its top.
-        y0 = Single(double(vertical) + layoutHeight - sp.Above);
+        y0 = RoundToSingle(double(vertical) + layoutHeight - sp.Above);
     }
     if (zone == ZoneHeader) {
-        headerHeight_ = Single(double(y0) - area_.AreaTop);
+        headerHeight_ = RoundToSingle(double(y0) - area_.AreaTop);
     } else if (zone == ZoneBody && body) {
-        bodyHeight_ = Single(double(y0) - headerHeight_ - area_.AreaTop);
+        bodyHeight_ = RoundToSingle(double(y0) - headerHeight_ - area_.AreaTop);
     }
     currentY_ = y0;
     return y;
@@ -236,7 +236,7 @@ float T_Report::ProcessText(const T_WriteText& in, float vertical, std::int32_t 
         NewPage();
     }
     const T_Column c = ColumnFor(cmd.Column, cmd.X);
-    if (lineCount < 0 || straightforward_) {
+    if (lineCount < 0) {
         WrappedLines(c.TextWidth(), text, cmd.Font, scratchLines_);
         lineCount = static_cast<std::int32_t>(scratchLines_.size());
     }
@@ -257,10 +257,10 @@ float T_Report::ProcessText(const T_WriteText& in, float vertical, std::int32_t 
     } else {
         cmd.X = c.TextLeft();
         if (cmd.Flags & FlagRight) {
-            cmd.X = Single(double(c.TextLeft()) + c.Width - c.Margin - w());
+            cmd.X = RoundToSingle(double(c.TextLeft()) + c.Width - c.Margin - w());
         }
         if (cmd.Flags & FlagCentre) {
-            cmd.X = Single(double(c.TextLeft()) + (double(c.TextWidth()) - w()) / 2);
+            cmd.X = RoundToSingle(double(c.TextLeft()) + (double(c.TextWidth()) - w()) / 2);
         }
     }
     currentLine_.AddText(cmd, height);
@@ -296,10 +296,10 @@ float T_Report::ProcessPageNumber(const T_Number& in, float vertical, std::int32
     if (!(cmd.X > 0)) {
         cmd.X = c.Left;
         if (cmd.Flags & FlagRight) {
-            cmd.X = Single(double(c.Left) + c.Width - c.Margin - w);
+            cmd.X = RoundToSingle(double(c.Left) + c.Width - c.Margin - w);
         }
         if (cmd.Flags & FlagCentre) {
-            cmd.X = Single(double(c.Left) + (double(c.Width) - w) / 2);
+            cmd.X = RoundToSingle(double(c.Left) + (double(c.Width) - w) / 2);
         }
     }
     currentLine_.AddNumber(cmd, height);
@@ -315,8 +315,8 @@ float T_Report::ProcessSpace(std::int32_t column, std::int32_t backColour, float
                              std::int32_t zone) {
     T_Section& s = Section();
     const float top = y > -1 ? y : currentY_;
-    currentY_ = Single(double(area_.AreaTop) + headerHeight_ + height);
-    headerHeight_ = Single(double(currentY_) - area_.AreaTop);
+    currentY_ = RoundToSingle(double(area_.AreaTop) + headerHeight_ + height);
+    headerHeight_ = RoundToSingle(double(currentY_) - area_.AreaTop);
     s.AddHeaderSpace(column, backColour, height, top);
     NoteRecords(ZoneHeader, RecordBound(s, s.HeaderCommands.back()));
     if (currentGroup_) {

@@ -64,14 +64,14 @@ void T_Report::ReplayText(ReportSink& sink, const T_WriteText& cmd) {
     const T_Column c = ColumnFor(cmd.Column, cmd.X);
     // The layout counted the lines with this column and font; a text of one line is drawn whole.
     std::size_t lineCount = static_cast<std::size_t>(cmd.LineCount);
-    const bool wrapAgain = straightforward_ || lineCount > 1;
+    const bool wrapAgain = lineCount > 1;
     if (wrapAgain) {
         WrappedLines(c.TextWidth(), text, cmd.Font, scratchLines_);
         lineCount = scratchLines_.size();
     }
     const std::int32_t layoutHeight =
         LinesHeight(lineCount, cmd.Font, RoundEven(sp.Between)) + RoundEven(double(sp.Below) + sp.Above);
-    ReplayBox(sink, c, Single(double(cmd.Y) - sp.Above), layoutHeight, cmd.BackColour, cmd.Border);
+    ReplayBox(sink, c, RoundToSingle(double(cmd.Y) - sp.Above), layoutHeight, cmd.BackColour, cmd.Border);
 
     const auto emit = [&](std::string_view line, std::size_t i, std::int32_t w) {
         sink.TextLine(SinkTextLine{font, cmd.Font, c, cmd.Flags, cmd.Y,
@@ -115,7 +115,7 @@ void T_Report::ReplayPageNumber(ReportSink& sink, const T_Number& cmd) {
     const std::int32_t layoutHeight =
         TextHeight(c.TextWidth(), caption + " 0 " + ofWord + " 0", cmd.Font, RoundEven(sp.Between)) +
         RoundEven(double(sp.Below) + sp.Above);
-    ReplayBox(sink, c, Single(double(cmd.Y) - sp.Above), layoutHeight, cmd.BackColour, cmd.Border);
+    ReplayBox(sink, c, RoundToSingle(double(cmd.Y) - sp.Above), layoutHeight, cmd.BackColour, cmd.Border);
     const std::string text = PageNumberText(cmd);
     sink.TextLine(SinkTextLine{font, cmd.Font, c, cmd.Flags, cmd.Y, 0, text, Width(cmd.Font, text)});
 }

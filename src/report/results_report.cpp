@@ -1,6 +1,6 @@
 #include "report/results_report.h"
 
-void BuildResultsReport(T_Report& report, const std::vector<ResultRecord>& records, bool preview) {
+void LayOutResultsReport(T_Report& report, const std::vector<ResultRecord>& records, bool preview) {
     report.StartDocument(0, 0, 0, report.LanguageChar, preview);
     report.AddSection(20, 10, 10, 10, 0, 0);
     const std::int32_t a = report.AddColumn(20, 180, 1, 0xFFFFFF);
@@ -33,7 +33,7 @@ void BuildResultsReport(T_Report& report, const std::vector<ResultRecord>& recor
     report.FinishDocument();
 }
 
-void BuildResultsReport(T_Report& report, const std::string& programDir, const std::string& fileName,
-                        bool preview) {
-    BuildResultsReport(report, ReadResultsFile(programDir, fileName), preview);
+void LayOutResultsReport(T_Report& report, const std::string& programDir, const std::string& fileName,
+                         bool preview) {
+    LayOutResultsReport(report, ReadResultsFile(programDir, fileName), preview);
 }

@@ -1,6 +1,6 @@
 #include "toolkit/float_edit.h"
 
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 #include "toolkit/number_filter.h"
 
 FloatEdit::FloatEdit(QWidget* parent, const std::string& name) : Edit(parent, name) {

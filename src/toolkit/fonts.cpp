@@ -1,7 +1,6 @@
 #include "toolkit/fonts.h"
 
 #include "base/font_descriptor.h"
-#include "toolkit/qt_font_of.h"
 
 #include <QApplication>
 #include <QString>
@@ -62,6 +61,14 @@ std::string FontAliasDescriptor(std::string_view alias) {
 
 std::string ResolveFontDescriptor(std::string_view desc) {
     return ResolveFontAlias(desc, AliasOf);
+}
+
+QFont QtFontOf(const FontDescriptor& d) {
+    QFont font(QString::fromStdString(InstalledFontFamily(d.Family)));
+    font.setBold(d.Bold());
+    font.setItalic(d.Italic());
+    font.setUnderline(d.Underline());
+    return font;
 }
 
 QFont FontFromDescriptor(std::string_view desc) {

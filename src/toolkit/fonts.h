@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+struct FontDescriptor;
+
 // Font descriptors "family-size[:bold][:italic]", e.g. "arial-16:bold", "helvetica-8:italic", read
 // by the rules of base/font_descriptor.h.
 // The size is in typographic points (1/72 inch), while every window geometry is in pixels.
@@ -30,3 +32,7 @@ std::string ResolveFontDescriptor(std::string_view desc);
 
 // The family actually asked of Qt for a descriptor family ("arial" -> "Liberation Sans").
 QString MapFontFamily(std::string_view family);
+
+// The Qt font of a parsed descriptor without its size: the installed family, bold, italic and
+// underline. The windows' fonts and the report's are made by these same lines.
+QFont QtFontOf(const FontDescriptor& d);

@@ -1,8 +1,8 @@
 #include "toolkit/handler.h"
 
 #include "base/errors.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/form.h"
-#include "toolkit/seams.h"
 
 #include <exception>
 #include <string>

@@ -6,7 +6,7 @@
 
 // Runs f and catches everything it throws. AbortError is dropped silently; any other exception
 // first closes the innermost running modal form, then shows the modal error dialog titled
-// "An unexpected error occurred." with the exception's message, through the message-box seam.
+// "An unexpected error occurred." with the exception's message, through ShowMessage (dialogs.h).
 void RunGuarded(const std::function<void()>& f) noexcept;
 
 // Wraps an event handler so that no exception ever crosses a Qt frame. The returned callable

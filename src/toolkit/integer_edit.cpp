@@ -1,6 +1,6 @@
 #include "toolkit/integer_edit.h"
 
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 #include "toolkit/interface_language.h"
 #include "toolkit/number_filter.h"
 

@@ -4,12 +4,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-Label::Label(QWidget* parent, const std::string& name) : SpacedTextLabel(parent) {
-    SetName(name);
-    SetFontDesc("#Label1");
-    setTextFormat(Qt::PlainText);
-    Realign();
-}
+Label::Label(QWidget* parent, const std::string& name)
+    : SpacedTextLabel(parent, name, Align::Left, Layout::Top) {}
 
 void Label::SetBounds(int x, int y, int w, int h) {
     const int lineHeight = QFontMetrics(font()).height();
@@ -17,13 +13,8 @@ void Label::SetBounds(int x, int y, int w, int h) {
     FitText();
 }
 
-void Label::SetText(const std::string& text) {
-    setText(QString::fromStdString(text));
+void Label::TextChanged() {
     FitText();
-}
-
-std::string Label::Text() const {
-    return text().toStdString();
 }
 
 void Label::SetAutoSize(bool autoSize) {
@@ -31,30 +22,8 @@ void Label::SetAutoSize(bool autoSize) {
     FitText();
 }
 
-void Label::SetAlignment(Align align) {
-    if (align_ != align) {
-        align_ = align;
-        Realign();
-    }
-}
-
-void Label::SetLayout(Layout layout) {
-    if (layout_ != layout) {
-        layout_ = layout;
-        Realign();
-    }
-}
-
-void Label::SetWrapText(bool wrap) {
-    setWordWrap(wrap);
-}
-
 void Label::OnClick(std::function<void()> handler) {
     onClick_ = std::move(handler);
-}
-
-void Label::Realign() {
-    setAlignment(AlignmentOf(align_, layout_));
 }
 
 void Label::FitText() {

@@ -4,7 +4,7 @@
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/images.h"
-#include "toolkit/qt_font_of.h"
+#include "toolkit/qt_font_metrics.h"
 
 #include <QPolygon>
 

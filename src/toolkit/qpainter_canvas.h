@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPen>
 
-// The report's Canvas over a QPainter: report fonts (ReportFont, qt_font_of.h), so a text is
+// The report's Canvas over a QPainter: report fonts (ReportFont, qt_font_metrics.h), so a text is
 // drawn in the font the report measured it with; aliases ("#Label1") are followed first. The
 // painter's own state is left as it was found.
 class QPainterCanvas : public Canvas {

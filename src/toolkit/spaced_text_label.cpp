@@ -1,5 +1,6 @@
 #include "toolkit/spaced_text_label.h"
 
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -21,6 +22,45 @@ int IndentOf(const QLabel& label, int frameIndent) {
 }
 
 } // namespace
+
+SpacedTextLabel::SpacedTextLabel(QWidget* parent, const std::string& name, Align align, Layout layout)
+    : Widget<QLabel>(parent), align_(align), layout_(layout) {
+    SetName(name);
+    SetFontDesc("#Label1");
+    setTextFormat(Qt::PlainText);
+    Realign();
+}
+
+void SpacedTextLabel::SetText(const std::string& text) {
+    setText(QString::fromStdString(text));
+    TextChanged();
+}
+
+std::string SpacedTextLabel::Text() const {
+    return text().toStdString();
+}
+
+void SpacedTextLabel::SetAlignment(Align align) {
+    if (align_ != align) {
+        align_ = align;
+        Realign();
+    }
+}
+
+void SpacedTextLabel::SetLayout(Layout layout) {
+    if (layout_ != layout) {
+        layout_ = layout;
+        Realign();
+    }
+}
+
+void SpacedTextLabel::SetWrapText(bool wrap) {
+    setWordWrap(wrap);
+}
+
+void SpacedTextLabel::Realign() {
+    setAlignment(AlignmentOf(align_, layout_));
+}
 
 QRect SpacedTextLabel::TextRect(const QRect& contents) const {
     QRect r = contents.adjusted(margin(), margin(), -margin(), -margin());

@@ -1,5 +1,8 @@
 #include "windows/notice_window.h"
 
+#include "toolkit/palette.h"
+#include "windows/frames/frame_widgets.h"
+
 TF_Avertissement* F_Avertissement = nullptr;
 
 namespace {
@@ -8,10 +11,6 @@ constexpr Bounds WindowBounds = {0, 0, 600, 300};
 constexpr Bounds FrenchPanelBounds = {10, 10, 285, 260};
 constexpr Bounds EnglishPanelBounds = {305, 10, 285, 260};
 constexpr Bounds CloseButtonBounds = {550, 272, 24, DefaultHeight};
-
-constexpr std::uint32_t Background = 0xFFE4C4;
-constexpr std::uint32_t PanelBackground = 0xFFFACD;
-constexpr std::uint32_t CloseBackground = 0xFF4500;
 
 constexpr const char* FrenchText = "Pour faire fonctionner Velkoran en français, placez le fichier "
                                    "\"TolvTextF\" dans le même répertoire que l'exécutable";
@@ -26,7 +25,7 @@ Panel* MessagePanel(QWidget* parent, const char* name, const Bounds& b, const ch
     panel->SetLayout(Layout::Top);
     panel->SetMargin(10);
     panel->SetWrapText(true);
-    panel->SetBackgroundColour(PanelBackground);
+    panel->SetBackgroundColour(Palette::LemonChiffon);
     panel->SetText(text);
     return panel;
 }
@@ -37,15 +36,12 @@ TF_Avertissement::TF_Avertissement() : Form("F_Avertissement") {
     SetBounds(WindowBounds);
     SetTitle("Velkoran");
     SetSizeable(false);
-    SetBackgroundColour(Background);
+    SetBackgroundColour(Palette::Bisque);
     CentreOnScreen();
     FrenchPanel = MessagePanel(this, "FrenchPanel", FrenchPanelBounds, FrenchText);
     EnglishPanel = MessagePanel(this, "EnglishPanel", EnglishPanelBounds, EnglishText);
-    CloseButton = new Button(this, "CloseButton");
-    CloseButton->SetBounds(CloseButtonBounds);
-    CloseButton->SetBackgroundColour(CloseBackground);
-    CloseButton->SetImageName("stdimg.exit");
-    CloseButton->OnClick([this] { CloseClick(); });
+    CloseButton =
+        MakeCloseButton(this, "CloseButton", CloseButtonBounds, "stdimg.exit", [this] { CloseClick(); });
 }
 
 void TF_Avertissement::CloseClick() {

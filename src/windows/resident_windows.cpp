@@ -5,7 +5,7 @@
 #include "windows/browsers/definition_window.h"
 #include "windows/browsers/quantity_units_window.h"
 #include "windows/browsers/unit_details_window.h"
-#include "windows/browsers/list_units_window.h"
+#include "windows/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/info/help_index_window.h"
 #include "windows/tables/si_table_window.h"

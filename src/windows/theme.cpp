@@ -8,17 +8,17 @@
 #include <QPalette>
 
 const std::array<ThemeColour, 11> ThemeColours = {{
-    {0x80000001, "clWindowBackground", 0xFFE4C4},
-    {0x80000002, "clBoxColor", 0xFFFBF0},
-    {0x80000003, "clButtonFace", 0xD2B48C},
-    {0x80000004, "clShadow1", 0xCD853F},
-    {0x80000006, "clHilite1", 0xFAF0E6},
-    {0x80000008, "clText1", 0x0000FF},
-    {0x8000000C, "clSelection", 0xDEB887},
-    {0x8000000D, "clSelectionText", 0xFFFFFF},
-    {0x80000010, "clScrollBar", 0xEEE8AA},
-    {0x80000011, "clListBox", 0xFFFBF0},
-    {0x80000019, "clMenuText", 0x0000FF},
+    {ClWindowBackground, "clWindowBackground", Palette::Bisque},
+    {ClEditBackground, "clBoxColor", Palette::Cream},
+    {ClButtonFace, "clButtonFace", Palette::Tan},
+    {ClShadow1, "clShadow1", Palette::Peru},
+    {ClHighlight1, "clHilite1", Palette::Linen},
+    {ClText, "clText1", Palette::Blue},
+    {ClSelection, "clSelection", Palette::BurlyWood},
+    {ClSelectionText, "clSelectionText", Palette::White},
+    {ClScrollBar, "clScrollBar", Palette::PaleGoldenrod},
+    {ClListBox, "clListBox", Palette::Cream},
+    {ClMenuText, "clMenuText", Palette::Blue},
 }};
 
 namespace {
@@ -38,19 +38,19 @@ struct PaletteRole {
 };
 
 constexpr PaletteRole PaletteRoles[] = {
-    {QPalette::Window, 0x80000001},
-    {QPalette::Base, 0x80000002},
-    {QPalette::AlternateBase, 0x80000011},
-    {QPalette::Button, 0x80000003},
-    {QPalette::Dark, 0x80000004},
-    {QPalette::Mid, 0x80000004},
-    {QPalette::Light, 0x80000006},
-    {QPalette::Midlight, 0x80000006},
-    {QPalette::WindowText, 0x80000008},
-    {QPalette::Text, 0x80000008},
-    {QPalette::ButtonText, 0x80000008},
-    {QPalette::Highlight, 0x8000000C},
-    {QPalette::HighlightedText, 0x8000000D},
+    {QPalette::Window, ClWindowBackground},
+    {QPalette::Base, ClEditBackground},
+    {QPalette::AlternateBase, ClListBox},
+    {QPalette::Button, ClButtonFace},
+    {QPalette::Dark, ClShadow1},
+    {QPalette::Mid, ClShadow1},
+    {QPalette::Light, ClHighlight1},
+    {QPalette::Midlight, ClHighlight1},
+    {QPalette::WindowText, ClText},
+    {QPalette::Text, ClText},
+    {QPalette::ButtonText, ClText},
+    {QPalette::Highlight, ClSelection},
+    {QPalette::HighlightedText, ClSelectionText},
 };
 
 QColor Colour(std::uint32_t id) {
@@ -78,7 +78,7 @@ void ApplyTheme() {
     }
     // A disabled control must read as disabled: its text greys out instead of keeping the text colour.
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(QPalette::Disabled, role, Rgb(0x808080));
+        palette.setColor(QPalette::Disabled, role, Rgb(Palette::Grey));
     }
     QApplication::setPalette(palette);
     QPalette menus = palette;

@@ -5,20 +5,21 @@
 #include "images/program_images.h"
 #include "quantities/language_check.h"
 #include "quantities/text_store.h"
-#include "results/ui/results_file_manager.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/hints.h"
 #include "toolkit/interface_language.h"
-#include "toolkit/seams.h"
+#include "toolkit/palette.h"
 #include "windows/browsers/categories_window.h"
-#include "windows/browsers/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/info/about_window.h"
 #include "windows/info/help_index_window.h"
 #include "windows/language_files.h"
+#include "windows/list_units_window.h"
 #include "windows/notice_window.h"
 #include "windows/openers.h"
 #include "windows/resident_windows.h"
+#include "windows/results/results_file_manager.h"
 #include "windows/settings_file.h"
 #include "windows/tables/constantes_window.h"
 #include "windows/tables/multiples_window.h"
@@ -38,8 +39,6 @@ char LanguageLetter = 0;
 bool HintsEnabled = false;
 
 namespace {
-
-constexpr std::uint32_t MenuBackground = 0xF5DEB3;
 
 // The file menu: the item of FileMenuList that each item at a position shows. The hints item
 // shows HintsOnText while hints are on, HintsOffText while they are off; the separators show
@@ -301,15 +300,15 @@ void TF_Velkoran::BuildMenus() {
     HelpMenu->AddItem(TextItem(HelpMenuList, 2), [this] { ShowCategories(); });
 
     for (PopupMenu* menu : {FileMenu, LanguageMenu, TablesMenu, SIMenu, HelpMenu}) {
-        menu->SetBackgroundColour(MenuBackground);
+        menu->SetBackgroundColour(Palette::Wheat);
     }
     for (PopupMenu* menu : CategoryMenus) {
-        menu->SetBackgroundColour(MenuBackground);
+        menu->SetBackgroundColour(Palette::Wheat);
     }
 
     MenuBar = new MainMenuBar(this);
     MenuBar->setObjectName("MenuBar");
-    MenuBar->SetBackgroundColour(MenuBackground);
+    MenuBar->SetBackgroundColour(Palette::Wheat);
     MenuBar->AddMenu(TextItem(MenuBarList, 0), FileMenu);
     for (int c = 0; c < CategoryCount; ++c) {
         MenuBar->AddMenu(TextItem(MenuBarList, 1 + c), CategoryMenus[static_cast<std::size_t>(c)]);

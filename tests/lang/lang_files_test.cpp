@@ -1,8 +1,9 @@
 #include "base/language_layout.h"
+#include "base/number_format.h"
 #include "quantities/liquid_flow.h"
-#include "quantities/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
+#include "quantities/viscosity.h"
 #include "real_language.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "base/errors.h"
 #include "fixture_language.h"
-#include "quantities/gas_conditions.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 
@@ -49,11 +48,7 @@ struct FixtureStore {
 // The store first, so that the quantity members copy its lists.
 class AuxInputTest : private FixtureStore, public ::testing::Test {
 protected:
-    void TearDown() override {
-        SetGasConditionSource(nullptr);
-        GasConditionMap.fill(-1);
-        FreeTextLists();
-    }
+    void TearDown() override { FreeTextLists(); }
 
     std::set<AuxInput> Inputs(const AuxInputs& needs) { return {needs.begin(), needs.end()}; }
 
@@ -136,19 +131,11 @@ TEST_F(AuxInputTest, GasInputsAreHandedOverInTheCalculatorsOrder) {
 // Each input a formula is said to read changes its result, and no other datum does: the input
 // lists agree with the formulas themselves, not only with the table above.
 TEST_F(AuxInputTest, GasInputListsAgreeWithTheFormulas) {
-    class Calculator : public GasConditionSource {
-    public:
-        int row = -1;
-        int SelectedGasCase() const override { return row; }
-        bool PressureBoxChecked() const override { return true; }
-    } calculator;
-    SetGasConditionSource(&calculator);
-    GasConditionMap = {0, 1, 2, 3, 4, 5};
-    const char* base[] = {"", "1.2", "1.3", "1.4", "200000", "300", "16", "0.95", "0.55"};
+    const long double base[] = {0, 1.2L, 1.3L, 1.4L, 200000, 300, 16, 0.95L, 0.55L};
     auto setAll = [&](AuxInput changed) {
         for (int i = 1; i <= 8; ++i) {
             const auto input = static_cast<AuxInput>(i);
-            gas.SetAuxValue(input, input == changed ? "2.5" : base[i]);
+            gas.SetAuxValue(input, input == changed ? 2.5L : base[i]);
         }
     };
     int formulas = 0;
@@ -160,7 +147,7 @@ TEST_F(AuxInputTest, GasInputListsAgreeWithTheFormulas) {
                     continue;
                 }
                 ++formulas;
-                calculator.row = gasCase;
+                gas.SetGasConditions({gasCase, true});
                 setAll(AuxInput{});
                 gas.Convert(from, to, 6, 10, 1, 1);
                 const long double reference = gas.Result;
@@ -277,65 +264,58 @@ TEST_F(AuxInputTest, AuxiliaryQuantitiesAndValues) {
     EXPECT_THROW(CreateAuxQuantity(0), ListIndexError);
     EXPECT_THROW(CreateAuxQuantity(6), ListIndexError);
 
-    viscosity.SetAuxValue(Aux1, "1000");
+    viscosity.SetAuxValue(Aux1, 1000);
     EXPECT_EQ(viscosity.Density, 1000);
-    viscosity.SetAuxValue(Aux2, "7");
+    viscosity.SetAuxValue(Aux2, 7);
     EXPECT_EQ(viscosity.Density, 1000) << "an input viscosity does not use";
-    liquid.SetAuxValue(Aux1, "2000");
-    liquid.SetAuxValue(Aux2, "3000");
+    liquid.SetAuxValue(Aux1, 2000);
+    liquid.SetAuxValue(Aux2, 3000);
     EXPECT_EQ(liquid.Density1, 2);
     EXPECT_EQ(liquid.Density2, 3);
     const long double* fields[] = {&gas.ActualDensity, &gas.StandardDensity, &gas.NormalDensity,
                                    &gas.Pressure,      &gas.Temperature,     &gas.MolarMass,
                                    &gas.GasFactor,     &gas.RelativeDensity};
     for (int i = 1; i <= 8; ++i) {
-        gas.SetAuxValue(static_cast<AuxInput>(i), std::to_string(i) + " E 2");
+        gas.SetAuxValue(static_cast<AuxInput>(i), i * 100.0L);
         EXPECT_EQ(*fields[i - 1], i * 100.0L) << i;
     }
 }
 
 // A value no physical state has counts as missing, as 0 does: no result, and nothing to divide by.
 TEST_F(AuxInputTest, UnphysicalValuesAreNotUsable) {
-    class Box : public GasConditionSource {
-    public:
-        bool ticked = false;
-        int SelectedGasCase() const override { return -1; }
-        bool PressureBoxChecked() const override { return ticked; }
-    } box;
-    SetGasConditionSource(&box);
     struct Case {
         const char* shows;
         TUnite* quantity;
         AuxInput input;
-        const char* text;
+        long double value;
         bool absolute;
         bool usable;
     };
     const Case cases[] = {
-        {"a density", &viscosity, Aux1, "998.2", false, true},
-        {"a density of 0", &viscosity, Aux1, "0", false, false},
-        {"a negative density", &viscosity, Aux1, "-800", false, false},
-        {"a negative first density", &liquid, Aux1, "-800", false, false},
-        {"a tiny second density", &liquid, Aux2, "1 E-30", false, true},
-        {"a negative actual density", &gas, Aux1, "-1.2", false, false},
-        {"a negative normal density", &gas, Aux3, "-1.2", false, false},
-        {"a negative molar mass", &gas, MolarMass, "-28.96", false, false},
-        {"a gas factor of 0", &gas, GasFactor, "0", false, false},
-        {"a negative relative density", &gas, RelativeDensity, "-1", false, false},
-        {"absolute zero", &gas, Aux5, "0", false, false},
-        {"below absolute zero", &gas, Aux5, "-26.85", false, false},
-        {"just above absolute zero", &gas, Aux5, "0.001", false, true},
-        {"absolute pressure", &gas, Aux4, "100000", true, true},
-        {"absolute pressure 0", &gas, Aux4, "0", true, false},
-        {"negative absolute pressure", &gas, Aux4, "-5", true, false},
-        {"relative pressure 0 is one atmosphere", &gas, Aux4, "0", false, true},
-        {"relative pressure above vacuum", &gas, Aux4, "-50000", false, true},
-        {"relative pressure of vacuum", &gas, Aux4, "-101325", false, false},
-        {"relative pressure below vacuum", &gas, Aux4, "-200000", false, false},
+        {"a density", &viscosity, Aux1, 998.2L, false, true},
+        {"a density of 0", &viscosity, Aux1, 0, false, false},
+        {"a negative density", &viscosity, Aux1, -800, false, false},
+        {"a negative first density", &liquid, Aux1, -800, false, false},
+        {"a tiny second density", &liquid, Aux2, 1e-30L, false, true},
+        {"a negative actual density", &gas, Aux1, -1.2L, false, false},
+        {"a negative normal density", &gas, Aux3, -1.2L, false, false},
+        {"a negative molar mass", &gas, MolarMass, -28.96L, false, false},
+        {"a gas factor of 0", &gas, GasFactor, 0, false, false},
+        {"a negative relative density", &gas, RelativeDensity, -1, false, false},
+        {"absolute zero", &gas, Aux5, 0, false, false},
+        {"below absolute zero", &gas, Aux5, -26.85L, false, false},
+        {"just above absolute zero", &gas, Aux5, 0.001L, false, true},
+        {"absolute pressure", &gas, Aux4, 100000, true, true},
+        {"absolute pressure 0", &gas, Aux4, 0, true, false},
+        {"negative absolute pressure", &gas, Aux4, -5, true, false},
+        {"relative pressure 0 is one atmosphere", &gas, Aux4, 0, false, true},
+        {"relative pressure above vacuum", &gas, Aux4, -50000, false, true},
+        {"relative pressure of vacuum", &gas, Aux4, -101325, false, false},
+        {"relative pressure below vacuum", &gas, Aux4, -200000, false, false},
     };
     for (const Case& c : cases) {
-        box.ticked = c.absolute;
-        EXPECT_EQ(c.quantity->AuxValueUsable(c.input, c.text), c.usable) << c.shows;
+        c.quantity->SetGasConditions({-1, c.absolute});
+        EXPECT_EQ(c.quantity->AuxValueUsable(c.input, c.value), c.usable) << c.shows;
     }
 }
 

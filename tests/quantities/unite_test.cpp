@@ -160,6 +160,34 @@ TEST_F(QuantityTest, ConversionsKeepTheDigitsOfTheirTexts) {
     }
 }
 
+// An auxiliary value reaches the quantity that needs it in unit 0 of its own quantity, with the
+// 15 significant digits of its decimal text: the number that text shows, not one digit more.
+TEST_F(QuantityTest, AuxiliaryValuesInUnit0KeepFifteenDigits) {
+    LoadQuantities({{DensityQuantity,
+                     {{"kg/m3", "1", "1", "kilogram per cubic metre"},
+                      {"g/cm3", "1000", "2", "gram per cubic centimetre"}}},
+                    {PressureQuantity, {{"Pa", "1", "1", "pascal"}, {"bar", "100000", "3", "bar"}}},
+                    {TemperatureQuantity, {{"K", "1", "1", "kelvin"}, {"°C", "1", "2", "degree Celsius"}}}});
+    struct Case {
+        const char* shows;
+        int quantity;
+        int unit;
+        long double value;
+        long double inUnit0;
+    };
+    const Case cases[] = {
+        {"a density in unit 0 as it stands", DensityQuantity, 0, 998.2L, 998.2L},
+        {"grams per cubic centimetre", DensityQuantity, 1, 0.8L, 800},
+        {"a third, cut at 15 digits", DensityQuantity, 1, 1.0L / 3, 333.333333333333L},
+        {"100 bar, whose text has the exponent form", PressureQuantity, 1, 100, 1e7L},
+        {"degrees Celsius on the kelvin scale", TemperatureQuantity, 1, 25, 298.15L},
+    };
+    for (const Case& c : cases) {
+        auto quantity = CreateQuantity(c.quantity);
+        EXPECT_EQ(quantity->AuxValueInUnit0(c.unit, c.value), c.inUnit0) << c.shows;
+    }
+}
+
 TEST_F(QuantityTest, ArithmeticFailuresKeepThePreviousResult) {
     LoadQuantities({});
     TUnitMass mass;

@@ -18,6 +18,15 @@ public:
     }
 };
 
+// Every character 10/3 points wide, a text's width rounded up: a line of words is narrower than
+// the sum of its words' widths.
+class ThirdsMetrics : public FakeMetrics {
+public:
+    int TextWidth(const std::string& d, std::string_view text) override {
+        return (FakeMetrics::TextWidth(d, text) / 5 * 10 + 2) / 3;
+    }
+};
+
 // A4 portrait in millimetres, margins 20/10/10/10, one font and one spacing of nothing.
 inline void StartPlainDocument(T_Report& report, const std::string& font = "helvetica-9") {
     report.StartDocument(0, 0, 0, 'F', false);

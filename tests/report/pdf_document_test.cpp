@@ -91,7 +91,7 @@ std::string ExpectedTwoRecordFile() {
 TEST(PdfDocument, TwoRecordReportIsByteExact) {
     FakeMetrics metrics;
     T_Report report(metrics);
-    BuildResultsReport(report, TwoRecords(), false);
+    LayOutResultsReport(report, TwoRecords(), false);
     const std::string bytes = Pdf(report);
     EXPECT_EQ(bytes, ExpectedTwoRecordFile());
     EXPECT_EQ(bytes.size(), 2244u);
@@ -116,7 +116,7 @@ TEST(PdfDocument, EveryOffsetPointsAtItsObjectAndSavingTwiceGivesTheSameBytes) {
     for (int i = 0; i < 30; ++i) {
         records.push_back(TwoRecords()[std::size_t(i % 2)]);
     }
-    BuildResultsReport(report, records, false);
+    LayOutResultsReport(report, records, false);
     TPdfDocument doc(report, FixedSettings);
     std::string first;
     std::string second;
@@ -215,7 +215,7 @@ TEST(PdfDocument, AFontSizeThatIsNoIntegerIsAnError) {
 TEST(PdfDocument, AnUncreatableReadOnlyOrSpecialPathIsACreateErrorAndLeavesEverything) {
     FakeMetrics metrics;
     T_Report report(metrics);
-    BuildResultsReport(report, TwoRecords(), false);
+    LayOutResultsReport(report, TwoRecords(), false);
     TPdfDocument doc(report, FixedSettings);
     TempDir dir;
     WriteBytes(dir.File("kept.pdf"), {'o', 'l', 'd'});
@@ -243,7 +243,7 @@ TEST(PdfDocument, ADamagedResultsFileProducesNoReport) {
     T_Report report(metrics);
     bool previewed = false;
     report.SetPreviewHandler([&](T_Report&) { previewed = true; });
-    EXPECT_THROW(BuildResultsReport(report, dir.PathWithSeparator(), "bad.uni", true), StreamReadError);
+    EXPECT_THROW(LayOutResultsReport(report, dir.PathWithSeparator(), "bad.uni", true), StreamReadError);
     EXPECT_FALSE(previewed);
     EXPECT_TRUE(report.PdfElements().empty());
 }

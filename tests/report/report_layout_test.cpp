@@ -1,5 +1,6 @@
 #include "base/errors.h"
 #include "fake_metrics.h"
+#include "reference_algorithms.h"
 #include "report/pdf_values.h"
 #include "report/report.h"
 #include "report/results_report.h"
@@ -49,7 +50,7 @@ std::string At2(float v) {
 TEST(ReportLayout, ResultsSectionAndColumnsInPoints) {
     FakeMetrics metrics;
     T_Report report(metrics);
-    BuildResultsReport(report, {}, false);
+    LayOutResultsReport(report, {}, false);
     const PageArea& a = report.Area();
     EXPECT_FLOAT_EQ(a.AreaLeft, 56.692913f);
     EXPECT_FLOAT_EQ(a.AreaRight, 566.653564f);
@@ -107,11 +108,20 @@ TEST(ReportLayout, PaperAreaOrientationAndSpacings) {
     EXPECT_EQ(FontSizeText("helvetica"), "helvetica");
 }
 
+// A report of one font and no section, to measure and wrap texts in.
+template <class Metrics>
+struct OneFont {
+    OneFont() {
+        report.StartDocument(0, 0, 0, 'F', false);
+        report.AddFont("helvetica-9", 0);
+    }
+    Metrics metrics;
+    T_Report report{metrics};
+};
+
 TEST(ReportLayout, WrappingAndTextHeight) {
-    FakeMetrics metrics;
-    T_Report report(metrics);
-    report.StartDocument(0, 0, 0, 'F', false);
-    report.AddFont("helvetica-9", 0);
+    OneFont<FakeMetrics> wrap;
+    T_Report& report = wrap.report;
     // "abcd" is 20 wide: it fits 22, "abcd " does not, so the second line starts with the space.
     EXPECT_EQ(report.WrapText("abcd efg", 22, 0), "abcd\r\n efg");
     EXPECT_EQ(report.WrapText("abcdefghij xy", 20, 0), "abcdefghij\r\n xy");
@@ -135,71 +145,21 @@ TEST(ReportLayout, WrappingAndTextHeight) {
     }
 }
 
-// Every character 10/3 points wide, a text's width rounded up: a line of words is narrower than
-// the sum of its words' widths.
-class ThirdsMetrics : public FakeMetrics {
-public:
-    int TextWidth(const std::string& d, std::string_view text) override {
-        return (FakeMetrics::TextWidth(d, text) / 5 * 10 + 2) / 3;
-    }
-};
-
 TEST(ReportLayout, ALineIsMeasuredWholeNotAsTheSumOfItsWords) {
-    for (const bool straightforward : {false, true}) {
-        SCOPED_TRACE(straightforward ? "straightforward" : "fast");
-        ThirdsMetrics metrics;
-        T_Report report(metrics);
-        report.SetStraightforward(straightforward);
-        report.StartDocument(0, 0, 0, 'F', false);
-        report.AddFont("helvetica-9", 0);
-        // Nine characters are 30 wide; their nine tokens would sum to 36.
-        EXPECT_EQ(report.WrapText("a a a a a", 30, 0), "a a a a a");
-        EXPECT_EQ(report.WrapText("a a a a a", 29.9, 0), "a a a a\r\na");
-        EXPECT_EQ(report.WrapText("aa aa aa aa aa aa", 47, 0), "aa aa aa aa aa\r\n aa");
-        // The limit is the column's text width itself, not rounded up: a line 420 wide does not
-        // fit 419.53.
-        EXPECT_EQ(report.TextLines(420, std::string(124, 'a') + " b", 0).size(), 1u);
-        EXPECT_EQ(report.TextLines(419.53, std::string(124, 'a') + " b", 0).size(), 2u);
-    }
-}
-
-// The wrap as it reads: the text is built token by token, and a break first strips every trailing
-// character below 33 from what is built so far, breaks included.
-std::string BuiltTokenByToken(std::string_view text, double width, FontMetrics& metrics) {
-    const auto wide = [&metrics](std::string_view s) { return metrics.TextWidth("helvetica-9", s); };
-    const auto separator = [](char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; };
-    std::string result;
-    std::size_t lineStart = 0;
-    std::int64_t lineWidth = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t end = i + 1;
-        while (!separator(text[i]) && end < text.size() && !separator(text[end])) {
-            ++end;
-        }
-        const std::string token(text.substr(i, end - i));
-        const std::int32_t w = wide(token);
-        std::int64_t candidate = lineWidth + w;
-        if (lineWidth > 0) {
-            candidate = wide(result.substr(lineStart) + token);
-        }
-        if (lineWidth > 0 && candidate > width) {
-            while (!result.empty() && static_cast<unsigned char>(result.back()) < 33) {
-                result.pop_back();
-            }
-            result += "\r\n";
-            lineStart = result.size();
-            lineWidth = w;
-        } else {
-            lineWidth = candidate;
-        }
-        result += token;
-        i = end;
-    }
-    return result;
+    OneFont<ThirdsMetrics> wrap;
+    T_Report& report = wrap.report;
+    // Nine characters are 30 wide; their nine tokens would sum to 36.
+    EXPECT_EQ(report.WrapText("a a a a a", 30, 0), "a a a a a");
+    EXPECT_EQ(report.WrapText("a a a a a", 29.9, 0), "a a a a\r\na");
+    EXPECT_EQ(report.WrapText("aa aa aa aa aa aa", 47, 0), "aa aa aa aa aa\r\n aa");
+    // The limit is the column's text width itself, not rounded up: a line 420 wide does not
+    // fit 419.53.
+    EXPECT_EQ(report.TextLines(420, std::string(124, 'a') + " b", 0).size(), 1u);
+    EXPECT_EQ(report.TextLines(419.53, std::string(124, 'a') + " b", 0).size(), 2u);
 }
 
 // Lines of blanks, runs of blanks at a break, tabs and breaks inside the text: the wrap gives the
-// text that building it token by token gives, in both paths.
+// text that building it token by token gives.
 TEST(ReportLayout, WrappingGivesTheTextBuiltTokenByToken) {
     const char* const pieces[] = {"a", "bb", "cccc", "dddddddd", " ", "  ", "\t", "\r\n", "\n"};
     std::uint32_t seed = 7;
@@ -207,21 +167,17 @@ TEST(ReportLayout, WrappingGivesTheTextBuiltTokenByToken) {
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) % n;
     };
-    ThirdsMetrics metrics;
-    for (const bool straightforward : {false, true}) {
-        T_Report report(metrics);
-        report.SetStraightforward(straightforward);
-        report.StartDocument(0, 0, 0, 'F', false);
-        report.AddFont("helvetica-9", 0);
-        for (int n = 0; n < 3000; ++n) {
-            std::string text;
-            for (std::uint32_t k = next(14); k > 0; --k) {
-                text += pieces[next(n % 2 ? 7 : 9)];
-            }
-            const double width = 3 + next(40);
-            ASSERT_EQ(report.WrapText(text, width, 0), BuiltTokenByToken(text, width, metrics))
-                << "\"" << text << "\" in " << width << (straightforward ? ", straightforward" : "");
+    OneFont<ThirdsMetrics> wrap;
+    T_Report& report = wrap.report;
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        for (std::uint32_t k = next(14); k > 0; --k) {
+            text += pieces[next(n % 2 ? 7 : 9)];
         }
+        const double width = 3 + next(40);
+        ASSERT_EQ(report.WrapText(text, width, 0),
+                  BuiltTokenByToken(text, width, wrap.metrics, "helvetica-9"))
+            << "\"" << text << "\" in " << width;
     }
 }
 
@@ -256,7 +212,7 @@ TEST(ReportLayout, AlignedLinesStayBetweenTheInnerEdges) {
 TEST(ReportLayout, HeaderAndFooterGeometry) {
     FakeMetrics metrics;
     T_Report report(metrics);
-    BuildResultsReport(report, Records(1), false);
+    LayOutResultsReport(report, Records(1), false);
     const auto texts = Texts(report);
     const TPdfTexte* title = Find(texts, "VELKORAN");
     const TPdfTexte* footer = Find(texts, "Page 1 de 1");
@@ -274,7 +230,7 @@ TEST(ReportLayout, HeaderAndFooterGeometry) {
 TEST(ReportLayout, ARecordThatWouldBeCutMovesWhole) {
     FakeMetrics metrics;
     T_Report report(metrics);
-    BuildResultsReport(report, Records(23), false);
+    LayOutResultsReport(report, Records(23), false);
     ASSERT_EQ(report.PageTotal(), 2);
     const auto page1 = Texts(report, 1);
     const auto page2 = Texts(report, 2);
@@ -303,7 +259,7 @@ TEST(ReportLayout, ATextTallerThanAPageContinuesOnTheNextPages) {
         comment += "word" + std::to_string(i % 10) + " ";
     }
     records[0].Comment = comment;
-    BuildResultsReport(report, records, false);
+    LayOutResultsReport(report, records, false);
     ASSERT_GE(report.PageTotal(), 2);
     std::string joined;
     int lines = 0;
@@ -338,7 +294,7 @@ TEST(ReportLayout, ATextWithLineBreaksPrintsOnSeveralLines) {
     T_Report report(metrics);
     std::vector<ResultRecord> records = Records(1);
     records[0].Comment = "line1\r\nline2\nline3";
-    BuildResultsReport(report, records, false);
+    LayOutResultsReport(report, records, false);
     const auto texts = Texts(report);
     const TPdfTexte* l1 = Find(texts, "line1");
     const TPdfTexte* l3 = Find(texts, "line3");
@@ -352,7 +308,7 @@ TEST(ReportLayout, AnEmptyCommentPrintsAnEmptyStringAndTakesOnePoint) {
     T_Report report(metrics);
     std::vector<ResultRecord> records = Records(1);
     records[0].Comment.clear();
-    BuildResultsReport(report, records, false);
+    LayOutResultsReport(report, records, false);
     const auto texts = Texts(report);
     const TPdfTexte* comment = Find(texts, "");
     const TPdfTexte* result = Find(texts, "  1 m  =  3.281 ft");
@@ -367,7 +323,7 @@ TEST(ReportLayout, TextPoolKeepsEachTextOnceLetterCaseCounts) {
     T_Report report(metrics);
     std::vector<ResultRecord> records = Records(3);
     records[1].QuantityName = "length";
-    BuildResultsReport(report, records, false);
+    LayOutResultsReport(report, records, false);
     const auto& pool = report.TextPool();
     EXPECT_EQ(std::count(pool.begin(), pool.end(), "Length"), 1);
     EXPECT_EQ(std::count(pool.begin(), pool.end(), "length"), 1);
@@ -431,7 +387,7 @@ TEST(ReportLayout, PreviewOpensOnThePageOneAndPaintsItsLines) {
         r.PaintPage(second);
         EXPECT_EQ(second.texts.back(), "Page 2 de 2@284.17,800.65");
     });
-    BuildResultsReport(report, Records(23), true);
+    LayOutResultsReport(report, Records(23), true);
     ASSERT_EQ(seen.size(), 2u + 21 * 3);
     EXPECT_EQ(seen[0], "VELKORAN@291.67,34.35");
     EXPECT_EQ(seen[1], "Length@59.53,65.52");
@@ -455,7 +411,7 @@ TEST(ReportLayout, ThePreviewShowsThePrintableFormsThatPrint) {
     std::vector<ResultRecord> records = Records(1);
     records[0].ResultLine = "  1 kΩ  =  1000 Ω";
     records[0].AuxLines = {{" ρ₁", " 1 kg/L"}};
-    BuildResultsReport(report, records, true);
+    LayOutResultsReport(report, records, true);
     std::vector<std::string> printed;
     for (const TPdfTexte& t : Texts(report)) {
         printed.emplace_back(t.Text);

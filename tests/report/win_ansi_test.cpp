@@ -134,7 +134,7 @@ TEST_P(PrintableLanguageTexts, EveryUnitSymbolNameAndCaptionPrintsInTheReport) {
     }
     FakeMetrics metrics;
     T_Report report(metrics);
-    BuildResultsReport(report, records, false);
+    LayOutResultsReport(report, records, false);
     TPdfDocument doc(report, PdfSettings{});
     std::string bytes;
     doc.SaveToStream(bytes);

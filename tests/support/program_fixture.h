@@ -3,7 +3,7 @@
 #include "fixture_language.h"
 #include "real_language.h"
 #include "temp_dir.h"
-#include "toolkit/seams.h"
+#include "toolkit/seam_recorder.h"
 #include "windows/velkoran_window.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
-#include "toolkit/qt_font_of.h"
+#include "toolkit/qt_font_metrics.h"
 #include "toolkit/widgets.h"
 
 #include <QApplication>
@@ -191,16 +191,23 @@ TEST(Colours, AWidgetTakesTheColourItsIdentifierHasWhenGiven) {
     QApplication::setPalette(saved);
 }
 
+// A palette given to a class of widgets reaches a widget as it is polished.
+QColor PolishedBase(QWidget&& widget) {
+    widget.ensurePolished();
+    return widget.palette().color(QPalette::Base);
+}
+
 TEST(Colours, ListBoxesTakeTheirColourOnceItDiffersFromTheEditBackground) {
     const QPalette saved = QApplication::palette();
     SetNamedColour(ClEditBackground, 0xFFFBF0);
     SetNamedColour(ClListBox, 0xFFFBF0);
-    EXPECT_EQ(ListBox(nullptr, "Same").palette().color(QPalette::Base), Rgb(0xFFFBF0));
+    EXPECT_EQ(PolishedBase(ListBox(nullptr, "Same")), Rgb(0xFFFBF0));
     SetNamedColour(ClListBox, 0xE0FFE0);
-    EXPECT_EQ(ListBox(nullptr, "Own").palette().color(QPalette::Base), Rgb(0xE0FFE0));
-    EXPECT_EQ(Edit(nullptr, "Edit").palette().color(QPalette::Base), Rgb(0xFFFBF0));
+    EXPECT_EQ(PolishedBase(ListBox(nullptr, "Own")), Rgb(0xE0FFE0));
+    EXPECT_EQ(PolishedBase(Edit(nullptr, "Edit")), Rgb(0xFFFBF0));
     SetNamedColour(ClEditBackground, 0xF0F0FF);
-    EXPECT_EQ(ListBox(nullptr, "Kept").palette().color(QPalette::Base), Rgb(0xE0FFE0));
+    EXPECT_EQ(PolishedBase(ListBox(nullptr, "Kept")), Rgb(0xE0FFE0));
+    EXPECT_EQ(PolishedBase(Edit(nullptr, "Followed")), Rgb(0xF0F0FF));
     QApplication::setPalette(saved);
     SetNamedColour(ClListBox, saved.color(QPalette::Base).rgb());
 }

@@ -1,9 +1,11 @@
 #include "base/errors.h"
 #include "temp_dir.h"
+#include "toolkit/desktop_opener.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/form.h"
 #include "toolkit/handler.h"
 #include "toolkit/program_dir.h"
-#include "toolkit/seams.h"
+#include "toolkit/seam_recorder.h"
 #include "toolkit/widgets.h"
 
 #include <QApplication>

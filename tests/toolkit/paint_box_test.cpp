@@ -1,7 +1,7 @@
 #include "base/errors.h"
 #include "toolkit/form.h"
 #include "toolkit/paint_box.h"
-#include "toolkit/seams.h"
+#include "toolkit/seam_recorder.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

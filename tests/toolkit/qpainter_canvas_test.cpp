@@ -1,7 +1,7 @@
 #include "toolkit/canvas_text.h"
 #include "toolkit/images.h"
 #include "toolkit/qpainter_canvas.h"
-#include "toolkit/qt_font_of.h"
+#include "toolkit/qt_font_metrics.h"
 
 #include <QFontMetricsF>
 #include <QImage>

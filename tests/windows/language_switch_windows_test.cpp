@@ -7,12 +7,13 @@
 #include "scroll_clicks.h"
 #include "toolkit/widgets.h"
 #include "window_checks.h"
+#include "windows/browsers/base_unit_definitions.h"
 #include "windows/browsers/categories_window.h"
 #include "windows/browsers/category_window.h"
-#include "windows/browsers/list_units_window.h"
 #include "windows/browsers/unit_details_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/info/help_index_window.h"
+#include "windows/list_units_window.h"
 #include "windows/resident_windows.h"
 #include "windows/tables/si_table_data.h"
 #include "windows/tables/si_table_window.h"
@@ -126,7 +127,7 @@ void AddSITableCases(std::vector<ShownCase>& cases, int derivedPosition) {
                              After::Follows});
         }
         if (info.definitionButtons) {
-            for (int n = 1; n <= static_cast<int>(DefinitionPairs.size()); ++n) {
+            for (int n = 1; n <= static_cast<int>(BaseUnitDefinitions.size()); ++n) {
                 cases.push_back(
                     {window, "DefinitionButton" + std::to_string(n), fixed, DefinitionItem, After::Follows});
             }

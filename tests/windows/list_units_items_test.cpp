@@ -2,7 +2,7 @@
 #include "base/language_layout.h"
 #include "fixture_language.h"
 #include "quantities/text_store.h"
-#include "windows/browsers/list_units_items.h"
+#include "windows/list_units_items.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

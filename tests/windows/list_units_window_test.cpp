@@ -9,7 +9,7 @@
 #include "toolkit/program_dir.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/widgets.h"
-#include "windows/browsers/list_units_window.h"
+#include "windows/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/menus.h"
 #include "toolkit/widgets.h"
-#include "windows/browsers/list_units_window.h"
+#include "windows/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/theme.h"
 

@@ -3,7 +3,7 @@
 #include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "toolkit/widgets.h"
-#include "windows/browsers/browser_form.h"
+#include "windows/frames/browser_form.h"
 #include "windows/browsers/category_window.h"
 
 TF_Categories* F_Categories = nullptr;

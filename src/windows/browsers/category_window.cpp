@@ -4,7 +4,7 @@
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "toolkit/widgets.h"
-#include "windows/browsers/browser_form.h"
+#include "windows/frames/browser_form.h"
 #include "windows/browsers/quantity_units_window.h"
 
 TF_Categorie* F_Categorie = nullptr;

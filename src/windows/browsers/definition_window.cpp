@@ -3,10 +3,10 @@
 #include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "toolkit/widgets.h"
-#include "windows/browsers/browser_form.h"
+#include "windows/browsers/base_unit_definitions.h"
+#include "windows/frames/browser_form.h"
 
 #include <QPointer>
-#include <array>
 
 TF_Definition* F_Definition = nullptr;
 
@@ -20,26 +20,6 @@ constexpr Bounds DefinitionBounds = {20, 60, 360, 170};
 constexpr int WindowTitleItem = 2;
 constexpr int TitleList = SIBaseTextsList + 2;
 
-// Where each definition stands: its title in the SI base table's unit column, its text in the
-// list of definitions. The ampere's text is written as two items, read as one.
-struct Definition {
-    int category;
-    int quantity;
-    int titleItem;
-    int textItem;
-    int secondTextItem;
-};
-constexpr int NoItem = -1;
-constexpr std::array<Definition, 7> Definitions = {{
-    {0, 0, 1, 0, NoItem},
-    {1, 0, 2, 1, NoItem},
-    {1, 2, 3, 2, NoItem},
-    {3, 10, 4, 3, 4},
-    {1, 1, 5, 5, NoItem},
-    {4, 0, 6, 6, NoItem},
-    {6, 0, 7, 7, NoItem},
-}};
-
 QPointer<TF_Definition>& ResidentInstance() {
     static QPointer<TF_Definition> window;
     return window;
@@ -50,7 +30,7 @@ QPointer<TF_Definition>& ResidentInstance() {
 TF_Definition::TF_Definition() : BrowserForm("F_Definiton", WindowBounds, TitleWidth) {
     SetTitle(TextItem(SIBaseTextsList, WindowTitleItem));
     DefinitionLabel = new Label(this, "DefinitionLabel");
-    Place(DefinitionLabel, DefinitionBounds);
+    DefinitionLabel->SetBounds(DefinitionBounds);
     DefinitionLabel->SetWrapText(true);
     DefinitionLabel->SetLayout(Layout::Top);
 }
@@ -67,19 +47,18 @@ void TF_Definition::SetPair(int category, int quantity) {
 }
 
 void TF_Definition::FormShow() {
-    for (const Definition& d : Definitions) {
-        if (d.category == Category && d.quantity == Quantity) {
-            // Both read before either is shown, so a short list leaves the window whole.
-            const std::string& title = TextItem(TitleList, d.titleItem);
-            std::string text = TextItem(DefinitionTextsList, d.textItem);
-            if (d.secondTextItem != NoItem) {
-                text += TextItem(DefinitionTextsList, d.secondTextItem);
-            }
-            TitleLabel->SetText(title);
-            DefinitionLabel->SetText(text);
-            return;
-        }
+    const BaseUnitDefinition* d = DefinitionOf(Category, Quantity);
+    if (d == nullptr) {
+        return;
     }
+    // Both read before either is shown, so a short list leaves the window whole.
+    const std::string& title = TextItem(TitleList, d->titleItem);
+    std::string text = TextItem(DefinitionTextsList, d->textItem);
+    if (d->secondTextItem != NoTextItem) {
+        text += TextItem(DefinitionTextsList, d->secondTextItem);
+    }
+    TitleLabel->SetText(title);
+    DefinitionLabel->SetText(text);
 }
 
 void CreateDefinitionWindow() {

@@ -4,9 +4,9 @@
 #include "quantities/text_store.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/widgets.h"
-#include "windows/browsers/browser_form.h"
 #include "windows/browsers/quantity_facts.h"
 #include "windows/browsers/unit_details_window.h"
+#include "windows/frames/browser_form.h"
 
 #include <algorithm>
 
@@ -47,7 +47,7 @@ std::size_t ShownUnits(int category, int quantity) {
 
 TF_Grandeur::TF_Grandeur() : BrowserForm("F_Grandeur", WindowBounds, TitleWidth) {
     ListBevel = new Bevel(this, "ListBevel");
-    Place(ListBevel, ListBevelBounds);
+    ListBevel->SetBounds(ListBevelBounds);
     ListBevel->SetShape(BevelShape::Box);
     ListBevel->SetStyle(BevelStyle::Lowered);
     UnitScrollBar = new ScrollBar(ListBevel, "UnitScrollBar");

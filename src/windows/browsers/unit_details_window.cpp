@@ -1,17 +1,18 @@
 #include "windows/browsers/unit_details_window.h"
 
 #include "base/language_layout.h"
-#include "quantities/number_format.h"
+#include "base/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
+#include "toolkit/palette.h"
 #include "toolkit/widgets.h"
-#include "windows/browsers/browser_form.h"
+#include "windows/browsers/base_unit_definitions.h"
 #include "windows/browsers/category_window.h"
 #include "windows/browsers/definition_window.h"
 #include "windows/browsers/quantity_facts.h"
 #include "windows/browsers/quantity_units_window.h"
+#include "windows/frames/browser_form.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -33,10 +34,6 @@ constexpr Bounds QuantityBounds = {150, 150, 230, 0};
 constexpr Bounds CategoryCaptionBounds = {20, 180, 100, 0};
 constexpr Bounds CategoryBounds = {150, 180, 230, 0};
 
-constexpr std::uint32_t StatusColour = 0xFF00FF;
-constexpr std::uint32_t SymbolColour = 0x9400D3;
-constexpr std::uint32_t ValueColour = 0xFF0000;
-
 constexpr int BaseUnitItem = 2;
 constexpr int StatusCodeZeroItem = 25, StatusTextBase = 18;
 
@@ -47,14 +44,9 @@ constexpr int UnitsWindowMargin = 65, UnitsWindowCap = 590;
 constexpr std::array<const char*, 5> TemperatureFormulas = {"1 K", "+273.15 K", "((-32)*5/9)+273.15 K",
                                                             "(*5/9) K", "(*1.25)+273.15 K"};
 
-// Unit 0 of these quantities is an SI base unit with a definition of its own.
-constexpr std::array<int, 6> BaseQuantities = {QuantityOfClass("TUnitLong"), QuantityOfClass("TUnitMass"),
-                                               QuantityOfClass("TUnitTemp"), QuantityOfClass("TUnitTime"),
-                                               QuantityOfClass("TUnitCour"), QuantityOfClass("TUnitLumi")};
-
 Label* MakeLine(QWidget* parent, const char* name, const Bounds& bounds, std::uint32_t colour = 0) {
     auto* label = new Label(parent, name);
-    Place(label, bounds);
+    label->SetBounds(bounds);
     if (colour != 0) {
         label->SetTextColour(colour);
     }
@@ -97,14 +89,14 @@ std::optional<std::string> StatusText(int code) {
 
 TF_Unite::TF_Unite() : BrowserForm("F_Unite", WindowBounds, TitleWidth) {
     SetTitle(TextItem(UnitDetailsTextsList, 0));
-    StatusLabel = MakeLine(this, "StatusLabel", StatusBounds, StatusColour);
+    StatusLabel = MakeLine(this, "StatusLabel", StatusBounds, Palette::Magenta);
     BaseUnitLabel = MakeLine(this, "BaseUnitLabel", BaseUnitBounds, LinkColour);
     SymbolCaption = MakeLine(this, "SymbolCaption", SymbolCaptionBounds);
     SymbolCaption->SetText(TextItem(UnitDetailsTextsList, 1));
-    SymbolLabel = MakeLine(this, "SymbolLabel", SymbolBounds, SymbolColour);
+    SymbolLabel = MakeLine(this, "SymbolLabel", SymbolBounds, Palette::DarkViolet);
     ValueCaption = MakeLine(this, "ValueCaption", ValueCaptionBounds);
     ValueCaption->SetText(TextItem(UnitDetailsTextsList, 2));
-    ValueLabel = MakeLine(this, "ValueLabel", ValueBounds, ValueColour);
+    ValueLabel = MakeLine(this, "ValueLabel", ValueBounds, Palette::Red);
     QuantityCaption = MakeLine(this, "QuantityCaption", QuantityCaptionBounds);
     QuantityCaption->SetText(TextItem(UnitDetailsTextsList, 3));
     QuantityLabel = MakeLine(this, "QuantityLabel", QuantityBounds, LinkColour);
@@ -142,9 +134,7 @@ void TF_Unite::FormShow() {
     d.value = ValueLine(QuantityMenuIndex(Category, Quantity), first, UnitIndex);
     d.symbol = TextItem(first, UnitIndex);
     d.quantity = TextItem(QuantityNamesFirstList + Category, Quantity);
-    const bool base =
-        UnitIndex == 0 && std::find(BaseQuantities.begin(), BaseQuantities.end(),
-                                    QuantityMenuIndex(Category, Quantity)) != BaseQuantities.end();
+    const bool base = UnitIndex == 0 && DefinitionOf(Category, Quantity) != nullptr;
     d.marker = base ? TextItem(SIBaseTextsList, BaseUnitItem) : "";
     d.status = StatusText(d.statusCode);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/browsers/browser_form.h"
+#include "windows/frames/browser_form.h"
 
 class Label;
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "quantities/aux_inputs.h"
-#include "quantities/gas_conditions.h"
 #include "toolkit/form.h"
-#include "windows/calculator/gas_layouts.h"
+#include "windows/calculator/aux_input_panel.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class Bevel;
@@ -18,6 +17,8 @@ class ListBox;
 class Panel;
 class RadioButton;
 class TUnite;
+class TypedValues;
+struct TypedValue;
 
 // The calculator: converts a value between two units of CurrentQuantity at every change of the
 // value, a unit, an auxiliary input or the digits. One window is resident in F_Calcul; it reads
@@ -29,7 +30,7 @@ class TUnite;
 // The list of all units stands for a new calculator and runs ResetToNew before the set-up; a menu
 // leaves the value typed for the last quantity where it is.
 // Never make a second calculator beside F_Calcul: reuse it (or CreateCalculator replaces it).
-class TF_Calcul : public Form, public GasConditionSource {
+class TF_Calcul : public Form {
 public:
     TF_Calcul();
     ~TF_Calcul() override;
@@ -50,8 +51,9 @@ public:
     void Compute();
 
     // The focused row of GasConditionList, -1 when none.
-    int SelectedGasCase() const override;
-    bool PressureBoxChecked() const override;
+    int SelectedGasCase() const;
+    // Ticked: the pressure entered is absolute; unticked: relative to 1.01325 bar.
+    bool PressureBoxChecked() const;
 
     Bevel* InputBar;
     Label* InputCaption;
@@ -111,18 +113,6 @@ protected:
     void FormShow() override;
 
 private:
-    struct AuxGroup {
-        Label* caption;
-        ListBox* list;
-        Label* valueCaption;
-        FloatEdit* edit;
-        Label* symbol;
-    };
-    struct BareInput {
-        Label* caption;
-        FloatEdit* edit;
-    };
-
     void CreateWidgets();
     void ConnectHandlers();
 
@@ -138,37 +128,17 @@ private:
     void OpenResultSheet();
     void CloseClick();
 
+    // Compute with the edits read so far in this conversion.
+    void Compute(TypedValues& typed);
     void ClearResult();
     void ShowResult(const std::string& text);
     // StatusPanel as it is before any unit is chosen.
     void ClearUnitStatus();
-    bool MainValueUsable() const;
-
-    // Converts InputEdit's value between the two units and shows the result.
-    void ConvertShown(int from, int to);
-    // Hides the quantity's inputs that the layout does not show, then places and shows the rest.
-    void ShowAuxInputs(const TUnite& q, const InputLayout& layout);
-    // Hands the values of the inputs over to the quantity; false, setting nothing, while one is
-    // missing or is a value the quantity cannot use.
-    bool HandOverAuxValues(TUnite& q, const AuxInputs& needs);
-    const BareInput& BareOf(AuxInput input) const;
-
-    void HideAuxGroup(int n);
-    void ShowAuxGroup(int n);
-    void PlaceAuxGroup(int n, int captionTop, int listTop, int rowTop);
-    void SetListRows(ListBox* list, int rows);
-    bool AuxComplete(int n) const;
-    // The value of input n in its quantity's unit 0, as the setters receive it.
-    std::string AuxValueText(int n) const;
-    void HideBareInput(const BareInput& input);
-    void ShowBareInput(const BareInput& input);
-    void HideAllAuxInputs();
+    // A value InputEdit may convert: a number, and not 0 but where 0 is a value (temperature).
+    bool MainValueUsable(const TypedValue& value) const;
     void PrepareGasConditions();
 
-    AuxGroup aux_[6]{};
-    BareInput molarMass_{};
-    BareInput gasFactor_{};
-    BareInput relativeDensity_{};
+    std::unique_ptr<AuxInputPanel> auxInputs_;
     std::array<RadioButton*, 4> digitRadios_{};
     // Set while the program itself checks a digit button, so that no digit handler runs.
     bool settingDigits_ = false;
@@ -179,8 +149,8 @@ extern TF_Calcul* F_Calcul;
 extern int SignificantDigits;
 // The unit the set-up focuses in FromList; -1 for none. 0 when the program starts.
 extern int PreselectedUnit;
-// [0] the pressure box's caption while checked, [1] while unchecked.
-extern std::array<std::string, 2> PressureBoxCaptions;
+// Row of GasConditionList -> gas case 0..5, -1 for no case; filled with the list.
+extern std::array<std::int32_t, 6> GasConditionMap;
 
 // Frees any calculator in F_Calcul, then makes the new resident one and stores it there.
 void CreateCalculator();

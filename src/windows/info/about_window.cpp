@@ -2,9 +2,11 @@
 
 #include "quantities/text_store.h"
 #include "toolkit/images.h"
+#include "toolkit/modal_once.h"
+#include "toolkit/palette.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/widgets.h"
-#include "windows/info/modal_once.h"
+#include "windows/frames/frame_widgets.h"
 
 #include <QPainter>
 
@@ -23,9 +25,6 @@ constexpr Bounds UnitsLineBounds = {0, 200, 400, 20};
 constexpr Bounds CloseButtonBounds = {150, 250, 100, DefaultHeight};
 // The corner left free by the labels: a larger logo is cut to it rather than drawn under a text.
 constexpr Bounds LogoRoom = {10, 10, 90, 80};
-
-constexpr std::uint32_t Background = 0xF4A460;
-constexpr std::uint32_t CloseBackground = 0xFF4500;
 
 constexpr const char* ToolkitAddress = "https://www.qt.io";
 constexpr const char* CompilerAddress = "https://gcc.gnu.org";
@@ -48,7 +47,7 @@ TF_Information::TF_Information() : Form("F_Information") {
     SetBounds(WindowBounds);
     SetTitle(TextItem(AboutList, 1));
     SetSizeable(false);
-    SetBackgroundColour(Background);
+    SetBackgroundColour(Palette::SandyBrown);
     CentreOnScreen();
     Logo = LoadBmpFile(ProgramDir + "Velkoran_Logo.bmp");
     ProductTitle = CentredLine(this, "ProductTitle", ProductTitleBounds, "arial-30:bold", "VELKORAN");
@@ -60,12 +59,9 @@ TF_Information::TF_Information() : Form("F_Information") {
     DescriptionLine =
         CentredLine(this, "DescriptionLine", DescriptionLineBounds, "arial-12:bold", TextItem(AboutList, 2));
     UnitsLine = CentredLine(this, "UnitsLine", UnitsLineBounds, "arial-14:bold", TextItem(AboutList, 3));
-    CloseButton = new Button(this, "CloseButton");
-    CloseButton->SetBounds(CloseButtonBounds);
+    CloseButton =
+        MakeCloseButton(this, "CloseButton", CloseButtonBounds, "stdimg.exit", [this] { CloseClick(); });
     CloseButton->SetText(TextItem(AboutList, 0));
-    CloseButton->SetBackgroundColour(CloseBackground);
-    CloseButton->SetImageName("stdimg.exit");
-    CloseButton->OnClick([this] { CloseClick(); });
 }
 
 // Qt has filled the background before this runs and paints the child widgets after it, so

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/language_layout.h"
-#include "windows/browsers/browser_form.h"
+#include "windows/frames/browser_form.h"
 
 #include <array>
 

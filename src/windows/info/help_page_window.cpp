@@ -3,7 +3,7 @@
 #include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "toolkit/widgets.h"
-#include "windows/info/modal_once.h"
+#include "toolkit/modal_once.h"
 
 TF_PageAide* F_PageAide = nullptr;
 

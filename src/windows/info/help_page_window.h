@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/browsers/browser_form.h"
+#include "windows/frames/browser_form.h"
 
 // One help page, made for one topic of the help index and freed when closed. Every showing
 // reads its title and text anew from the text store.

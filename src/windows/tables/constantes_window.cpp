@@ -2,8 +2,10 @@
 
 #include "base/language_layout.h"
 #include "quantities/text_store.h"
+#include "toolkit/modal_once.h"
+#include "toolkit/palette.h"
 #include "toolkit/widgets.h"
-#include "windows/info/modal_once.h"
+#include "windows/frames/frame_widgets.h"
 #include "windows/tables/table_widgets.h"
 
 #include <string>
@@ -13,8 +15,8 @@ TF_Constantes* F_Constantes = nullptr;
 namespace {
 
 // Geometry, in pixels relative to the parent.
-constexpr Bounds WindowBounds{0, 0, 1024, 768};
-constexpr Bounds TitlePanelBounds{0, 0, 1024, 45};
+// Taller than the other full-screen windows' title panels.
+constexpr int TitlePanelHeight = 45;
 constexpr Bounds HeaderBevelBounds{20, 60, 750, 70};
 constexpr int HeaderLabelTop = 30;
 constexpr std::array<TableColumn, 3> HeaderColumns{{{20, 300}, {350, 180}, {550, 180}}};
@@ -34,25 +36,20 @@ constexpr int FirstSideRowTop = 15;
 constexpr int SideRowStep = 25;
 // Items 1 to 52: at the last position the last row shows item 52.
 constexpr int SideItems = 52;
-constexpr Bounds BottomBevelBounds{0, 725, 1024, 42};
-constexpr Bounds CloseButtonBounds{900, 9, 100, DefaultHeight};
 
 constexpr int FixedList = ConstantsTextsList;
 constexpr int FirstColumnList = ConstantsTextsList + 1;
 constexpr int FirstSideList = ConstantsSideFirstList;
 
-const char* const TitleFont = "arial-16:bold";
 const char* const CloseImage = "wdrimg.Fermer";
 
 } // namespace
 
-TF_Constantes::TF_Constantes() : Form("F_Constantes") {
-    PlaceTableWindow(this, WindowBounds, TextItem(FixedList, 0));
-
-    TitlePanel = MakeBannerPanel(this, "TitlePanel", TitlePanelBounds, TitleFont, Wheat);
+TF_Constantes::TF_Constantes() : FullScreenForm("F_Constantes", TitlePanelHeight) {
+    SetTitle(TextItem(FixedList, 0));
     TitlePanel->SetText(TextItem(FixedList, 1));
 
-    HeaderBevel = MakeTableBevel(this, "HeaderBevel", HeaderBevelBounds, true, Linen);
+    HeaderBevel = MakeBoxBevel(this, "HeaderBevel", HeaderBevelBounds, BevelStyle::Lowered, Palette::Linen);
     for (int c = 0; c < 3; ++c) {
         const TableColumn& column = HeaderColumns[static_cast<std::size_t>(c)];
         Label* header = MakeTableLabel(HeaderBevel, "HeaderLabel" + std::to_string(c + 1), column.left,
@@ -61,7 +58,8 @@ TF_Constantes::TF_Constantes() : Form("F_Constantes") {
         HeaderLabels[static_cast<std::size_t>(c)] = header;
     }
 
-    SideHeaderBevel = MakeTableBevel(this, "SideHeaderBevel", SideHeaderBevelBounds, true, Linen);
+    SideHeaderBevel =
+        MakeBoxBevel(this, "SideHeaderBevel", SideHeaderBevelBounds, BevelStyle::Lowered, Palette::Linen);
     SideTitleLabel = MakeTableLabel(SideHeaderBevel, "SideTitleLabel", SideTitleBounds.x, SideTitleBounds.y,
                                     SideTitleBounds.w);
     SetTableText(SideTitleLabel, TextItem(FixedList, 6));
@@ -74,7 +72,7 @@ TF_Constantes::TF_Constantes() : Form("F_Constantes") {
     }
 
     // The main lists have no header item: their headers are fixed texts 3 to 5.
-    RowsBevel = MakeTableBevel(this, "RowsBevel", RowsBevelBounds, true, Linen);
+    RowsBevel = MakeBoxBevel(this, "RowsBevel", RowsBevelBounds, BevelStyle::Lowered, Palette::Linen);
     for (int r = 0; r < RowCount; ++r) {
         for (int c = 0; c < 3; ++c) {
             const TableColumn& column = RowColumns[static_cast<std::size_t>(c)];
@@ -85,7 +83,8 @@ TF_Constantes::TF_Constantes() : Form("F_Constantes") {
         }
     }
 
-    SideRowsBevel = MakeTableBevel(this, "SideRowsBevel", SideRowsBevelBounds, true, Linen);
+    SideRowsBevel =
+        MakeBoxBevel(this, "SideRowsBevel", SideRowsBevelBounds, BevelStyle::Lowered, Palette::Linen);
     for (int r = 0; r < SideRowCount; ++r) {
         for (int c = 0; c < 2; ++c) {
             const TableColumn& column = SideColumns[static_cast<std::size_t>(c)];
@@ -98,8 +97,8 @@ TF_Constantes::TF_Constantes() : Form("F_Constantes") {
     SideScrollBar = MakeRowsScrollBar(SideRowsBevel, "SideScrollBar", SideRowCount, SideItems);
     SideScrollBar->OnScroll([this](int position) { ScrollSideTable(position); });
 
-    BottomBevel = MakeTableBevel(this, "BottomBevel", BottomBevelBounds, false, Wheat);
-    CloseButton = MakeCloseButton(BottomBevel, this, CloseButtonBounds, CloseImage);
+    AddBottomBar();
+    AddCloseButton(CloseImage, [this] { Close(); });
     CloseButton->SetText(TextItem(FixedList, 2));
 }
 

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "toolkit/form.h"
+#include "windows/frames/full_screen_form.h"
 
 #include <array>
 #include <vector>
 
 class Bevel;
-class Button;
 class Label;
-class Panel;
 class ScrollBar;
 
 // The table of physical constants, with a scrolling side table of atomic weights. Made for one
 // showing by the Tables menu and freed after it, so it always shows the current language.
-class TF_Constantes : public Form {
+class TF_Constantes : public FullScreenForm {
 public:
     TF_Constantes();
     ~TF_Constantes() override;
@@ -22,7 +20,6 @@ public:
     // table's heading row, never a row. Throws ListIndexError when the lists are too short.
     void ScrollSideTable(int position);
 
-    Panel* TitlePanel = nullptr;
     Bevel* HeaderBevel = nullptr;
     std::array<Label*, 3> HeaderLabels{};
     Bevel* SideHeaderBevel = nullptr;
@@ -34,8 +31,6 @@ public:
     Bevel* SideRowsBevel = nullptr;
     std::array<std::vector<Label*>, 2> SideRowLabels;
     ScrollBar* SideScrollBar = nullptr;
-    Bevel* BottomBevel = nullptr;
-    Button* CloseButton = nullptr;
 };
 
 extern TF_Constantes* F_Constantes;

@@ -2,8 +2,10 @@
 
 #include "base/language_layout.h"
 #include "quantities/text_store.h"
+#include "toolkit/modal_once.h"
+#include "toolkit/palette.h"
 #include "toolkit/widgets.h"
-#include "windows/info/modal_once.h"
+#include "windows/frames/frame_widgets.h"
 #include "windows/tables/table_widgets.h"
 
 #include <string>
@@ -13,9 +15,6 @@ TF_Multiples* F_Multiples = nullptr;
 namespace {
 
 // Geometry, in pixels relative to the parent.
-constexpr Bounds WindowBounds{0, 0, 1024, 768};
-constexpr Bounds TitlePanelBounds{0, 0, 1024, 42};
-constexpr Bounds SubtitlePanelBounds{0, 43, 1024, 42};
 constexpr std::array<Bounds, 2> HeaderBevelBounds{{{20, 100, 480, 70}, {524, 100, 480, 70}}};
 constexpr std::array<Bounds, 2> RowsBevelBounds{{{20, 180, 480, 530}, {524, 180, 480, 530}}};
 constexpr std::array<int, 3> ColumnLefts{10, 150, 300};
@@ -24,30 +23,24 @@ constexpr int HeaderLabelTop = 30;
 constexpr int RowCount = 8;
 constexpr int FirstRowTop = 50;
 constexpr int RowStep = 60;
-constexpr Bounds BottomBevelBounds{0, 725, 1024, 42};
-constexpr Bounds CloseButtonBounds{900, 9, 100, DefaultHeight};
 
 constexpr int FixedList = MultiplesTextsList;
 constexpr int FirstColumnList = MultiplesTextsList + 1;
 constexpr std::array<const char*, 2> Sides{"Left", "Right"};
 
-const char* const TitleFont = "arial-16:bold";
-const char* const SubtitleFont = "arial-15:bold";
 const char* const CloseImage = "wdrimg.Fermer";
 
 } // namespace
 
-TF_Multiples::TF_Multiples() : Form("F_Multiples") {
-    PlaceTableWindow(this, WindowBounds, TextItem(FixedList, 0));
-
-    TitlePanel = MakeBannerPanel(this, "TitlePanel", TitlePanelBounds, TitleFont, Wheat);
+TF_Multiples::TF_Multiples() : FullScreenForm("F_Multiples") {
+    SetTitle(TextItem(FixedList, 0));
     TitlePanel->SetText(TextItem(FixedList, 2));
-    SubtitlePanel = MakeBannerPanel(this, "SubtitlePanel", SubtitlePanelBounds, SubtitleFont, Wheat);
+    AddSubtitlePanel(Palette::Wheat);
     SubtitlePanel->SetText(TextItem(FixedList, 0));
 
     for (std::size_t t = 0; t < 2; ++t) {
-        HeaderBevels[t] =
-            MakeTableBevel(this, std::string(Sides[t]) + "HeaderBevel", HeaderBevelBounds[t], true, Linen);
+        HeaderBevels[t] = MakeBoxBevel(this, std::string(Sides[t]) + "HeaderBevel", HeaderBevelBounds[t],
+                                       BevelStyle::Lowered, Palette::Linen);
         for (std::size_t c = 0; c < 3; ++c) {
             Label* header = MakeTableLabel(HeaderBevels[t], "HeaderLabel" + std::to_string(c + 1),
                                            ColumnLefts[c], HeaderLabelTop, ColumnWidth);
@@ -58,8 +51,8 @@ TF_Multiples::TF_Multiples() : Form("F_Multiples") {
 
     // Items 1 to 16 alternate: item 2r + 1 on the left, 2r + 2 on the right.
     for (std::size_t t = 0; t < 2; ++t) {
-        RowsBevels[t] =
-            MakeTableBevel(this, std::string(Sides[t]) + "RowsBevel", RowsBevelBounds[t], true, Linen);
+        RowsBevels[t] = MakeBoxBevel(this, std::string(Sides[t]) + "RowsBevel", RowsBevelBounds[t],
+                                     BevelStyle::Lowered, Palette::Linen);
         for (int r = 0; r < RowCount; ++r) {
             for (std::size_t c = 0; c < 3; ++c) {
                 Label* label = MakeTableLabel(RowsBevels[t], RowLabelName(r, static_cast<int>(c) + 1),
@@ -71,8 +64,8 @@ TF_Multiples::TF_Multiples() : Form("F_Multiples") {
         }
     }
 
-    BottomBevel = MakeTableBevel(this, "BottomBevel", BottomBevelBounds, false, Wheat);
-    CloseButton = MakeCloseButton(BottomBevel, this, CloseButtonBounds, CloseImage);
+    AddBottomBar();
+    AddCloseButton(CloseImage, [this] { Close(); });
     CloseButton->SetText(TextItem(FixedList, 1));
 }
 

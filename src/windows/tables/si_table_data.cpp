@@ -1,6 +1,7 @@
 #include "windows/tables/si_table_data.h"
 
 #include "base/language_layout.h"
+#include "toolkit/palette.h"
 
 namespace {
 
@@ -9,12 +10,12 @@ constexpr const char* ExitImage = "stdimg.exit";
 // clang-format off
 constexpr std::array<SITableInfo, SITableCount> Tables = {{
     // table            component      fixed texts               colour    shown total top step narrow defs   close image
-    {SITable::Base,    "F_SIBase",    SIBaseTextsList,          0x32CD32,  7,  7,   50, 70,  true,  true,  ExitImage},
-    {SITable::Derive,  "F_SIDerive",  SIDerivedTextsList,       0x40E0D0, 17, 46,   20, 30,  false, false, ExitImage},
-    {SITable::Suppl,   "F_SISuppl",   SISupplementaryTextsList, 0xA6CAF0,  6,  6,   50, 80,  false, false, ExitImage},
-    {SITable::Usage,   "F_SIUsage",   SIInUseTextsList,         0xFFFF00,  6,  6,   50, 80,  false, false, ExitImage},
-    {SITable::Associe, "F_SIAssocie", SIAssociatedTextsList,    0xFF00FF, 12, 12,   40, 40,  false, false, ExitImage},
-    {SITable::NonSI,   "F_NonSI",     NonSITextsList,           0xFF0000,  6,  6,   50, 80,  false, false, "wdrimg.Fermer"},
+    {SITable::Base,    "F_SIBase",    SIBaseTextsList,          Palette::LimeGreen,  7,  7,   50, 70,  true,  true,  ExitImage},
+    {SITable::Derive,  "F_SIDerive",  SIDerivedTextsList,       Palette::Turquoise, 17, 46,   20, 30,  false, false, ExitImage},
+    {SITable::Suppl,   "F_SISuppl",   SISupplementaryTextsList, Palette::SkyBlue,  6,  6,   50, 80,  false, false, ExitImage},
+    {SITable::Usage,   "F_SIUsage",   SIInUseTextsList,         Palette::Yellow,  6,  6,   50, 80,  false, false, ExitImage},
+    {SITable::Associe, "F_SIAssocie", SIAssociatedTextsList,    Palette::Magenta, 12, 12,   40, 40,  false, false, ExitImage},
+    {SITable::NonSI,   "F_NonSI",     NonSITextsList,           Palette::Red,  6,  6,   50, 80,  false, false, "wdrimg.Fermer"},
 }};
 // clang-format on
 

@@ -44,11 +44,3 @@ int NavigationItem(const SITableInfo& info);
 
 // Top of row r inside the rows bevel.
 int RowTop(const SITableInfo& info, int row);
-
-// What the base table's definition button N (0-based here) asks the definition window to show.
-struct DefinitionPair {
-    int category;
-    int quantity;
-};
-inline constexpr std::array<DefinitionPair, 7> DefinitionPairs = {
-    {{0, 0}, {1, 0}, {1, 2}, {3, 10}, {1, 1}, {4, 0}, {6, 0}}};

@@ -1,8 +1,11 @@
 #include "windows/tables/si_table_window.h"
 
 #include "quantities/text_store.h"
+#include "toolkit/palette.h"
 #include "toolkit/widgets.h"
+#include "windows/browsers/base_unit_definitions.h"
 #include "windows/browsers/definition_window.h"
+#include "windows/frames/frame_widgets.h"
 #include "windows/tables/table_widgets.h"
 
 #include <string>
@@ -17,9 +20,6 @@ TF_NonSI* F_NonSI = nullptr;
 namespace {
 
 // Geometry, in pixels relative to the parent.
-constexpr Bounds WindowBounds{0, 0, 1024, 768};
-constexpr Bounds TitlePanelBounds{0, 0, 1024, 42};
-constexpr Bounds SubtitlePanelBounds{0, 43, 1024, 42};
 constexpr Bounds WideHeaderBevelBounds{50, 100, 924, 70};
 constexpr Bounds WideRowsBevelBounds{50, 180, 924, 530};
 constexpr Bounds NarrowHeaderBevelBounds{20, 100, 750, 70};
@@ -31,13 +31,8 @@ constexpr std::array<TableColumn, 3> NarrowRowColumns{{{40, 160}, {250, 250}, {5
 // Definition button N - 1 stands beside row N - 1, five pixels above its labels.
 constexpr Bounds FirstDefinitionButtonBounds{850, 225, 100, DefaultHeight};
 constexpr int DefinitionButtonStep = 70;
-constexpr Bounds BottomBevelBounds{0, 725, 1024, 42};
 constexpr Bounds FirstNavigationButtonBounds{20, 9, 150, DefaultHeight};
 constexpr int NavigationButtonStep = 160;
-constexpr Bounds CloseButtonBounds{900, 9, 100, DefaultHeight};
-
-const char* const TitleFont = "arial-16:bold";
-const char* const SubtitleFont = "arial-15:bold";
 
 std::string Numbered(const char* name, int n) {
     return name + std::to_string(n);
@@ -45,15 +40,13 @@ std::string Numbered(const char* name, int n) {
 
 } // namespace
 
-TF_SITable::TF_SITable(SITable table) : Form(InfoOf(table).componentName), info_(InfoOf(table)) {
-    PlaceTableWindow(this, WindowBounds, Fixed(SubtitleItem));
-
-    TitlePanel = MakeBannerPanel(this, "TitlePanel", TitlePanelBounds, TitleFont, Wheat);
-    SubtitlePanel = MakeBannerPanel(this, "SubtitlePanel", SubtitlePanelBounds, SubtitleFont, info_.colour);
+TF_SITable::TF_SITable(SITable table) : FullScreenForm(InfoOf(table).componentName), info_(InfoOf(table)) {
+    SetTitle(Fixed(SubtitleItem));
+    AddSubtitlePanel(info_.colour);
 
     const Bounds& headerBevel = info_.narrow ? NarrowHeaderBevelBounds : WideHeaderBevelBounds;
     const auto& headerColumns = info_.narrow ? NarrowHeaderColumns : WideColumns;
-    HeaderBevel = MakeTableBevel(this, "HeaderBevel", headerBevel, true, Linen);
+    HeaderBevel = MakeBoxBevel(this, "HeaderBevel", headerBevel, BevelStyle::Lowered, Palette::Linen);
     for (int c = 0; c < 3; ++c) {
         const TableColumn& column = headerColumns[static_cast<std::size_t>(c)];
         Label* header = MakeTableLabel(HeaderBevel, Numbered("HeaderLabel", c + 1), column.left,
@@ -64,7 +57,7 @@ TF_SITable::TF_SITable(SITable table) : Form(InfoOf(table).componentName), info_
 
     const Bounds& rowsBevel = info_.narrow ? NarrowRowsBevelBounds : WideRowsBevelBounds;
     const auto& rowColumns = info_.narrow ? NarrowRowColumns : WideColumns;
-    RowsBevel = MakeTableBevel(this, "RowsBevel", rowsBevel, true, Linen);
+    RowsBevel = MakeBoxBevel(this, "RowsBevel", rowsBevel, BevelStyle::Lowered, Palette::Linen);
     for (int r = 0; r < info_.shownRows; ++r) {
         for (int c = 0; c < 3; ++c) {
             const TableColumn& column = rowColumns[static_cast<std::size_t>(c)];
@@ -75,13 +68,13 @@ TF_SITable::TF_SITable(SITable table) : Form(InfoOf(table).componentName), info_
 
     if (info_.definitionButtons) {
         int n = 0;
-        for (const DefinitionPair pair : DefinitionPairs) {
+        for (const BaseUnitDefinition& unit : BaseUnitDefinitions) {
             auto* button = new Button(this, Numbered("DefinitionButton", n + 1));
             Bounds b = FirstDefinitionButtonBounds;
             b.y += DefinitionButtonStep * n++;
             button->SetBounds(b);
             button->SetBackgroundColour(info_.colour);
-            button->OnClick([pair] { ShowDefinitionModal(pair.category, pair.quantity); });
+            button->OnClick([unit] { ShowDefinitionModal(unit.category, unit.quantity); });
             DefinitionButtons.push_back(button);
         }
     }
@@ -91,7 +84,7 @@ TF_SITable::TF_SITable(SITable table) : Form(InfoOf(table).componentName), info_
         RowsScrollBar->OnScroll([this](int position) { ScrollRows(position); });
     }
 
-    BottomBevel = MakeTableBevel(this, "BottomBevel", BottomBevelBounds, false, Wheat);
+    AddBottomBar();
     const std::array<SITable, 5> targets = NavigationTargets(info_.table);
     for (int j = 0; j < 5; ++j) {
         const SITable target = targets[static_cast<std::size_t>(j)];
@@ -103,7 +96,7 @@ TF_SITable::TF_SITable(SITable table) : Form(InfoOf(table).componentName), info_
         button->OnClick([this, target] { GoTo(target); });
         NavigationButtons[static_cast<std::size_t>(j)] = button;
     }
-    CloseButton = MakeCloseButton(BottomBevel, this, CloseButtonBounds, info_.closeImage);
+    AddCloseButton(info_.closeImage, [this] { Close(); });
 
     LoadTexts();
 }

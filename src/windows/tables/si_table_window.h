@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/form.h"
+#include "windows/frames/full_screen_form.h"
 #include "windows/tables/si_table_data.h"
 
 #include <array>
@@ -9,13 +9,12 @@
 class Bevel;
 class Button;
 class Label;
-class Panel;
 class ScrollBar;
 
 // One of the six SI reference tables (si_table_data.h says which). Each is resident: made at
 // start-up, shown not modally, hidden by its close button, freed at shut-down. The window title
 // and the column headers keep the language of construction; LoadTexts re-applies the rest.
-class TF_SITable : public Form {
+class TF_SITable : public FullScreenForm {
 public:
     explicit TF_SITable(SITable table);
     ~TF_SITable() override;
@@ -28,8 +27,6 @@ public:
     // Where the scroll bar stands; 0 for a table without one.
     int RowsPosition() const;
 
-    Panel* TitlePanel = nullptr;
-    Panel* SubtitlePanel = nullptr;
     Bevel* HeaderBevel = nullptr;
     std::array<Label*, 3> HeaderLabels{};
     Bevel* RowsBevel = nullptr;
@@ -39,9 +36,7 @@ public:
     std::vector<Button*> DefinitionButtons;
     // The derived table only: moves the rows over the whole table.
     ScrollBar* RowsScrollBar = nullptr;
-    Bevel* BottomBevel = nullptr;
     std::array<Button*, 5> NavigationButtons{};
-    Button* CloseButton = nullptr;
 
 private:
     const std::string& Fixed(int item) const;

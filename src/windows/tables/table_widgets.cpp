@@ -1,6 +1,5 @@
 #include "windows/tables/table_widgets.h"
 
-#include "toolkit/form.h"
 #include "toolkit/widgets.h"
 
 #include <QEvent>
@@ -16,36 +15,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-void PlaceTableWindow(Form* window, const Bounds& b, const std::string& title) {
-    window->SetTitle(title);
-    window->SetBounds(b);
-    window->SetSizeable(false);
-    window->CentreOnScreen();
-}
-
-Panel* MakeBannerPanel(QWidget* parent, const std::string& name, const Bounds& b, const char* font,
-                       std::uint32_t colour) {
-    auto* panel = new Panel(parent, name);
-    panel->SetBounds(b);
-    panel->SetStyle(BevelStyle::Raised);
-    panel->SetAlignment(Align::Centre);
-    panel->SetLayout(Layout::Centre);
-    panel->SetMargin(2);
-    panel->SetFontDesc(font);
-    panel->SetBackgroundColour(colour);
-    return panel;
-}
-
-Bevel* MakeTableBevel(QWidget* parent, const std::string& name, const Bounds& b, bool lowered,
-                      std::uint32_t colour) {
-    auto* bevel = new Bevel(parent, name);
-    bevel->SetBounds(b);
-    bevel->SetShape(BevelShape::Box);
-    bevel->SetStyle(lowered ? BevelStyle::Lowered : BevelStyle::Raised);
-    bevel->SetBackgroundColour(colour);
-    return bevel;
-}
 
 namespace {
 
@@ -252,13 +221,4 @@ ScrollBar* MakeRowsScrollBar(QWidget* bevel, const std::string& name, int shown,
 
 std::string RowLabelName(int row, int column, const char* prefix) {
     return prefix + std::to_string(row) + "Column" + std::to_string(column);
-}
-
-Button* MakeCloseButton(QWidget* bar, QWidget* window, const Bounds& b, const char* image) {
-    auto* button = new Button(bar, "CloseButton");
-    button->SetBounds(b);
-    button->SetImageName(image);
-    button->SetBackgroundColour(CloseRed);
-    button->OnClick([window] { window->close(); });
-    return button;
 }

@@ -4,9 +4,8 @@
 // error of the program's own is a defined outcome; a crash, a hang, an allocation beyond the
 // limit or any other exception is a fault.
 #include "base/errors.h"
-#include "quantities/gas_conditions.h"
+#include "base/number_format.h"
 #include "quantities/language_check.h"
-#include "quantities/number_format.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 
@@ -20,15 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The calculator's two gas inputs, set by the fuzzer instead.
-class FixedGasConditions : public GasConditionSource {
-public:
-    int row = -1;
-    bool ticked = false;
-    int SelectedGasCase() const override { return row; }
-    bool PressureBoxChecked() const override { return ticked; }
-};
 
 template <class Step>
 void Reported(Step&& step) {
@@ -111,51 +101,40 @@ void ShowUnit(const TUnite& q, int unit) {
     }
 }
 
-// What the calculator holds while a quantity is open; the gas inputs are withdrawn with it.
+// What the calculator holds while a quantity is open, and what its gas-condition list and
+// pressure box say.
 struct Calculator {
     std::unique_ptr<TUnite> quantity;
     std::array<std::unique_ptr<TUnite>, 6> aux;
-    FixedGasConditions gas;
-
-    Calculator() { SetGasConditionSource(&gas); }
-    ~Calculator() {
-        SetGasConditionSource(nullptr);
-        GasConditionMap = GasCaseOffer().cases;
-    }
-    Calculator(const Calculator&) = delete;
-    Calculator& operator=(const Calculator&) = delete;
+    GasConditions gas;
 };
 
-// The text an input hands over: an auxiliary value of 1 in its unit `auxUnit` converted to the
+// The value an input hands over: an auxiliary value of 1 in its unit `auxUnit` converted to the
 // unit 0 of its quantity, or a typed number.
-std::string AuxText(Calculator& c, AuxInput input, int auxUnit) {
+long double AuxValue(Calculator& c, AuxInput input, int auxUnit) {
     if (!HasUnitList(input)) {
-        return input == AuxInput::MolarMass ? "28.96" : "1";
+        return input == AuxInput::MolarMass ? 28.96L : 1;
     }
     TUnite& aux = *c.aux[static_cast<std::size_t>(AuxSlot(input))];
-    return aux.ConvertUnits(std::min(auxUnit, aux.UnitCount() - 1), 0, HandOverDigits, 1);
+    return aux.AuxValueInUnit0(std::min(auxUnit, aux.UnitCount() - 1), 1);
 }
 
 // One conversion as the calculator's Compute runs it, the auxiliary values in their unit
 // auxUnit.
 void Compute(Calculator& c, int from, int to, int auxUnit) {
     TUnite& q = *c.quantity;
-    const AuxInputs needs = q.AuxInputsFor(from, to, SelectedGasCondition());
+    const AuxInputs needs = q.AuxInputsFor(from, to, c.gas.gasCase);
     if (!needs.converts) {
         return;
     }
-    std::array<std::string, 4> texts;
+    q.SetGasConditions(c.gas);
+    AuxValues auxValues{};
     for (int i = 0; i < needs.count; ++i) {
-        texts[static_cast<std::size_t>(i)] = AuxText(c, needs.inputs[static_cast<std::size_t>(i)], auxUnit);
+        auxValues[static_cast<std::size_t>(i)] =
+            AuxValue(c, needs.inputs[static_cast<std::size_t>(i)], auxUnit);
     }
-    for (int i = 0; i < needs.count; ++i) {
-        if (!q.AuxValueUsable(needs.inputs[static_cast<std::size_t>(i)],
-                              texts[static_cast<std::size_t>(i)])) {
-            return;
-        }
-    }
-    for (int i = 0; i < needs.count; ++i) {
-        q.SetAuxValue(needs.inputs[static_cast<std::size_t>(i)], texts[static_cast<std::size_t>(i)]);
+    if (!q.SetAuxValues(needs, auxValues)) {
+        return;
     }
     const long double values[] = {1, 1000, q.ConvertsZero() ? 0.0L : 0.5L};
     for (long double value : values) {
@@ -177,11 +156,10 @@ void ConvertPair(Calculator& c, int from, int to) {
         // Every row the gas-condition list offers for the pair, and none chosen.
         GasCaseOffer offer;
         Reported([&] { offer = c.quantity->GasCasesFor(from, to); });
-        GasConditionMap = offer.cases;
         for (int row = -1; row < offer.count; ++row) {
             for (bool ticked : {false, true}) {
-                c.gas.row = row;
-                c.gas.ticked = ticked;
+                c.gas.gasCase = row < 0 ? -1 : offer.cases[static_cast<std::size_t>(row)];
+                c.gas.absolutePressure = ticked;
                 Reported([&] { Compute(c, from, to, auxUnit); });
             }
         }

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size <= 4096) {
         FixedMetrics metrics;
         T_Report report(metrics);
-        BuildResultsReport(report, records, false);
+        LayOutResultsReport(report, records, false);
         TPdfDocument document(report, PdfSettings{});
         std::string pdf;
         document.SaveToStream(pdf);

@@ -2,7 +2,7 @@
 
 #include "quantities/text_store.h"
 #include "real_language.h"
-#include "toolkit/seams.h"
+#include "toolkit/seam_recorder.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,9 +1,10 @@
 #include "fixture_language.h"
+#include "parse_counts.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
 #include "real_language.h"
 #include "toolkit/program_dir.h"
-#include "toolkit/seams.h"
+#include "toolkit/seam_recorder.h"
 #include "toolkit/widgets.h"
 #include "windows/calculator/calcul_window.h"
 
@@ -247,6 +248,21 @@ std::vector<Step> ActualToNormalByState(std::vector<Step> steps) {
     return all;
 }
 
+// The same by an absolute pressure of 1 bar, at 0 °C, with a gas factor of 1.
+std::vector<Step> ByStateAbsolute() {
+    return ActualToNormalByState({{Box},
+                                  {AuxUnit, 5, "0"},
+                                  {Aux, 5, "273.15"},
+                                  {Factor, 0, "1"},
+                                  {AuxUnit, 4, "0"},
+                                  {Aux, 4, "100000"}});
+}
+
+// Liquid flow from kind 2 to kind 3, both densities given.
+const std::vector<Step> LiquidBothDensities{{Opening, LiquidFlow}, {From, 2},         {To, 4},
+                                            {Value, 0, "5"},       {AuxUnit, 2, "0"}, {Aux, 2, "2000"},
+                                            {AuxUnit, 1, "0"},     {Aux, 1, "4000"}};
+
 const Script Scripts[] = {
     {"KilometreToMetre", {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "1"}}, "1000", true},
     {"ValueTypedBeforeTheUnits", {{Opening, Length}, {Value, 0, "1"}, {From, 1}, {To, 0}}, "1000", true},
@@ -361,17 +377,7 @@ const Script Scripts[] = {
      {{Opening, LiquidFlow}, {From, 2}, {To, 4}, {Value, 0, "5"}, {AuxUnit, 2, "0"}, {Aux, 2, "2000"}},
      "",
      false},
-    {"LiquidKind2To3",
-     {{Opening, LiquidFlow},
-      {From, 2},
-      {To, 4},
-      {Value, 0, "5"},
-      {AuxUnit, 2, "0"},
-      {Aux, 2, "2000"},
-      {AuxUnit, 1, "0"},
-      {Aux, 1, "4000"}},
-     "2.5",
-     true},
+    {"LiquidKind2To3", LiquidBothDensities, "2.5", true},
     {"GasNormalToStandardAtOnce", {{Opening, GasFlow}, {From, 1}, {To, 3}, {Value, 0, "1"}}, "1.057", true},
     {"GasNeedsACondition", {{Opening, GasFlow}, {From, 0}, {To, 2}, {Value, 0, "10"}}, "", false},
     {"GasActualDensity",
@@ -404,14 +410,7 @@ const Script Scripts[] = {
      {{Opening, GasFlow}, {From, 0}, {To, 1}, {Value, 0, "1"}, {Condition, 3}, {Molar, 0, "0"}},
      "",
      false},
-    {"GasAbsolutePressure",
-     ActualToNormalByState({{Box},
-                            {AuxUnit, 5, "0"},
-                            {Aux, 5, "273.15"},
-                            {Factor, 0, "1"},
-                            {AuxUnit, 4, "0"},
-                            {Aux, 4, "100000"}}),
-     "0.9869", true},
+    {"GasAbsolutePressure", ByStateAbsolute(), "0.9869", true},
     {"GasAbsolutePressureZero",
      ActualToNormalByState(
          {{Box}, {AuxUnit, 5, "0"}, {Aux, 5, "273.15"}, {Factor, 0, "1"}, {AuxUnit, 4, "0"}, {Aux, 4, "0"}}),
@@ -467,6 +466,62 @@ TEST_P(Conversion, ShowsTheResultOfTheInputs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Conversion, testing::ValuesIn(Scripts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A keystroke reads and parses each value typed once: the edit's text is read once, the
+// number it holds parsed once, and an auxiliary value in its unit 0 made once.
+
+struct Keystroke {
+    const char* name;
+    std::vector<Step> steps;
+    // The edit a digit is typed at the end of, then what that conversion parsed.
+    const char* edit;
+    std::string result;
+    int typedTexts;
+    int valuesInUnit0;
+};
+
+void PrintTo(const Keystroke& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const std::vector<Step> ViscosityWithDensity{{Opening, Viscosity}, {From, 0},         {To, 1},
+                                             {Value, 0, "3"},      {AuxUnit, 1, "0"}, {Aux, 1, "100"}};
+
+const Keystroke Keystrokes[] = {
+    {"FactorQuantity", {{Opening, Length}, {From, 1}, {To, 0}, {Value, 0, "1"}}, "InputEdit", "10000", 1, 0},
+    {"ViscosityValue", ViscosityWithDensity, "InputEdit", "3000", 2, 1},
+    {"ViscosityDensity", ViscosityWithDensity, "AuxEdit1", "3000", 2, 1},
+    {"ViscosityDensityWithoutItsUnit",
+     {{Opening, Viscosity}, {From, 0}, {To, 1}, {Value, 0, "3"}, {Aux, 1, "100"}},
+     "InputEdit",
+     "",
+     1,
+     0},
+    {"LiquidFlowBothDensities", LiquidBothDensities, "InputEdit", "25", 3, 2},
+    {"GasActualState", ByStateAbsolute(), "GasFactorEdit", "0.09869", 4, 2},
+};
+
+class KeystrokeParses : public Calculator, public testing::WithParamInterface<Keystroke> {};
+
+TEST_P(KeystrokeParses, EachValueTypedOnce) {
+    const Keystroke& c = GetParam();
+    for (const Step& step : c.steps) {
+        Perform(step);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    FloatEdit* edit = EditOf(c.edit);
+    edit->setFocus();
+    edit->end(false);
+    ResetParseCounts();
+    QTest::keyClick(edit, Qt::Key_0);
+    const ParseCounts parses = CountedParses();
+    EXPECT_EQ(Result(), c.result);
+    EXPECT_EQ(parses.numbers, c.typedTexts) << "typed texts parsed";
+    EXPECT_EQ(parses.shownNumbers, c.valuesInUnit0) << "values in unit 0 read back from their texts";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keystrokes, KeystrokeParses, testing::ValuesIn(Keystrokes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- What the window shows around the conversion.

@@ -1,3 +1,4 @@
+#include "windows/browsers/base_unit_definitions.h"
 #include "windows/tables/si_table_data.h"
 
 #include <gtest/gtest.h>
@@ -71,10 +72,10 @@ TEST(SITableData, RowTops) {
 TEST(SITableData, DefinitionButtonsAskForTheBaseUnitsPairsInRowOrder) {
     const std::array<std::pair<int, int>, 7> expected{
         {{0, 0}, {1, 0}, {1, 2}, {3, 10}, {1, 1}, {4, 0}, {6, 0}}};
-    ASSERT_EQ(DefinitionPairs.size(), static_cast<std::size_t>(InfoOf(B).shownRows));
+    ASSERT_EQ(BaseUnitDefinitions.size(), static_cast<std::size_t>(InfoOf(B).shownRows));
     for (std::size_t n = 0; n < expected.size(); ++n) {
-        EXPECT_EQ(DefinitionPairs[n].category, expected[n].first) << "button " << n + 1;
-        EXPECT_EQ(DefinitionPairs[n].quantity, expected[n].second) << "button " << n + 1;
+        EXPECT_EQ(BaseUnitDefinitions[n].category, expected[n].first) << "button " << n + 1;
+        EXPECT_EQ(BaseUnitDefinitions[n].quantity, expected[n].second) << "button " << n + 1;
     }
 }
 

@@ -5,7 +5,7 @@
 #include "real_language.h"
 #include "scroll_clicks.h"
 #include "toolkit/scroll_bar.h"
-#include "toolkit/seams.h"
+#include "toolkit/seam_recorder.h"
 #include "toolkit/widgets.h"
 #include "window_checks.h"
 #include "windows/browsers/definition_window.h"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "windows/frames/full_screen_form.h"
+
+#include <string>
+
+class Button;
+class Edit;
+class FileGrid;
+class T_Report;
+
+// The results-file manager: the results files of the program directory, and for the one the
+// user double-clicks a preview of its report, a PDF export and deletion. Made for one modal
+// showing by the file menu.
+class TF_Fichiers : public FullScreenForm {
+public:
+    TF_Fichiers();
+
+    void LoadTexts() override;
+
+    // The letter of the interface language ('F' or 'E') that the reports are made in.
+    char LanguageLetter = 0;
+    // The report of the preview or export in progress; nullptr between commands.
+    T_Report* Report = nullptr;
+    Edit* NameEdit = nullptr;
+    FileGrid* FileList = nullptr;
+    Button* PrintButton = nullptr;
+    Button* PdfButton = nullptr;
+    Button* DeleteButton = nullptr;
+    // The bare name of the results file the commands work on; empty until one is chosen.
+    std::string FileName;
+
+    // Lays out the report of FileName, read from the program directory, on Report and finishes
+    // it; with preview, shows it and returns once the preview has closed.
+    void BuildResultsReport(bool preview);
+
+private:
+    void FileSelect();
+    void PreviewClick();
+    void PdfClick();
+    void DeleteClick();
+    void CloseClick();
+    void EnableCommands(bool enabled);
+    // Runs command with Report set to a fresh report in the window's language.
+    template <class F>
+    void WithReport(F command);
+};
+
+// The manager while it is shown; nullptr otherwise.
+extern TF_Fichiers* F_Fichiers;
+
+// The file menu's results-files item: makes the manager, shows it modally and frees it once
+// closed. Its reports are made in the language of languageLetter.
+void ShowResultFiles(char languageLetter);
