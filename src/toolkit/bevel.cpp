@@ -8,6 +8,17 @@ QFrame::Shadow ShadowOf(BevelStyle style) {
     return style == BevelStyle::Raised ? QFrame::Raised : QFrame::Sunken;
 }
 
+QFrame::Shape FrameShapeOf(BevelShape shape) {
+    switch (shape) {
+    case BevelShape::Box:
+        return QFrame::Panel;
+    case BevelShape::Frame:
+        return QFrame::Box;
+    default:
+        return QFrame::NoFrame;
+    }
+}
+
 } // namespace
 
 Bevel::Bevel(QWidget* parent, const std::string& name) : Widget<QFrame>(parent) {
@@ -17,24 +28,21 @@ Bevel::Bevel(QWidget* parent, const std::string& name) : Widget<QFrame>(parent) 
 
 void Bevel::SetShape(BevelShape shape) {
     shape_ = shape;
-    switch (shape) {
-    case BevelShape::Box:
-        setFrameShape(QFrame::Panel);
-        break;
-    case BevelShape::Frame:
-        setFrameShape(QFrame::Box);
-        break;
-    default:
-        setFrameShape(QFrame::NoFrame);
-        break;
-    }
-    setFrameShadow(ShadowOf(style_));
-    update();
+    ApplyFrame();
 }
 
 void Bevel::SetStyle(BevelStyle style) {
     style_ = style;
-    setFrameShadow(ShadowOf(style));
+    ApplyFrame();
+}
+
+// Each change of Qt's frame style lays the frame out again; a bevel is given its shape and style
+// one after the other, most often the ones it has.
+void Bevel::ApplyFrame() {
+    const int frame = FrameShapeOf(shape_) | ShadowOf(style_);
+    if (frameStyle() != frame) {
+        setFrameStyle(frame);
+    }
     update();
 }
 

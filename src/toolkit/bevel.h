@@ -19,6 +19,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ApplyFrame();
+
     BevelShape shape_ = BevelShape::Box;
     BevelStyle style_ = BevelStyle::Raised;
 };

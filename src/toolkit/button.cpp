@@ -1,6 +1,5 @@
 #include "toolkit/button.h"
 
-#include "toolkit/fonts.h"
 #include "toolkit/images.h"
 
 #include <QStyleOptionButton>
@@ -8,7 +7,7 @@
 
 Button::Button(QWidget* parent, const std::string& name) : Widget<QPushButton>(parent) {
     SetName(name);
-    setFont(FontFromDescriptor("#Label1"));
+    SetFontDesc("#Label1");
     setAutoDefault(false);
 }
 

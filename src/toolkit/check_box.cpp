@@ -1,10 +1,8 @@
 #include "toolkit/check_box.h"
 
-#include "toolkit/fonts.h"
-
 CheckBox::CheckBox(QWidget* parent, const std::string& name) : IndicatorButton<QCheckBox>(parent) {
     SetName(name);
-    setFont(FontFromDescriptor("#Label1"));
+    SetFontDesc("#Label1");
 }
 
 void CheckBox::SetChecked(bool checked) {

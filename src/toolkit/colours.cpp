@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QString>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -26,27 +27,54 @@ bool IsIdentifier(std::uint32_t colour) {
     return (colour & 0x80000000U) != 0;
 }
 
+// Where a colour identifier's roles go: the application's palette, that of the list boxes, or
+// that of menus and menu bars.
+enum class Target { Application, ListBoxes, Menus };
+
 struct RoleBinding {
     std::uint32_t id;
-    const char* widgetClass; // nullptr: the whole application
+    Target target;
     std::vector<QPalette::ColorRole> roles;
 };
 
 const RoleBinding Bindings[] = {
-    {ClWindowBackground, nullptr, {QPalette::Window}},
-    {ClEditBackground, nullptr, {QPalette::Base}},
-    {ClButtonFace, nullptr, {QPalette::Button}},
-    {ClShadow1, nullptr, {QPalette::Dark}},
-    {ClShadow2, nullptr, {QPalette::Shadow}},
-    {ClHighlight1, nullptr, {QPalette::Light}},
-    {ClHighlight2, nullptr, {QPalette::Midlight}},
-    {ClText, nullptr, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}},
-    {ClSelection, nullptr, {QPalette::Highlight}},
-    {ClSelectionText, nullptr, {QPalette::HighlightedText}},
-    {ClListBox, "QListWidget", {QPalette::Base}},
-    {ClMenuText, "QMenu", {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
-    {ClMenuText, "QMenuBar", {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
+    {ClWindowBackground, Target::Application, {QPalette::Window}},
+    {ClEditBackground, Target::Application, {QPalette::Base}},
+    {ClButtonFace, Target::Application, {QPalette::Button}},
+    {ClShadow1, Target::Application, {QPalette::Dark}},
+    {ClShadow2, Target::Application, {QPalette::Shadow}},
+    {ClHighlight1, Target::Application, {QPalette::Light}},
+    {ClHighlight2, Target::Application, {QPalette::Midlight}},
+    {ClText, Target::Application, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}},
+    {ClSelection, Target::Application, {QPalette::Highlight}},
+    {ClSelectionText, Target::Application, {QPalette::HighlightedText}},
+    {ClListBox, Target::ListBoxes, {QPalette::Base}},
+    {ClMenuText, Target::Menus, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
 };
+
+std::optional<QPalette>& GivenMenuPalette() {
+    static std::optional<QPalette> palette;
+    return palette;
+}
+
+// A palette given to a class of widgets costs every widget made afterwards a search through the
+// classes: the list boxes are given theirs only once their colour differs from the application's
+// edit background, and then follow the application's other colours.
+void GiveListBoxPalette() {
+    static bool given = false;
+    const auto found = ById().find(ClListBox);
+    if (found == ById().end()) {
+        return;
+    }
+    QPalette palette = QApplication::palette();
+    const QColor colour = Rgb(found->second);
+    if (!given && palette.color(QPalette::Base) == colour) {
+        return;
+    }
+    palette.setColor(QPalette::Base, colour);
+    QApplication::setPalette(palette, "QListWidget");
+    given = true;
+}
 
 // An identifier without a Qt role (the scroll bar's, for one) is kept for NamedColour only.
 void ApplyToApplication(std::uint32_t id, const QColor& colour) {
@@ -57,13 +85,17 @@ void ApplyToApplication(std::uint32_t id, const QColor& colour) {
         if (binding.id != id) {
             continue;
         }
-        QPalette palette =
-            binding.widgetClass ? QApplication::palette(binding.widgetClass) : QApplication::palette();
+        QPalette palette = binding.target == Target::Menus ? MenuPalette() : QApplication::palette();
         for (const QPalette::ColorRole role : binding.roles) {
             palette.setColor(role, colour);
         }
-        QApplication::setPalette(palette, binding.widgetClass);
+        if (binding.target == Target::Menus) {
+            SetMenuPalette(palette);
+        } else if (binding.target == Target::Application) {
+            QApplication::setPalette(palette);
+        }
     }
+    GiveListBoxPalette();
 }
 
 } // namespace
@@ -98,4 +130,16 @@ QColor NamedColour(std::string_view name) {
 
 bool HasNamedColour(std::string_view name) {
     return ByName().count(Key(name)) != 0;
+}
+
+void SetMenuPalette(const QPalette& palette) {
+    GivenMenuPalette() = palette;
+}
+
+QPalette MenuPalette() {
+    return GivenMenuPalette().value_or(QApplication::palette());
+}
+
+bool HasMenuPalette() {
+    return GivenMenuPalette().has_value();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,13 @@ void SetNamedColour(std::uint32_t id, std::uint32_t rgb);
 QColor NamedColour(std::uint32_t id);
 // An identifier's colour, or the plain 0xRRGGBB colour when colour is no identifier.
 QColor ColourOf(std::uint32_t colour);
+
+// The palette of menus and menu bars: the application's until one is given, with ClMenuText's
+// colour. Each toolkit menu and menu bar made afterwards takes it; a style may give it to Qt's
+// own menus as it polishes them.
+void SetMenuPalette(const QPalette& palette);
+QPalette MenuPalette();
+bool HasMenuPalette();
 
 // Colours by name for the program's own use; names compare without regard to case. An
 // unknown name gives an invalid QColor.

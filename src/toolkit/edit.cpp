@@ -1,12 +1,10 @@
 #include "toolkit/edit.h"
 
-#include "toolkit/fonts.h"
-
 #include <QKeyEvent>
 
 Edit::Edit(QWidget* parent, const std::string& name) : Widget<QLineEdit>(parent) {
     SetName(name);
-    setFont(FontFromDescriptor("#Edit1"));
+    SetFontDesc("#Edit1");
     // A number filter may hand back the text unchanged with a change signal; only real
     // changes run the handler.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {

@@ -1,7 +1,6 @@
 #include "toolkit/edit_combo.h"
 
 #include "base/errors.h"
-#include "toolkit/fonts.h"
 
 #include <QCompleter>
 #include <QCoreApplication>
@@ -10,7 +9,7 @@
 
 EditCombo::EditCombo(QWidget* parent, const std::string& name) : Widget<QComboBox>(parent) {
     SetName(name);
-    setFont(FontFromDescriptor("#Edit1"));
+    SetFontDesc("#Edit1");
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     SetAutoCompletion(true);

@@ -48,6 +48,10 @@ void ApplyMenuFont() {
     QApplication::setFont(menuFont, "QMenuBar");
 }
 
+void ApplyDefaultFont() {
+    QApplication::setFont(FontFromDescriptor("#Label1"));
+}
+
 std::string FontAliasDescriptor(std::string_view alias) {
     if (!IsFontAlias(alias)) {
         return std::string(alias);

@@ -23,6 +23,10 @@ std::string FontAliasDescriptor(std::string_view alias);
 // Menus and menu bars created from now on take the font of "#Menu".
 void ApplyMenuFont();
 
+// Qt's own windows and widgets (message boxes, tool tips, the save dialog) and every widget given
+// no font of its own take the toolkit's default font, that of "#Label1" now.
+void ApplyDefaultFont();
+
 // desc with its aliases followed to the descriptor they stand for.
 std::string ResolveFontDescriptor(std::string_view desc);
 

@@ -1,7 +1,6 @@
 #include "toolkit/list_box.h"
 
 #include "base/errors.h"
-#include "toolkit/fonts.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,7 +10,7 @@
 
 ListBox::ListBox(QWidget* parent, const std::string& name) : Widget<QListWidget>(parent) {
     SetName(name);
-    setFont(FontFromDescriptor("#List"));
+    SetFontDesc("#List");
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
 }

@@ -1,9 +1,8 @@
 #include "toolkit/menus.h"
 
 #include "base/errors.h"
+#include "toolkit/colours.h"
 #include "toolkit/handler.h"
-
-#include <QApplication>
 
 namespace {
 
@@ -36,7 +35,11 @@ QString MenuText(const std::string& text) {
     return shown;
 }
 
-PopupMenu::PopupMenu(QWidget* parent) : QMenu(parent) {}
+PopupMenu::PopupMenu(QWidget* parent) : QMenu(parent) {
+    if (HasMenuPalette()) {
+        setPalette(MenuPalette());
+    }
+}
 
 QAction* PopupMenu::AddItem(const std::string& text, std::function<void()> handler) {
     QAction* action = nullptr;
@@ -92,9 +95,8 @@ void PopupMenu::PutBackground() {
         return;
     }
     // A sheet that gives the menu a background fills a highlighted item with that background
-    // too, unless the item has a rule of its own: it keeps the highlight colours the application
-    // gives menus (a sheet's palette() would read the application's general ones).
-    const QPalette colours = QApplication::palette(this);
+    // too, unless the item has a rule of its own: it keeps the highlight colours menus are given.
+    const QPalette colours = MenuPalette();
     setStyleSheet(
         BackgroundSheet("QMenu", *background_) +
         QStringLiteral(" QMenu::item:selected { background-color: %1; color: %2; }")
@@ -104,6 +106,9 @@ void PopupMenu::PutBackground() {
 
 MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     setNativeMenuBar(false);
+    if (HasMenuPalette()) {
+        setPalette(MenuPalette());
+    }
 }
 
 QAction* MainMenuBar::AddMenu(const std::string& text, PopupMenu* menu) {

@@ -2,13 +2,16 @@
 
 Panel::Panel(QWidget* parent, const std::string& name)
     : SpacedTextLabel(parent, name, Align::Centre, Layout::Centre) {
-    setFrameShape(QFrame::Panel);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
-    SetStyle(BevelStyle::Raised);
 }
 
+// Each change of Qt's frame style lays the frame out again.
 void Panel::SetStyle(BevelStyle style) {
-    setFrameShadow(style == BevelStyle::Raised ? QFrame::Raised : QFrame::Sunken);
+    const QFrame::Shadow shadow = style == BevelStyle::Raised ? QFrame::Raised : QFrame::Sunken;
+    if (frameShadow() != shadow) {
+        setFrameShadow(shadow);
+    }
 }
 
 void Panel::SetMargin(int margin) {

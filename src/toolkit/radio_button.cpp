@@ -1,10 +1,8 @@
 #include "toolkit/radio_button.h"
 
-#include "toolkit/fonts.h"
-
 RadioButton::RadioButton(QWidget* parent, const std::string& name) : IndicatorButton<QRadioButton>(parent) {
     SetName(name);
-    setFont(FontFromDescriptor("#Label1"));
+    SetFontDesc("#Label1");
     // Qt's own exclusivity checks the new button before it unchecks the old one; the group
     // is kept here instead, in the order the program relies on.
     setAutoExclusive(false);

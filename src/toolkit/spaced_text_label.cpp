@@ -1,6 +1,5 @@
 #include "toolkit/spaced_text_label.h"
 
-#include "toolkit/fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -27,7 +26,7 @@ int IndentOf(const QLabel& label, int frameIndent) {
 SpacedTextLabel::SpacedTextLabel(QWidget* parent, const std::string& name, Align align, Layout layout)
     : Widget<QLabel>(parent), align_(align), layout_(layout) {
     SetName(name);
-    setFont(FontFromDescriptor("#Label1"));
+    SetFontDesc("#Label1");
     setTextFormat(Qt::PlainText);
     Realign();
 }
@@ -42,13 +41,17 @@ std::string SpacedTextLabel::Text() const {
 }
 
 void SpacedTextLabel::SetAlignment(Align align) {
-    align_ = align;
-    Realign();
+    if (align_ != align) {
+        align_ = align;
+        Realign();
+    }
 }
 
 void SpacedTextLabel::SetLayout(Layout layout) {
-    layout_ = layout;
-    Realign();
+    if (layout_ != layout) {
+        layout_ = layout;
+        Realign();
+    }
 }
 
 void SpacedTextLabel::SetWrapText(bool wrap) {

@@ -12,7 +12,7 @@
 
 StringGrid::StringGrid(QWidget* parent, const std::string& name) : Widget<QTableWidget>(parent) {
     SetName(name);
-    setFont(FontFromDescriptor("#Label1"));
+    SetFontDesc("#Label1");
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);

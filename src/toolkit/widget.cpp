@@ -9,31 +9,70 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
+#include <vector>
+
+namespace {
+
+enum class ColourUse { Background, Text };
+
+// A window gives hundreds of widgets one of a few colours over the same palette: each palette
+// is made once and shared. The palettes widgets have come and go with the widgets, so the store
+// is emptied when full. A colour identifier is looked up first: its colour may change.
+QPalette Coloured(const QPalette& base, std::uint32_t rgb, ColourUse use) {
+    struct Made {
+        QPalette base;
+        QColor colour;
+        ColourUse use;
+        QPalette palette;
+    };
+    static std::vector<Made> made;
+    const QColor colour = ColourOf(rgb);
+    for (const Made& m : made) {
+        if (m.colour == colour && m.use == use && m.base.resolveMask() == base.resolveMask() &&
+            m.base == base) {
+            return m.palette;
+        }
+    }
+    QPalette pal = base;
+    if (use == ColourUse::Background) {
+        pal.setColor(QPalette::Window, colour);
+        pal.setColor(QPalette::Base, colour);
+        pal.setColor(QPalette::Button, colour);
+    } else {
+        // The disabled group keeps the application's, so a disabled control still greys out.
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            pal.setColor(group, QPalette::WindowText, colour);
+            pal.setColor(group, QPalette::Text, colour);
+            pal.setColor(group, QPalette::ButtonText, colour);
+        }
+    }
+    constexpr std::size_t Kept = 64;
+    if (made.size() == Kept) {
+        made.clear();
+    }
+    made.push_back({base, colour, use, pal});
+    return pal;
+}
+
+} // namespace
 
 void ApplyBackgroundColour(QWidget* widget, std::uint32_t rgb) {
-    QPalette pal = widget->palette();
-    const QColor colour = ColourOf(rgb);
-    pal.setColor(QPalette::Window, colour);
-    pal.setColor(QPalette::Base, colour);
-    pal.setColor(QPalette::Button, colour);
-    widget->setPalette(pal);
+    widget->setPalette(Coloured(widget->palette(), rgb, ColourUse::Background));
     widget->setAutoFillBackground(true);
 }
 
-// The disabled group keeps the application's, so a disabled control still greys out.
 void ApplyTextColour(QWidget* widget, std::uint32_t rgb) {
-    QPalette pal = widget->palette();
-    const QColor colour = ColourOf(rgb);
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        pal.setColor(group, QPalette::WindowText, colour);
-        pal.setColor(group, QPalette::Text, colour);
-        pal.setColor(group, QPalette::ButtonText, colour);
-    }
-    widget->setPalette(pal);
+    widget->setPalette(Coloured(widget->palette(), rgb, ColourUse::Text));
 }
 
+// A widget that already inherits the font keeps inheriting it: setting it sends a font change
+// through the widget, and a window builds hundreds. The trap: a font given to a widget after its
+// children exist reaches those that inherit it.
 void ApplyFontDesc(QWidget* widget, std::string_view desc) {
-    widget->setFont(FontFromDescriptor(desc));
+    const QFont font = FontFromDescriptor(desc);
+    if (widget->testAttribute(Qt::WA_SetFont) || widget->font() != font) {
+        widget->setFont(font);
+    }
 }
 
 void ApplyHint(QWidget* widget, const std::string& hint) {

@@ -84,17 +84,15 @@ void ApplyTheme() {
     QPalette menus = palette;
     menus.setColor(QPalette::Highlight, Rgb(MenuHighlight));
     menus.setColor(QPalette::HighlightedText, Rgb(MenuHighlightedText));
-    QApplication::setPalette(menus, "QMenu");
-    QApplication::setPalette(menus, "QMenuBar");
-    QPalette scrollBar = palette;
-    scrollBar.setColor(QPalette::Window, Colour(ClScrollBar));
-    scrollBar.setColor(QPalette::Base, Colour(ClScrollBar));
-    QApplication::setPalette(scrollBar, "QScrollBar");
+    // A palette given to a class of widgets costs every widget made afterwards a search through
+    // the classes: the menus take theirs as they are made or polished, the scroll bars theirs
+    // from the style.
+    SetMenuPalette(menus);
 
     for (const FontAlias& font : FontAliases) {
         SetFontAlias(font.alias, font.descriptor);
     }
-    const QFont menuFont = FontFromDescriptor("#Menu");
-    QApplication::setFont(menuFont, "QMenuBar");
-    QApplication::setFont(menuFont, "QMenu");
+    // The application's font first: setting it drops every font given to a class.
+    ApplyDefaultFont();
+    ApplyMenuFont();
 }

@@ -22,4 +22,16 @@ public:
     // A list's frame is as wide as the focus frame, so that its rows never cover the focus frame.
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    // Qt's own menus take the menus' palette as they are polished, as the toolkit's take it when
+    // they are made.
+    void polish(QWidget* widget) override;
+    using QProxyStyle::polish;
+    // A scroll bar is drawn in the scroll-bar colour, unless it or a widget it stands in sets its
+    // background or base.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    // Every menu bar asks for the icon of the button it shows when its entries overflow its width,
+    // which Qt reads from image files; the icon is the same, read when it is first drawn.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 };

@@ -1,11 +1,14 @@
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/qt_font_metrics.h"
+#include "toolkit/widgets.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -77,11 +80,136 @@ TEST(Fonts, AliasesFollowTheirLatestSetting) {
     SetFontAlias("#Edit1", saved);
 }
 
+// Each toolkit widget with the alias whose font it takes.
+struct AliasedWidget {
+    const char* name;
+    const char* alias;
+    std::function<QWidget*(QWidget* parent)> make;
+};
+
+const AliasedWidget AliasedWidgets[] = {
+    {"label", "#Label1", [](QWidget* p) { return new Label(p, "Label"); }},
+    {"panel", "#Label1", [](QWidget* p) { return new Panel(p, "Panel"); }},
+    {"button", "#Label1", [](QWidget* p) { return new Button(p, "Button"); }},
+    {"check box", "#Label1", [](QWidget* p) { return new CheckBox(p, "CheckBox"); }},
+    {"radio button", "#Label1", [](QWidget* p) { return new RadioButton(p, "RadioButton"); }},
+    {"grid", "#Label1", [](QWidget* p) { return new StringGrid(p, "Grid"); }},
+    {"edit", "#Edit1", [](QWidget* p) { return new Edit(p, "Edit"); }},
+    {"float edit", "#Edit1", [](QWidget* p) { return new FloatEdit(p, "FloatEdit"); }},
+    {"edit combo", "#Edit1", [](QWidget* p) { return new EditCombo(p, "Combo"); }},
+    {"list", "#List", [](QWidget* p) { return new ListBox(p, "List"); }},
+};
+
+// The application's font is the toolkit's default while the test runs; the aliases and the
+// font it found are put back after.
+class WidgetFonts : public testing::Test {
+protected:
+    void SetUp() override { ApplyDefaultFont(); }
+    void TearDown() override {
+        for (const auto& [alias, desc] : savedAliases) {
+            SetFontAlias(alias, desc);
+        }
+        QApplication::setFont(savedFont);
+    }
+    void ChangeAlias(const std::string& alias, const std::string& desc) {
+        savedAliases.emplace_back(alias, FontAliasDescriptor(alias));
+        SetFontAlias(alias, desc);
+    }
+
+    const QFont savedFont = QApplication::font();
+    std::vector<std::pair<std::string, std::string>> savedAliases;
+};
+
+TEST_F(WidgetFonts, TheDefaultFontIsThatOfLabel1) {
+    EXPECT_EQ(QApplication::font(), FontFromDescriptor("#Label1"));
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
+    QWidget plain;
+    EXPECT_EQ(plain.font(), FontFromDescriptor("#Label1"));
+}
+
+TEST_F(WidgetFonts, EachWidgetTakesItsAliasInsideAParentOfAnotherFont) {
+    QWidget form;
+    form.setFont(FontFromDescriptor("arial-16:bold"));
+    for (const AliasedWidget& w : AliasedWidgets) {
+        SCOPED_TRACE(w.name);
+        const QWidget* widget = w.make(&form);
+        EXPECT_EQ(widget->font(), FontFromDescriptor(w.alias));
+        EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), 10);
+        EXPECT_FALSE(widget->font().bold());
+    }
+}
+
+TEST_F(WidgetFonts, AnAliasChangedLaterReachesTheWidgetsMadeAfter) {
+    for (const char* alias : {"#Label1", "#Edit1", "#List"}) {
+        ChangeAlias(alias, "arial-14:bold");
+    }
+    QWidget form;
+    for (const AliasedWidget& w : AliasedWidgets) {
+        SCOPED_TRACE(w.name);
+        const QWidget* widget = w.make(&form);
+        EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), 14);
+        EXPECT_TRUE(widget->font().bold());
+    }
+}
+
 TEST(Colours, NamedColoursAreLookedUpWithoutRegardToCase) {
     SetNamedColour("clCalculatorBar", 0xF5DEB3);
     EXPECT_EQ(NamedColour("CLCALCULATORBAR"), QColor(0xF5, 0xDE, 0xB3));
     EXPECT_EQ(Rgb(0x12FF4500), QColor(0xFF, 0x45, 0x00));
     EXPECT_FALSE(NamedColour("clNeverSet").isValid());
+}
+
+TEST(Colours, AWidgetGivenTwoColoursKeepsBothAndItsNeighboursNeither) {
+    QWidget form;
+    auto* plain = new Label(&form, "Plain");
+    auto* both = new Label(&form, "Both");
+    auto* backed = new Label(&form, "Backed");
+    plain->SetTextColour(0x008000);
+    both->SetBackgroundColour(0xF5DEB3);
+    both->SetTextColour(0x008000);
+    backed->SetBackgroundColour(0xF5DEB3);
+    const QPalette application = QApplication::palette();
+    EXPECT_EQ(both->palette().color(QPalette::Window), Rgb(0xF5DEB3));
+    EXPECT_EQ(both->palette().color(QPalette::WindowText), Rgb(0x008000));
+    EXPECT_EQ(plain->palette().color(QPalette::WindowText), Rgb(0x008000));
+    EXPECT_EQ(plain->palette().color(QPalette::Window), application.color(QPalette::Window));
+    EXPECT_EQ(backed->palette().color(QPalette::Window), Rgb(0xF5DEB3));
+    EXPECT_EQ(backed->palette().color(QPalette::WindowText), application.color(QPalette::WindowText));
+}
+
+TEST(Colours, AWidgetTakesTheColourItsIdentifierHasWhenGiven) {
+    const QPalette saved = QApplication::palette();
+    QWidget form;
+    auto* before = new Panel(&form, "Before");
+    auto* after = new Panel(&form, "After");
+    SetNamedColour(ClSelection, 0xDEB887);
+    before->SetBackgroundColour(ClSelection);
+    SetNamedColour(ClSelection, 0x123456);
+    after->SetBackgroundColour(ClSelection);
+    EXPECT_EQ(before->palette().color(QPalette::Window), Rgb(0xDEB887));
+    EXPECT_EQ(after->palette().color(QPalette::Window), Rgb(0x123456));
+    QApplication::setPalette(saved);
+}
+
+// A palette given to a class of widgets reaches a widget as it is polished.
+QColor PolishedBase(QWidget&& widget) {
+    widget.ensurePolished();
+    return widget.palette().color(QPalette::Base);
+}
+
+TEST(Colours, ListBoxesTakeTheirColourOnceItDiffersFromTheEditBackground) {
+    const QPalette saved = QApplication::palette();
+    SetNamedColour(ClEditBackground, 0xFFFBF0);
+    SetNamedColour(ClListBox, 0xFFFBF0);
+    EXPECT_EQ(PolishedBase(ListBox(nullptr, "Same")), Rgb(0xFFFBF0));
+    SetNamedColour(ClListBox, 0xE0FFE0);
+    EXPECT_EQ(PolishedBase(ListBox(nullptr, "Own")), Rgb(0xE0FFE0));
+    EXPECT_EQ(PolishedBase(Edit(nullptr, "Edit")), Rgb(0xFFFBF0));
+    SetNamedColour(ClEditBackground, 0xF0F0FF);
+    EXPECT_EQ(PolishedBase(ListBox(nullptr, "Kept")), Rgb(0xE0FFE0));
+    EXPECT_EQ(PolishedBase(Edit(nullptr, "Followed")), Rgb(0xF0F0FF));
+    QApplication::setPalette(saved);
+    SetNamedColour(ClListBox, saved.color(QPalette::Base).rgb());
 }
 
 TEST(Colours, IdentifiersDriveTheApplicationPalette) {

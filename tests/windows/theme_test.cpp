@@ -2,17 +2,29 @@
 #include "toolkit/colours.h"
 #include "toolkit/fonts.h"
 #include "toolkit/menus.h"
+#include "toolkit/widgets.h"
+#include "windows/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
 #include "windows/theme.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -104,6 +116,110 @@ TEST_F(Theme, FontAliasesAndTheMenuFont) {
         EXPECT_EQ(menu->font().family(), "Liberation Sans") << menu->objectName().toStdString();
         EXPECT_EQ(menu->font().pointSize(), 11) << menu->objectName().toStdString();
     }
+}
+
+TEST_F(Theme, QtsOwnWindowsShowTheToolkitsDefaultFont) {
+    const QFont label1 = FontFromDescriptor("#Label1");
+    EXPECT_EQ(QFontInfo(label1).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_DOUBLE_EQ(label1.pointSizeF(), 10);
+    // A file dialog writes its layout to the user's settings when it goes: the fonts its class
+    // and the others take stand for it.
+    for (const char* qtClass : {"QMessageBox", "QFileDialog", "QTipLabel"}) {
+        EXPECT_EQ(QApplication::font(qtClass), label1) << qtClass;
+    }
+    QMessageBox box;
+    EXPECT_EQ(box.font(), label1);
+    EXPECT_EQ(QToolTip::font(), label1);
+}
+
+TEST_F(Theme, TheMenuBarsOverflowButtonShowsFusionsOwnIcon) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const auto* button = window->MenuBar->findChild<const QToolButton*>("qt_menubar_ext_button");
+    ASSERT_NE(button, nullptr);
+    struct Case {
+        const char* name;
+        QIcon ours;
+        QIcon qts;
+    };
+    const Case cases[] = {
+        {"the bar's button", button->icon(),
+         fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)},
+        {"vertical", QApplication::style()->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton),
+         fusion->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.qts.isNull());
+        EXPECT_FALSE(c.ours.isNull());
+        EXPECT_EQ(c.ours.availableSizes(), c.qts.availableSizes());
+        for (const int side : {8, 16, 24}) {
+            EXPECT_EQ(c.ours.actualSize(QSize(side, side)), c.qts.actualSize(QSize(side, side))) << side;
+            EXPECT_EQ(c.ours.pixmap(side).toImage(), c.qts.pixmap(side).toImage()) << side;
+            EXPECT_EQ(c.ours.pixmap(side, QIcon::Disabled).toImage(),
+                      c.qts.pixmap(side, QIcon::Disabled).toImage())
+                << side;
+        }
+    }
+}
+
+// A scroll bar drawn as one given its background and base colour outright draws.
+QImage DrawnLike(QWidget* parent, const QColor& colour) {
+    auto* bar = new ScrollBar(parent, "Bar");
+    auto* reference = new ScrollBar(parent, "Reference");
+    QPalette given = reference->palette();
+    given.setColor(QPalette::Window, colour);
+    given.setColor(QPalette::Base, colour);
+    reference->setPalette(given);
+    for (ScrollBar* b : {bar, reference}) {
+        b->SetBounds(0, 0, DefaultWidth, 200);
+        b->SetMax(10);
+        b->SetPageSize(2);
+    }
+    const QImage drawn = bar->grab().toImage();
+    EXPECT_EQ(drawn, reference->grab().toImage());
+    return drawn;
+}
+
+TEST_F(Theme, AScrollBarShowsItsColourUnlessWhatItStandsInSetsOne) {
+    struct Case {
+        const char* name;
+        std::uint32_t bevelColour; // 0: on the form itself
+        std::uint32_t shown;
+    };
+    const Case cases[] = {
+        {"on a form", 0, 0xEEE8AA},
+        {"in a linen bevel", 0xFAF0E6, 0xFAF0E6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form form("Form");
+        form.SetBounds(0, 0, 300, 300);
+        QWidget* parent = &form;
+        if (c.bevelColour != 0) {
+            auto* bevel = new Bevel(&form, "Bevel");
+            bevel->SetBounds(0, 0, 300, 300);
+            bevel->SetBackgroundColour(c.bevelColour);
+            parent = bevel;
+        }
+        DrawnLike(parent, Rgb(c.shown));
+    }
+}
+
+TEST_F(Theme, QtsOwnMenusTakeTheMenuColoursAndAComboPopupTheCombos) {
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    menu->ensurePolished();
+    EXPECT_EQ(menu->palette().color(QPalette::Highlight), Rgb(MenuHighlight));
+    EXPECT_EQ(menu->palette().color(QPalette::HighlightedText), Rgb(MenuHighlightedText));
+
+    const auto* box = F_ListeUnites->findChild<QComboBox*>("SearchBox");
+    ASSERT_NE(box, nullptr);
+    const QWidget* popup = box->view()->window();
+    ASSERT_NE(popup, box->window());
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Highlight}) {
+        EXPECT_EQ(popup->palette().color(role), box->palette().color(role)) << role;
+    }
+    EXPECT_EQ(box->palette().color(QPalette::Base), Rgb(0xF5DEB3)) << "the wheat of the bottom bar";
 }
 
 TEST_F(Theme, DisabledTextIsGreyNotTheTextColour) {

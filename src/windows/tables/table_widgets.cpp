@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QRawFont>
 #include <QTextLayout>
-#include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -19,18 +18,26 @@
 
 namespace {
 
-// The top a table label was made at: its text's line moves the label from there.
-constexpr const char* LineTopProperty = "tableLineTop";
+// A table label remembers the top it was made at: its text's line moves the label from there.
+class TableLabel : public Label {
+public:
+    TableLabel(QWidget* parent, const std::string& name, int lineTop)
+        : Label(parent, name), lineTop_(lineTop) {}
+
+    int LineTop() const { return lineTop_; }
+
+private:
+    int lineTop_;
+};
 
 } // namespace
 
 Label* MakeTableLabel(QWidget* parent, const std::string& name, int x, int y, int w, bool centred) {
-    auto* label = new Label(parent, name);
+    auto* label = new TableLabel(parent, name, y);
     // A height of 0 gives one line of the label's font.
     label->SetBounds(x, y, w, 0);
     label->SetAlignment(centred ? Align::Centre : Align::Left);
     label->SetLayout(Layout::Top);
-    label->setProperty(LineTopProperty, y);
     return label;
 }
 
@@ -139,8 +146,8 @@ void FitHeight(Label* label) {
     // font would drop this text below the line its neighbours stand on; the label rises by the
     // difference instead, and grows to hold the taller line.
     const long raise = std::max(0L, std::lround(line.ascent) - std::lround(QFontMetricsF(font).ascent()));
-    const QVariant lineTop = label->property(LineTopProperty);
-    const int top = lineTop.isValid() ? lineTop.toInt() : label->y();
+    const auto* tableLabel = dynamic_cast<const TableLabel*>(label);
+    const int top = tableLabel != nullptr ? tableLabel->LineTop() : label->y();
     label->setGeometry(label->x(), top - static_cast<int>(raise), label->width(),
                        std::max(QFontMetrics(font).height(), line.height));
 }
@@ -149,13 +156,19 @@ void FitHeight(Label* label) {
 // resident tables are built at start-up, and most are never shown.
 class HeightsAtShowing : public QObject {
 public:
+    // A window's labels are given their texts one after the other: the window asked last is
+    // the one asked again, most often.
     static HeightsAtShowing* Of(QWidget* window) {
+        static QPointer<HeightsAtShowing> last;
+        if (last != nullptr && last->parent() == window) {
+            return last;
+        }
         for (QObject* child : window->children()) {
             if (auto* heights = dynamic_cast<HeightsAtShowing*>(child)) {
-                return heights;
+                return last = heights;
             }
         }
-        return new HeightsAtShowing(window);
+        return last = new HeightsAtShowing(window);
     }
 
     void Add(Label* label) {
