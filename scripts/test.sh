@@ -1,29 +1,73 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test
-# headless, builds and runs the core's tests again without Qt, then runs the fuzz targets for a
-# bounded time.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, builds the core again
+# without Qt and the fuzz targets with clang, then runs every test headless, the core's tests
+# and each fuzz target for a bounded time, the three side by side.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 jobs=$(nproc)
 
+# One compiler cache for the run, kept in the build folder: the build without Qt compiles the
+# very objects of the core that the full build has just compiled, with the same flags.
+export CCACHE_DIR="$root/build/ccache" CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=5G
+cached=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+started=$SECONDS
+stage() {
+  local name=$1 from=$SECONDS
+  shift
+  "$@"
+  echo "-- $name: $((SECONDS - from)) s"
+}
+
 build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON >/dev/null
-cmake --build "$build" -j "$jobs"
+core="$root/build/core"
+fuzz="$root/build/fuzz"
+configure_test() {
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON "${cached[@]}" >/dev/null
+  cmake --build "$build" -j "$jobs"
+}
+# Qt is never looked for here, so the core proves it needs none.
+configure_core() {
+  cmake -S "$root" -B "$core" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_CORE_ONLY=ON \
+    "${cached[@]}" >/dev/null
+  cmake --build "$core" -j "$jobs"
+}
+# libFuzzer needs clang; the fuzz build holds only the core and the fuzz targets.
+configure_fuzz() {
+  CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_FUZZ=ON \
+    "${cached[@]}" >/dev/null
+  cmake --build "$fuzz" -j "$jobs"
+}
+stage "build with sanitizers" configure_test
+stage "build of the core without Qt" configure_core
+stage "fuzz build" configure_fuzz
+
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
-# The core again without Qt: Qt is never looked for, so the core proves it needs none.
-core="$root/build/core"
-cmake -S "$root" -B "$core" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_CORE_ONLY=ON >/dev/null
-cmake --build "$core" -j "$jobs"
-ctest --test-dir "$core" --output-on-failure -j "$jobs"
-
-# libFuzzer needs clang; the fuzz build holds only the core and the fuzz targets.
-fuzz="$root/build/fuzz"
-CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_FUZZ=ON >/dev/null
-cmake --build "$fuzz" -j "$jobs"
-ctest --test-dir "$fuzz" --output-on-failure -j "$jobs"
+# The fuzz targets run on a core each for a fixed time: the tests run beside them. Each log is
+# printed whole once all are done, so that no two interleave.
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+names=(tests core fuzz)
+dirs=("$build" "$core" "$fuzz")
+pids=()
+from=$SECONDS
+for i in "${!names[@]}"; do
+  ctest --test-dir "${dirs[$i]}" --output-on-failure -j "$jobs" >"$logs/${names[$i]}" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for i in "${!names[@]}"; do
+  wait "${pids[$i]}" || failed=1
+done
+for i in "${!names[@]}"; do
+  echo "== ctest of build/${dirs[$i]##*/}"
+  cat "$logs/${names[$i]}"
+done
+echo "-- tests: $((SECONDS - from)) s"
+echo "-- in all: $((SECONDS - started)) s"
+exit "$failed"
