@@ -39,9 +39,19 @@ configure_fuzz() {
     "${cached[@]}" >/dev/null
   cmake --build "$fuzz" -j "$jobs"
 }
+# The fuzz build waits on its language compiler most of its time: it goes beside the full build,
+# its output kept until that is done.
+logs=$(mktemp -d)
+stage "fuzz build" configure_fuzz >"$logs/fuzz-build" 2>&1 &
+fuzz_build=$!
+trap 'kill "$fuzz_build" 2>/dev/null || true; rm -rf "$logs"' EXIT
 stage "build with sanitizers" configure_test
+fuzz_built=0
+wait "$fuzz_build" || fuzz_built=$?
+echo "== fuzz build"
+cat "$logs/fuzz-build"
+[ "$fuzz_built" -eq 0 ] || exit "$fuzz_built"
 stage "build of the core without Qt" configure_core
-stage "fuzz build" configure_fuzz
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -50,8 +60,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The fuzz targets run on a core each for a fixed time: the tests run beside them. Each log is
 # printed whole once all are done, so that no two interleave.
-logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
 names=(tests core fuzz)
 dirs=("$build" "$core" "$fuzz")
 pids=()

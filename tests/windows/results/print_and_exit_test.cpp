@@ -1,9 +1,9 @@
 #include "quantities/unite.h"
 #include "results/results_file.h"
-#include "windows/results/result_sheet.h"
 #include "sheet_fixture.h"
 #include "toolkit/widgets.h"
 #include "windows/calculator/calcul_window.h"
+#include "windows/results/result_sheet.h"
 
 #include <QTest>
 #include <QTimer>
@@ -156,10 +156,6 @@ void PrintTo(const CopyCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-std::string Caption(int item) {
-    return " " + SheetText(CalculatorTextsList, item);
-}
-
 const CopyCase CopyCases[] = {
     {"LengthCopiesNoInput",
      Length,
@@ -174,7 +170,7 @@ const CopyCase CopyCases[] = {
          d.AuxUnit1 = 1, d.AuxText1 = "0.8";
          return d;
      }(),
-     {{Caption(9), " 0.8 g/cm³"}}},
+     {{SheetCaption(9), " 0.8 g/cm³"}}},
     {"LiquidKind3ToKind2CopiesBothDensities",
      LiquidFlowQuantity,
      {{"FromList", 3},
@@ -190,7 +186,7 @@ const CopyCase CopyCases[] = {
          d.AuxUnit2 = 0, d.AuxText2 = "1000";
          return d;
      }(),
-     {{Caption(9), " 800 kg/m³"}, {Caption(11), " 1000 kg/m³"}}},
+     {{SheetCaption(9), " 800 kg/m³"}, {SheetCaption(11), " 1000 kg/m³"}}},
     {"ViscosityBetweenKindsCopiesTheDensity",
      ViscosityQuantity,
      {{"FromList", 0}, {"ToList", 1}, {"InputEdit", -1, "3"}, {"AuxList1", 0}, {"AuxEdit1", -1, "900"}},
@@ -199,7 +195,7 @@ const CopyCase CopyCases[] = {
          d.AuxUnit1 = 0, d.AuxText1 = "900";
          return d;
      }(),
-     {{Caption(9), " 900 kg/m³"}}},
+     {{SheetCaption(9), " 900 kg/m³"}}},
     {"GasMassToActualCase0CopiesTheStateAndTheTickedBox",
      GasFlowQuantity,
      {{"FromList", 0},
@@ -224,10 +220,10 @@ const CopyCase CopyCases[] = {
          d.PressureFlag = true;
          return d;
      }(),
-     {{Caption(10), " 0.7 g/cm³"},
-      {Caption(12) + Caption(14), " 2 bar"},
-      {Caption(13), " 15 °C"},
-      {Caption(17), " 0.98"}}},
+     {{SheetCaption(10), " 0.7 g/cm³"},
+      {SheetCaption(12) + SheetCaption(14), " 2 bar"},
+      {SheetCaption(13), " 15 °C"},
+      {SheetCaption(17), " 0.98"}}},
     {"GasActualToStandardCase1CopiesTwoDensities",
      GasFlowQuantity,
      {{"FromList", 2},
@@ -245,7 +241,7 @@ const CopyCase CopyCases[] = {
          d.AuxUnit2 = 0, d.AuxText2 = "1.2";
          return d;
      }(),
-     {{Caption(11), " 1.2 kg/m³"}, {Caption(9), " 1.1 kg/m³"}}},
+     {{SheetCaption(11), " 1.2 kg/m³"}, {SheetCaption(9), " 1.1 kg/m³"}}},
 };
 
 class Printing : public PrintAndExit, public testing::WithParamInterface<CopyCase> {};

@@ -5,9 +5,9 @@
 #include "quantities/unite.h"
 #include "real_language.h"
 #include "results/results_file.h"
-#include "windows/results/result_sheet.h"
 #include "sheet_fixture.h"
 #include "toolkit/widgets.h"
+#include "windows/results/result_sheet.h"
 
 #include <QTest>
 #include <filesystem>
@@ -469,14 +469,10 @@ ResultSheetData AuxData(int from, int to, int gasCase, bool pressureFlag) {
     return data;
 }
 
-std::string Caption(int item) {
-    return " " + SheetText(CalculatorTextsList, item);
-}
-
-const ResultAuxLine A1{Caption(9), " 0.8 g/cm³"}, A2{Caption(11), " 1.2 kg/m³"},
-    A3{Caption(10), " 0.7 g/cm³"}, PAbsolute{Caption(12) + Caption(14), " 2 bar"},
-    PRelative{Caption(12) + Caption(15), " 2 bar"}, T{Caption(13), " 15 °C"}, Z{Caption(17), " 0.98"},
-    M{Caption(16), " 28"}, D{Caption(18), " 0.6"};
+const ResultAuxLine A1{SheetCaption(9), " 0.8 g/cm³"}, A2{SheetCaption(11), " 1.2 kg/m³"},
+    A3{SheetCaption(10), " 0.7 g/cm³"}, PAbsolute{SheetCaption(12) + SheetCaption(14), " 2 bar"},
+    PRelative{SheetCaption(12) + SheetCaption(15), " 2 bar"}, T{SheetCaption(13), " 15 °C"},
+    Z{SheetCaption(17), " 0.98"}, M{SheetCaption(16), " 28"}, D{SheetCaption(18), " 0.6"};
 
 struct AuxCase {
     const char* name;
@@ -523,9 +519,9 @@ const AuxCase AuxCases[] = {
     {"LengthHasNone", Length, 0, 1, -1, false, {}},
 };
 
-class AuxLines : public ResultSheet, public testing::WithParamInterface<AuxCase> {};
+class SheetAuxLines : public ResultSheet, public testing::WithParamInterface<AuxCase> {};
 
-TEST_P(AuxLines, FillTheRowsInOrderAndAreStoredAsShown) {
+TEST_P(SheetAuxLines, FillTheRowsInOrderAndAreStoredAsShown) {
     const AuxCase& c = GetParam();
     ShowSheet(c.quantity, AuxData(c.from, c.to, c.gasCase, c.pressureFlag));
     std::vector<ResultAuxLine> shown;
@@ -553,7 +549,7 @@ TEST_P(AuxLines, FillTheRowsInOrderAndAreStoredAsShown) {
     EXPECT_EQ(stored[0].Category, QuantityAt(c.quantity).category);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AuxLines, testing::ValuesIn(AuxCases),
+INSTANTIATE_TEST_SUITE_P(Cases, SheetAuxLines, testing::ValuesIn(AuxCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultSheet, AKindThatIsNoIntegerFailsTheShowingNamingIt) {

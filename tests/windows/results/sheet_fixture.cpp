@@ -3,9 +3,9 @@
 #include "fixture_language.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
-#include "windows/results/result_sheet.h"
 #include "toolkit/program_dir.h"
 #include "windows/openers.h"
+#include "windows/results/result_sheet.h"
 
 #include <filesystem>
 
@@ -68,6 +68,10 @@ FixtureLanguageFile SheetFixture() {
 
 std::string SheetText(int list, int item) {
     return FixtureLanguageFile{}.Text(list, item);
+}
+
+std::string SheetCaption(int item) {
+    return " " + SheetText(CalculatorTextsList, item);
 }
 
 const Bytes LengthRecordFile = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00,

@@ -15,6 +15,8 @@ inline constexpr int Length = QuantityOfClass("TUnitLong");
 
 // Item i of the fixture's lists reads "<list>/<i>".
 std::string SheetText(int list, int item);
+// The caption an auxiliary line of the sheet starts with: calculator text item, after a space.
+std::string SheetCaption(int item);
 
 // The record the sheet appends for 5 m -> mm with the comment "c": the 47 bytes of a file that
 // holds it alone, count first.

@@ -2,6 +2,7 @@
 #include "quantities/text_store.h"
 #include "real_language.h"
 #include "scroll_clicks.h"
+#include "table_children.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/seam_recorder.h"
 #include "toolkit/widgets.h"
@@ -15,17 +16,6 @@
 #include <string>
 
 namespace {
-
-std::string RowName(int r, int c) {
-    return "Row" + std::to_string(r) + "Column" + std::to_string(c + 1);
-}
-
-template <class W>
-W* Child(QWidget* parent, const std::string& name) {
-    W* w = parent->findChild<W*>(QString::fromStdString(name));
-    EXPECT_NE(w, nullptr) << parent->objectName().toStdString() << " has no " << name;
-    return w;
-}
 
 class ReferenceTables : public RealLanguageTest {
 protected:
