@@ -1,6 +1,5 @@
 #include "toolkit/spaced_text_label.h"
 
-
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>

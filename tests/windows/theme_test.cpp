@@ -3,8 +3,8 @@
 #include "toolkit/fonts.h"
 #include "toolkit/menus.h"
 #include "toolkit/widgets.h"
-#include "windows/list_units_window.h"
 #include "windows/calculator/calcul_window.h"
+#include "windows/list_units_window.h"
 #include "windows/theme.h"
 
 #include <QAbstractItemView>
