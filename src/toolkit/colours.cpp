@@ -27,9 +27,9 @@ bool IsIdentifier(std::uint32_t colour) {
     return (colour & 0x80000000U) != 0;
 }
 
-// Where a colour identifier's roles go: the application's palette, that of the list boxes, or
-// that of menus and menu bars.
-enum class Target { Application, ListBoxes, Menus };
+// Where a colour identifier's roles go: the application's palette or that of menus and menu bars.
+// The list boxes' colour has a rule of its own (GiveListBoxPalette).
+enum class Target { Application, Menus };
 
 struct RoleBinding {
     std::uint32_t id;
@@ -48,7 +48,6 @@ const RoleBinding Bindings[] = {
     {ClText, Target::Application, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}},
     {ClSelection, Target::Application, {QPalette::Highlight}},
     {ClSelectionText, Target::Application, {QPalette::HighlightedText}},
-    {ClListBox, Target::ListBoxes, {QPalette::Base}},
     {ClMenuText, Target::Menus, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
 };
 
@@ -91,7 +90,7 @@ void ApplyToApplication(std::uint32_t id, const QColor& colour) {
         }
         if (binding.target == Target::Menus) {
             SetMenuPalette(palette);
-        } else if (binding.target == Target::Application) {
+        } else {
             QApplication::setPalette(palette);
         }
     }
