@@ -35,7 +35,6 @@ inline constexpr int SheetImpossibleAuxCountItem = 11;
 inline constexpr int SheetNoSpaceItem = 12;
 inline constexpr int SheetNotReadItem = 13;
 inline constexpr int SheetNotWrittenItem = 14;
-inline constexpr int ResultSheetTextCount = 15;
 inline constexpr int ResultSheetHintsList = 18;
 inline constexpr int ResultsManagerTextsList = 19;
 inline constexpr int ResultsManagerHintsList = 20;

@@ -166,11 +166,6 @@ void RoundDecimal(Decimal& d, int count) {
     DropTrailingZeros(d);
 }
 
-// Arithmetic on decimal texts leaves binary leftovers far below the digits a decimal text holds
-// (0.1 + 0.2, 273.15 as a binary number): rounding to this many digits first keeps them from
-// deciding a digit shown, or a tie.
-constexpr int TextDigits = 15;
-
 // x > 0, finite, rounded to TextDigits significant digits.
 Decimal ToDecimal(long double x) {
     // Five digits beyond TextDigits, so that their own rounding cannot make a tie.

@@ -6,9 +6,14 @@
 
 // Every number text of the program uses '.' as its decimal point, whatever the locale.
 
+// The most significant digits a number text holds. Arithmetic on decimal texts leaves binary
+// leftovers far below them (0.1 + 0.2, 273.15 as a binary number): every number is rounded to
+// this many digits first, so that those leftovers never decide a digit shown, or a tie.
+inline constexpr int TextDigits = 15;
+
 // x rounded to `digits` significant digits without trailing zeros; plain decimal for decimal
 // exponents -6..6, else "m E e" / "m E-e" (always when forceExponent, except for zero). x is
-// first rounded to 15 significant digits, and a tie rounds away from zero.
+// first rounded to TextDigits significant digits, and a tie rounds away from zero.
 std::string FormatNumber(int digits, bool forceExponent, long double x);
 // x with `decimals` decimals (one more per leading zero below 1), trailing zeros removed; rounded
 // as FormatNumber rounds.

@@ -27,10 +27,6 @@ long double CheckedSingleRange(long double r) {
 
 namespace {
 
-// All that a decimal text of a long double keeps, so that handing a value over never rounds a
-// result shown.
-constexpr int AuxValueDigits = 15;
-
 const std::string& ItemOf(const std::vector<std::string>& list, int index) {
     if (index < 0 || index >= static_cast<int>(list.size())) {
         throw ListIndexError(index);
@@ -148,7 +144,7 @@ std::string TUnite::ConvertUnits(int fromUnit, int toUnit, int digits, long doub
 }
 
 long double TUnite::AuxValueInUnit0(int unit, long double value) {
-    return ParseShownNumber(ConvertUnits(unit, 0, AuxValueDigits, value));
+    return ParseShownNumber(ConvertUnits(unit, 0, TextDigits, value));
 }
 
 void TUnite::StoreResult(long double r) {

@@ -53,6 +53,13 @@ TEST_F(GasFlowTest, MassToActualVolumeFromTheActualDensity) {
     EXPECT_EQ(gas.Convert(1, 3, 4, 10, 1, 1), "5") << "whatever the pressure mode";
 }
 
+TEST_F(GasFlowTest, MassToStandardVolumeFromTheStandardDensity) {
+    Select(1);
+    gas.SetStandardDensity("2");
+    EXPECT_EQ(gas.Convert(1, 4, 4, 10, 1, 1), "5");
+    EXPECT_EQ(gas.Convert(4, 1, 4, 5, 1, 1), "10");
+}
+
 TEST_F(GasFlowTest, MolarMassAndRelativeDensityAgree) {
     Select(3);
     gas.SetMolarMass("28.96");

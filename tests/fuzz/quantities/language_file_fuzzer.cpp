@@ -31,7 +31,6 @@ void Reported(Step&& step) {
 
 // The calculator's digit buttons, and what the unit details and the hand-over write with.
 constexpr int ShownDigits[] = {3, 4, 5, 6};
-constexpr int HandOverDigits = 15;
 
 void ReadEveryList(std::size_t size) {
     std::size_t total = 0;
@@ -58,7 +57,7 @@ void FormatEveryWay(long double factor) {
         Format(digits, false, factor);
         Format(digits, true, factor);
     }
-    Format(HandOverDigits, false, factor);
+    Format(TextDigits, false, factor);
 }
 
 // Every factor as the calculator reads it (strictly) and as the unit details read it (a text
