@@ -5,6 +5,7 @@
 #include "toolkit/widgets.h"
 #include "windows/calculator/calculator_widgets.h"
 #include "windows/calculator/typed_values.h"
+#include "windows/frames/frame_widgets.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -68,9 +69,9 @@ AuxInputPanel::AuxInputPanel(QWidget* window) {
     for (int n : AuxOrder) {
         std::string digit = std::to_string(n);
         bool wraps = n <= 3;
-        auto* caption = MakeLabel(
-            window, "", {AuxLeft, AuxCaptionTop[n], AuxWidth, wraps ? WrappedCaptionHeight : OneLine});
-        caption->SetName("AuxCaption" + digit);
+        auto* caption =
+            MakeLeftLabel(window, "AuxCaption" + digit,
+                          {AuxLeft, AuxCaptionTop[n], AuxWidth, wraps ? WrappedCaptionHeight : OneLine});
         caption->SetWrapText(wraps);
         Group& g = groups_[static_cast<std::size_t>(n)];
         g.caption = caption;

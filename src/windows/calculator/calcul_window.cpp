@@ -96,9 +96,7 @@ std::uint32_t StatusColour(int code) {
 } // namespace
 
 TF_Calcul::TF_Calcul() : Form("F_Calcul") {
-    SetBounds(WindowRect);
-    CentreOnScreen();
-    SetSizeable(false);
+    PlaceWindow(this, WindowRect);
     CreateWidgets();
     LoadTexts();
     ConnectHandlers();
@@ -111,13 +109,9 @@ TF_Calcul::~TF_Calcul() {
 }
 
 void TF_Calcul::CreateWidgets() {
-    InputBar = new Bevel(this, "InputBar");
-    InputBar->SetBounds(InputBarRect);
-    InputBar->SetShape(BevelShape::Box);
-    InputBar->SetStyle(BevelStyle::Raised);
-    InputBar->SetBackgroundColour(Palette::Wheat);
+    InputBar = MakeBoxBevel(this, "InputBar", InputBarRect, BevelStyle::Raised, Palette::Wheat);
 
-    InputCaption = MakeLabel(InputBar, "InputCaption", InputCaptionRect);
+    InputCaption = MakeLeftLabel(InputBar, "InputCaption", InputCaptionRect);
     InputCaption->SetAutoSize(true);
     InputEdit = MakeEdit(InputBar, "InputEdit", InputEditRect.x, InputEditRect.y, InputEditRect.w);
     // Qt hands the bar's colour down to the edit, which then looks like a disabled field; it keeps
@@ -127,10 +121,10 @@ void TF_Calcul::CreateWidgets() {
     InputEdit->setPalette(editPalette);
     FromSymbolPanel =
         MakePanel(InputBar, "FromSymbolPanel", FromSymbolRect, BevelStyle::Lowered, Palette::Cream);
-    ToCaption = MakeLabel(InputBar, "ToCaption", ToCaptionRect);
+    ToCaption = MakeLeftLabel(InputBar, "ToCaption", ToCaptionRect);
     ToCaption->SetAutoSize(true);
     ToSymbolPanel = MakePanel(InputBar, "ToSymbolPanel", ToSymbolRect, BevelStyle::Lowered, Palette::Cream);
-    EqualsLabel = MakeLabel(InputBar, "EqualsLabel", EqualsRect);
+    EqualsLabel = MakeLeftLabel(InputBar, "EqualsLabel", EqualsRect);
     EqualsLabel->SetAutoSize(true);
     EqualsLabel->SetText("=");
     ResultPanel = MakePanel(InputBar, "ResultPanel", ResultRect, BevelStyle::Lowered, Palette::Cream);
@@ -181,10 +175,7 @@ void TF_Calcul::CreateWidgets() {
     PrintButton->SetBounds(PrintRect);
     PrintButton->SetImageName("wdrimg.Imprimer");
     PrintButton->SetBackgroundColour(Palette::Turquoise);
-    ExitButton = new Button(this, "ExitButton");
-    ExitButton->SetBounds(ExitRect);
-    ExitButton->SetImageName("stdimg.exit");
-    ExitButton->SetBackgroundColour(Palette::OrangeRed);
+    ExitButton = MakeCloseButton(this, "ExitButton", ExitRect, "stdimg.exit", [this] { CloseClick(); });
 }
 
 void TF_Calcul::ConnectHandlers() {
@@ -214,7 +205,6 @@ void TF_Calcul::ConnectHandlers() {
     }
     PressureBox->OnChange([this] { PressureBoxChange(); });
     PrintButton->OnClick([this] { OpenResultSheet(); });
-    ExitButton->OnClick([this] { CloseClick(); });
     for (int i = 0; i < 4; ++i) {
         RadioButton* radio = digitRadios_[static_cast<std::size_t>(i)];
         radio->OnChange([this, radio, i] { SelectDigits(radio, i + 3); });
@@ -411,7 +401,7 @@ void TF_Calcul::Compute(TypedValues& typed) {
             ClearResult();
             return;
         }
-        const GasConditions conditions{GasCaseOfRow(SelectedGasCase()), PressureBox->Checked()};
+        const GasConditions conditions{GasCaseOfRow(SelectedGasCase()), PressureBoxChecked()};
         const AuxInputs needs = q->AuxInputsFor(from, to, conditions.gasCase);
         const InputLayout* layout = !needs.converts     ? nullptr
                                     : q->TakesGasCase() ? GasLayoutShowing(needs)
@@ -495,11 +485,11 @@ void TF_Calcul::SelectDigits(RadioButton* radio, int digits) {
 }
 
 void TF_Calcul::GasConditionSelect() {
-    int selected = SelectedGasCase();
-    if (selected < 0 || selected >= static_cast<int>(GasConditionMap.size())) {
+    const int selected = SelectedGasCase();
+    if (selected < 0) {
         return;
     }
-    int gasCase = GasCaseOfRow(selected);
+    const int gasCase = GasCaseOfRow(selected);
     if (gasCase >= 0) {
         UnitNamePanel->SetText(TextItem(GasCaseTextsList, gasCase));
     }

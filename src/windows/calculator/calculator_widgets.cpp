@@ -22,12 +22,6 @@ const std::string& CalculatorHint(int item) {
     return TextItem(CalculatorHintsList, item);
 }
 
-Label* MakeLabel(QWidget* parent, const char* name, const Bounds& r) {
-    auto* label = new Label(parent, name);
-    label->SetBounds(r);
-    return label;
-}
-
 FloatEdit* MakeEdit(QWidget* parent, const std::string& name, int x, int y, int w) {
     auto* edit = new FloatEdit(parent, name);
     edit->SetBounds(x, y, w, DefaultHeight);

@@ -5,7 +5,6 @@
 #include <string>
 
 class FloatEdit;
-class Label;
 class ListBox;
 class QWidget;
 
@@ -15,7 +14,6 @@ class QWidget;
 const std::string& CalculatorText(int item);
 const std::string& CalculatorHint(int item);
 
-Label* MakeLabel(QWidget* parent, const char* name, const Bounds& r);
 // A float edit of the toolkit's height.
 FloatEdit* MakeEdit(QWidget* parent, const std::string& name, int x, int y, int w);
 ListBox* MakeList(QWidget* parent, const std::string& name, const Bounds& r);

@@ -992,7 +992,7 @@ TEST_F(Calculator, FailedConversionEmptiesTheResultBeforeTheDialog) {
     EXPECT_EQ(seams.messages[0].text, "Floating point overflow");
 }
 
-TEST_F(Calculator, GasFlowReadsTheCalculatorsConditionAndBox) {
+TEST_F(Calculator, TheConditionListFillsTheGasConditionMapAndTheSelectionReadsIt) {
     Open(GasFlow);
     ClickItem(List("FromList"), 0);
     ClickItem(List("ToList"), 1);
