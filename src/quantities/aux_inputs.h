@@ -48,6 +48,7 @@ struct AuxInputs {
     }
     const AuxInput* begin() const { return inputs.data(); }
     const AuxInput* end() const { return inputs.data() + count; }
+    bool operator==(const AuxInputs&) const = default;
 };
 
 // The values of the inputs of an AuxInputs, item i for inputs[i].

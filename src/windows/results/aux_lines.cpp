@@ -6,13 +6,8 @@
 
 namespace {
 
-AuxLineList LinesOf(const AuxInputs& used) {
-    AuxLineList lines;
-    if (used.converts) {
-        lines.count = used.count;
-        std::copy(used.begin(), used.end(), lines.lines.begin());
-    }
-    return lines;
+AuxInputs LinesOf(const AuxInputs& used) {
+    return used.converts ? used : AuxInputs{};
 }
 
 bool FromKindKnown(const TUnite& q, int fromUnit) {
@@ -38,7 +33,7 @@ int GasLineRank(AuxInput input) {
 
 } // namespace
 
-AuxLineList AuxLinesFor(const TUnite& q, int fromUnit, int toUnit, int gasCase) {
+AuxInputs AuxLinesFor(const TUnite& q, int fromUnit, int toUnit, int gasCase) {
     switch (q.MenuIndex()) {
     case ViscosityQuantity:
         return ViscosityLines(q, fromUnit, toUnit);
@@ -51,23 +46,23 @@ AuxLineList AuxLinesFor(const TUnite& q, int fromUnit, int toUnit, int gasCase) 
     }
 }
 
-AuxLineList ViscosityLines(const TUnite& q, int fromUnit, int toUnit) {
+AuxInputs ViscosityLines(const TUnite& q, int fromUnit, int toUnit) {
     return LinesOf(q.AuxInputsFor(fromUnit, toUnit, -1));
 }
 
-AuxLineList LiquidFlowLines(const TUnite& q, int fromUnit, int toUnit) {
+AuxInputs LiquidFlowLines(const TUnite& q, int fromUnit, int toUnit) {
     if (!FromKindKnown(q, fromUnit)) {
         return {};
     }
     return LinesOf(q.AuxInputsFor(fromUnit, toUnit, -1));
 }
 
-AuxLineList GasFlowLines(const TUnite& q, int fromUnit, int toUnit, int gasCase) {
+AuxInputs GasFlowLines(const TUnite& q, int fromUnit, int toUnit, int gasCase) {
     if (!FromKindKnown(q, fromUnit)) {
         return {};
     }
-    AuxLineList lines = LinesOf(q.AuxInputsFor(fromUnit, toUnit, gasCase));
-    std::stable_sort(lines.lines.begin(), lines.lines.begin() + lines.count,
+    AuxInputs lines = LinesOf(q.AuxInputsFor(fromUnit, toUnit, gasCase));
+    std::stable_sort(lines.inputs.begin(), lines.inputs.begin() + lines.count,
                      [](AuxInput a, AuxInput b) { return GasLineRank(a) < GasLineRank(b); });
     return lines;
 }

@@ -33,7 +33,7 @@ protected:
     }
     static void TearDownTestSuite() { FreeTextLists(); }
 
-    static std::vector<AuxInput> Lines(const AuxLineList& list) { return {list.begin(), list.end()}; }
+    static std::vector<AuxInput> Lines(const AuxInputs& list) { return {list.begin(), list.end()}; }
 
     std::unique_ptr<TUnite> gas = CreateQuantity(GasFlowQuantity);
     std::unique_ptr<TUnite> liquid = CreateQuantity(LiquidFlowQuantity);
@@ -62,7 +62,7 @@ TEST_F(AuxLines, EitherOrderOfTheKindsGivesTheSameLines) {
 TEST_F(AuxLines, KindsAndCasesOutsideTheQuantitysGiveNoLine) {
     struct Case {
         const char* name;
-        AuxLineList lines;
+        AuxInputs lines;
     };
     const Case cases[] = {
         {"liquid kind 0", AuxLinesFor(*liquid, 0, 2, -1)},
