@@ -33,11 +33,9 @@ Panel* MessagePanel(QWidget* parent, const char* name, const Bounds& b, const ch
 } // namespace
 
 TF_Avertissement::TF_Avertissement() : Form("F_Avertissement") {
-    SetBounds(WindowBounds);
+    PlaceWindow(this, WindowBounds);
     SetTitle("Velkoran");
-    SetSizeable(false);
     SetBackgroundColour(Palette::Bisque);
-    CentreOnScreen();
     FrenchPanel = MessagePanel(this, "FrenchPanel", FrenchPanelBounds, FrenchText);
     EnglishPanel = MessagePanel(this, "EnglishPanel", EnglishPanelBounds, EnglishText);
     CloseButton =

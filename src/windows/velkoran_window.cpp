@@ -12,6 +12,7 @@
 #include "toolkit/palette.h"
 #include "windows/browsers/categories_window.h"
 #include "windows/calculator/calcul_window.h"
+#include "windows/frames/frame_widgets.h"
 #include "windows/info/about_window.h"
 #include "windows/info/help_index_window.h"
 #include "windows/language_files.h"
@@ -76,10 +77,8 @@ void ShowUnusableLanguageFile(const std::string& path, const std::string& reason
 } // namespace
 
 TF_Velkoran::TF_Velkoran(const std::string& programDir) : Form("F_Velkoran") {
-    SetBounds(0, 0, 1024, 768);
+    PlaceWindow(this, {0, 0, 1024, 768});
     SetTitle("Velkoran");
-    SetSizeable(false);
-    CentreOnScreen();
     RegisterStockImages();
     ApplyTheme();
     if (!StartUp(programDir)) {

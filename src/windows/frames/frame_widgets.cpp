@@ -52,11 +52,16 @@ FileGrid* MakeFileList(QWidget* parent, const std::string& name, const Bounds& b
     return list;
 }
 
-Button* MakeCloseButton(QWidget* parent, const std::string& name, const Bounds& b, const char* image,
-                        std::function<void()> click) {
+Button* MakeImageButton(QWidget* parent, const std::string& name, const Bounds& b, const char* image) {
     auto* button = new Button(parent, name);
     button->SetBounds(b);
     button->SetImageName(image);
+    return button;
+}
+
+Button* MakeCloseButton(QWidget* parent, const std::string& name, const Bounds& b, const char* image,
+                        std::function<void()> click) {
+    Button* button = MakeImageButton(parent, name, b, image);
     button->SetBackgroundColour(Palette::OrangeRed);
     button->OnClick(std::move(click));
     return button;

@@ -30,6 +30,8 @@ Label* MakeLeftLabel(QWidget* parent, const std::string& name, const Bounds& b);
 // The files of directory whose names match mask, in one column of "arial-10", read once.
 FileGrid* MakeFileList(QWidget* parent, const std::string& name, const Bounds& b, const char* mask,
                        const std::string& directory);
+// A button showing the named image.
+Button* MakeImageButton(QWidget* parent, const std::string& name, const Bounds& b, const char* image);
 // The orange-red button with an image that closes a window: click runs when it is pressed.
 Button* MakeCloseButton(QWidget* parent, const std::string& name, const Bounds& b, const char* image,
                         std::function<void()> click);

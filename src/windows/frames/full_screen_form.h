@@ -17,8 +17,9 @@ class Panel;
 //
 // The constructor makes the title panel. The window's constructor makes the rest in the order of
 // its focus chain, which decides the widget that has the focus when the window shows:
-//   AddSubtitlePanel(colour) if it has one, its own widgets,
-//   AddBottomBar(), the widgets it puts on the bar, AddCloseButton(image, click).
+//   AddSubtitlePanel(colour) if it has one, its own widgets, AddBottomBar(), then the widgets it
+//   puts on the bar and AddCloseButton(image, click) in the window's own order (the list of all
+//   units makes its close button first: its search box takes the button's top and height).
 class FullScreenForm : public Form {
 public:
     Panel* TitlePanel = nullptr;

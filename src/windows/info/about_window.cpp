@@ -44,11 +44,9 @@ Label* CentredLine(QWidget* parent, const char* name, const Bounds& b, const cha
 } // namespace
 
 TF_Information::TF_Information() : Form("F_Information") {
-    SetBounds(WindowBounds);
+    PlaceWindow(this, WindowBounds);
     SetTitle(TextItem(AboutList, 1));
-    SetSizeable(false);
     SetBackgroundColour(Palette::SandyBrown);
-    CentreOnScreen();
     Logo = LoadBmpFile(ProgramDir + "Velkoran_Logo.bmp");
     ProductTitle = CentredLine(this, "ProductTitle", ProductTitleBounds, "arial-30:bold", "VELKORAN");
     VersionLine = CentredLine(this, "VersionLine", VersionLineBounds, "arial-12:bold:italic", "Version 3.1");

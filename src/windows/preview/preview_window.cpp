@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "report/report.h"
 #include "toolkit/keys.h"
+#include "toolkit/modal_once.h"
 #include "toolkit/paint_box.h"
 #include "toolkit/palette.h"
 #include "toolkit/widgets.h"
@@ -59,14 +60,11 @@ constexpr Bounds PageInSectionLabelBounds = {365, 0, 0, 0};
 constexpr Bounds PageInSectionOfLabelBounds = {410, 0, 0, 0};
 constexpr Bounds SectionPagesLabelBounds = {440, 0, 0, 0};
 
-Button* ImageButton(QWidget* parent, const char* name, const Bounds& b, const char* image,
-                    std::uint32_t colour = 0) {
-    auto* button = new Button(parent, name);
-    button->SetBounds(b);
-    button->SetImageName(image);
-    if (colour != 0) {
-        button->SetBackgroundColour(colour);
-    }
+// A tool-bar button: its image on colour.
+Button* ColouredButton(QWidget* parent, const char* name, const Bounds& b, const char* image,
+                       std::uint32_t colour) {
+    Button* button = MakeImageButton(parent, name, b, image);
+    button->SetBackgroundColour(colour);
     return button;
 }
 
@@ -120,28 +118,28 @@ TF_Visu::TF_Visu(T_Report& report) : Form("F_Visu"), Report(report) {
         MakeBoxBevel(this, "ToolBar", {0, 0, width(), ToolBarHeight}, BevelStyle::Raised, Palette::Bisque);
     ExitButton =
         MakeCloseButton(ToolBar, "ExitButton", ExitButtonBounds, "stdimg.exit", [this] { CloseClick(); });
-    PrintButton = ImageButton(ToolBar, "PrintButton", PrintButtonBounds, "stdimg.print", Palette::Green);
+    PrintButton = ColouredButton(ToolBar, "PrintButton", PrintButtonBounds, "stdimg.print", Palette::Green);
     PrintButton->setEnabled(false);
     PrinterButton =
-        ImageButton(ToolBar, "PrinterButton", PrinterButtonBounds, "repimg.Printer", Palette::Silver);
+        ColouredButton(ToolBar, "PrinterButton", PrinterButtonBounds, "repimg.Printer", Palette::Silver);
     PrinterButton->setEnabled(false);
-    StopButton = ImageButton(ToolBar, "StopButton", StopButtonBounds, "repimg.Stop", Palette::Red);
-    PdfButton = ImageButton(ToolBar, "PdfButton", PdfButtonBounds, "stdimg.Adobe_pdf", Palette::White);
+    StopButton = ColouredButton(ToolBar, "StopButton", StopButtonBounds, "repimg.Stop", Palette::Red);
+    PdfButton = ColouredButton(ToolBar, "PdfButton", PdfButtonBounds, "stdimg.Adobe_pdf", Palette::White);
     PdfButton->SetImageMargin(0);
     PdfButton->OnClick([this] { PdfClick(); });
 
     PagePanel = MakeBoxBevel(ToolBar, "PagePanel", PagePanelBounds, BevelStyle::Lowered, Palette::Linen);
-    FirstButton = ImageButton(PagePanel, "FirstButton", FirstButtonBounds, "repimg.First");
+    FirstButton = MakeImageButton(PagePanel, "FirstButton", FirstButtonBounds, "repimg.First");
     FirstButton->OnClick([this] { FirstPage(); });
-    PreviousButton = ImageButton(PagePanel, "PreviousButton", PreviousButtonBounds, "repimg.Precedent");
+    PreviousButton = MakeImageButton(PagePanel, "PreviousButton", PreviousButtonBounds, "repimg.Precedent");
     PreviousButton->OnClick([this] { PreviousPage(); });
     PageEdit = new IntegerEdit(PagePanel, "PageEdit");
     PageEdit->SetBounds(PageEditBounds);
     PageEdit->SetShowThousand(true);
     PageEdit->OnKeyPress([this](int key, bool& consumed) { PageNumberEnter(key, consumed); });
-    NextButton = ImageButton(PagePanel, "NextButton", NextButtonBounds, "repimg.Next");
+    NextButton = MakeImageButton(PagePanel, "NextButton", NextButtonBounds, "repimg.Next");
     NextButton->OnClick([this] { NextPage(); });
-    LastButton = ImageButton(PagePanel, "LastButton", LastButtonBounds, "repimg.Last");
+    LastButton = MakeImageButton(PagePanel, "LastButton", LastButtonBounds, "repimg.Last");
     LastButton->OnClick([this] { LastPage(); });
     PageLabel = EditLabel(PagePanel, "PageLabel", PageLabelBounds, *PageEdit, "Page");
     PageOfLabel = EditLabel(PagePanel, "PageOfLabel", PageOfLabelBounds, *PageEdit, "of");
@@ -150,14 +148,14 @@ TF_Visu::TF_Visu(T_Report& report) : Form("F_Visu"), Report(report) {
     SectionPanel =
         MakeBoxBevel(ToolBar, "SectionPanel", SectionPanelBounds, BevelStyle::Lowered, Palette::Linen);
     PrevSectionButton =
-        ImageButton(SectionPanel, "PrevSectionButton", PrevSectionButtonBounds, "repimg.Precedent");
+        MakeImageButton(SectionPanel, "PrevSectionButton", PrevSectionButtonBounds, "repimg.Precedent");
     PrevSectionButton->OnClick([this] { PreviousSection(); });
     SectionEdit = new IntegerEdit(SectionPanel, "SectionEdit");
     SectionEdit->SetBounds(SectionEditBounds);
     SectionEdit->SetShowThousand(true);
     SectionEdit->OnKeyPress([this](int key, bool& consumed) { SectionNumberEnter(key, consumed); });
     NextSectionButton =
-        ImageButton(SectionPanel, "NextSectionButton", NextSectionButtonBounds, "repimg.Next");
+        MakeImageButton(SectionPanel, "NextSectionButton", NextSectionButtonBounds, "repimg.Next");
     NextSectionButton->OnClick([this] { NextSection(); });
     SectionLabel = EditLabel(SectionPanel, "SectionLabel", SectionLabelBounds, *SectionEdit, "Section");
     SectionOfLabel = EditLabel(SectionPanel, "SectionOfLabel", SectionOfLabelBounds, *SectionEdit, "of");
@@ -361,10 +359,5 @@ void TF_Visu::UpdateNavButtons() {
 }
 
 void ShowPreview(T_Report& report) {
-    TF_Visu window(report);
-    struct Reset {
-        ~Reset() { F_Visu = nullptr; }
-    } reset;
-    F_Visu = &window;
-    window.ShowModal();
+    ShowModalOnce(F_Visu, {}, report);
 }

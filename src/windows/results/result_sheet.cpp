@@ -139,9 +139,7 @@ void TF_Format::CreateWidgets() {
     FileNameEdit = MakeEdit(this, "FileNameEdit", FileNameEditRect);
     FileList = MakeFileList(this, "FileList", FileListRect, "*.uni", ProgramDir);
 
-    ValidateButton = new Button(this, "ValidateButton");
-    ValidateButton->SetBounds(ValidateRect);
-    ValidateButton->SetImageName("wdrimg.Valide");
+    ValidateButton = MakeImageButton(this, "ValidateButton", ValidateRect, "wdrimg.Valide");
     ValidateButton->SetBackgroundColour(Palette::LimeGreen);
     AddBottomBar();
     AddCloseButton("stdimg.exit", [this] { CloseClick(); });

@@ -38,10 +38,9 @@ const std::string& ManagerHint(int i) {
     return TextItem(ResultsManagerHintsList, i);
 }
 
+// Disabled until a file is chosen.
 Button* CommandButton(QWidget* parent, const char* name, const Bounds& b, const char* image) {
-    auto* button = new Button(parent, name);
-    button->SetBounds(b);
-    button->SetImageName(image);
+    Button* button = MakeImageButton(parent, name, b, image);
     button->setEnabled(false);
     return button;
 }
@@ -103,10 +102,7 @@ void TF_Fichiers::WithReport(F command) {
     QtFontMetrics metrics;
     T_Report report(metrics);
     report.LanguageChar = static_cast<std::uint8_t>(LanguageLetter);
-    struct Reset {
-        T_Report*& held;
-        ~Reset() { held = nullptr; }
-    } reset{Report};
+    const NullOnExit<T_Report> reset{Report};
     Report = &report;
     command();
 }

@@ -6,8 +6,8 @@
 class Label;
 class ScrollBar;
 
-// What the reference tables build their rows of: centred one-line labels in linen bevels, and
-// the scroll bar of a table with more rows than it shows.
+// What the reference tables build their rows of: centred one-line labels, and the scroll bar of
+// a table with more rows than it shows. Their bevels are the frame's (MakeBoxBevel).
 
 // A column's labels: left and width inside their bevel.
 struct TableColumn {
