@@ -1,5 +1,6 @@
 #pragma once
 
+#include "named_child.h"
 #include "quantities/text_store.h"
 #include "real_language.h"
 #include "toolkit/seam_recorder.h"
@@ -25,14 +26,6 @@ class RealLanguage : public RealLanguageTest {
 protected:
     SeamRecorder seams;
 };
-
-// The child named `name` of window; the test fails when there is none.
-template <class W = QWidget>
-W* Child(const QWidget* window, const char* name) {
-    W* w = window->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
 
 // The first text list of quantity `quantity` of `category` (its symbols).
 int FirstList(int category, int quantity);

@@ -1,4 +1,5 @@
 #include "fixture_language.h"
+#include "named_child.h"
 #include "parse_counts.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
@@ -86,9 +87,7 @@ void LoadFixture(const std::string& tag) {
 
 template <class W>
 W* Find(const char* name) {
-    W* w = F_Calcul->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return Child<W>(F_Calcul, name);
 }
 
 ListBox* List(const char* name) {

@@ -1,5 +1,6 @@
 #include "images/program_images.h"
 #include "modal_safety.h"
+#include "named_child.h"
 #include "quantities/text_store.h"
 #include "real_language.h"
 #include "temp_dir.h"
@@ -20,13 +21,6 @@ constexpr int AboutList = 7;
 constexpr QRgb Background = qRgb(0xF4, 0xA4, 0x60);
 constexpr QRgb LogoKey = qRgb(0xFF, 0x00, 0xFF);
 const QRect LogoArea(10, 10, 80, 72);
-
-template <class W>
-W* Find(const QWidget* window, const char* name) {
-    W* widget = window->findChild<W*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
 
 class AboutBox : public RealLanguageTest {
 protected:
@@ -69,7 +63,7 @@ TEST_P(AboutBox, ShowsTitleVersionAndCreditsCentredInTheirFonts) {
     EXPECT_EQ(box.Title(), TextItem(AboutList, 1));
     for (const LineCase& c : Lines) {
         SCOPED_TRACE(c.name);
-        Label* label = Find<Label>(&box, c.name);
+        Label* label = Child<Label>(&box, c.name);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->Text(), c.text());
         EXPECT_EQ(label->pos(), c.bounds.topLeft());
@@ -84,7 +78,7 @@ TEST_P(AboutBox, ShowsTitleVersionAndCreditsCentredInTheirFonts) {
         EXPECT_LE(label->TextWidth(label->Text()), label->width()) << "the line reads whole";
         EXPECT_FALSE(label->geometry().intersects(LogoArea)) << "the logo overlaps no text";
     }
-    Button* close = Find<Button>(&box, "CloseButton");
+    Button* close = Child<Button>(&box, "CloseButton");
     EXPECT_EQ(close->Text(), TextItem(AboutList, 0));
     EXPECT_EQ(close->geometry(), QRect(150, 250, 100, close->height()));
     EXPECT_FALSE(close->icon().isNull()) << "the stock exit image";
@@ -141,7 +135,7 @@ TEST_P(AboutBox, MissingOrUnsoundLogoFileShowsTheBoxWithoutIt) {
         box.Show();
         const QImage shown = box.grab().toImage();
         EXPECT_EQ(shown.pixel(LogoArea.center()), Background);
-        EXPECT_EQ(Find<Label>(&box, "ProductTitle")->Text(), "VELKORAN");
+        EXPECT_EQ(Child<Label>(&box, "ProductTitle")->Text(), "VELKORAN");
         box.Close();
     }
 }

@@ -1,6 +1,7 @@
 #include "base/errors.h"
 #include "images/program_images.h"
 #include "modal_safety.h"
+#include "named_child.h"
 #include "quantities/text_store.h"
 #include "real_language.h"
 #include "toolkit/widgets.h"
@@ -24,15 +25,8 @@ QRgb Rgb(std::uint32_t rgb) {
                 static_cast<int>(rgb & 0xFF));
 }
 
-template <class W>
-W* Find(const QWidget* window, const std::string& name) {
-    W* widget = window->findChild<W*>(QString::fromStdString(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
 Label* Topic(int t) {
-    return Find<Label>(F_Aide, "TopicLabel" + std::to_string(t));
+    return Child<Label>(F_Aide, "TopicLabel" + std::to_string(t));
 }
 
 // What a user sees of the page a topic opened, read while the page's own loop runs.
@@ -62,14 +56,14 @@ void ReadAndClosePage(PageSeen* seen) {
         seen->modal = Form::RunningModalForm() == page;
         seen->size = page->size();
         seen->title = page->Title();
-        seen->titleLabel = Find<Label>(page, "TitleLabel")->Text();
-        Label* text = Find<Label>(page, "TextLabel");
+        seen->titleLabel = Child<Label>(page, "TitleLabel")->Text();
+        Label* text = Child<Label>(page, "TextLabel");
         seen->text = text->Text();
         seen->textGeometry = text->geometry();
         seen->textHeightNeeded = text->heightForWidth(text->width());
         seen->textColour = text->palette().color(QPalette::WindowText).rgb();
         seen->indexStillOpenBehind = F_Aide->isVisible();
-        QTest::mouseClick(Find<Button>(page, "ExitButton"), Qt::LeftButton);
+        QTest::mouseClick(Child<Button>(page, "ExitButton"), Qt::LeftButton);
     });
 }
 
@@ -103,12 +97,12 @@ TEST_P(HelpWindows, IndexListsTheElevenTopicsInItsLanguage) {
     EXPECT_EQ(F_Aide->size(), QSize(400, 400));
     EXPECT_FALSE(F_Aide->Sizeable());
     EXPECT_EQ(F_Aide->Title(), TextItem(HelpList, 0));
-    EXPECT_EQ(Find<Bevel>(F_Aide, "TitleBar")->geometry(), QRect(0, 0, 400, 42));
-    Button* close = Find<Button>(F_Aide, "ExitButton");
+    EXPECT_EQ(Child<Bevel>(F_Aide, "TitleBar")->geometry(), QRect(0, 0, 400, 42));
+    Button* close = Child<Button>(F_Aide, "ExitButton");
     EXPECT_EQ(close->geometry(), QRect(8, 8, 24, close->height()));
     EXPECT_EQ(close->Text(), "");
     EXPECT_FALSE(close->icon().isNull()) << "the stock exit image";
-    Label* title = Find<Label>(F_Aide, "TitleLabel");
+    Label* title = Child<Label>(F_Aide, "TitleLabel");
     EXPECT_EQ(title->Text(), TextItem(HelpList, 0));
     EXPECT_EQ(title->geometry(), QRect(45, 8, 350, close->height()));
     for (int t = 1; t <= Topics; ++t) {
@@ -139,7 +133,7 @@ TEST_P(HelpWindows, EveryTopicOpensItsPageAndCloseReturnsToTheIndex) {
             page.returnedToIndex = F_Aide->isVisible() && Form::RunningModalForm() == F_Aide;
             page.pageFreed = F_PageAide == nullptr;
         }
-        QTest::mouseClick(Find<Button>(F_Aide, "ExitButton"), Qt::LeftButton);
+        QTest::mouseClick(Child<Button>(F_Aide, "ExitButton"), Qt::LeftButton);
     });
     F_Aide->ShowModal();
 

@@ -1,3 +1,4 @@
+#include "named_child.h"
 #include "quantities/unite.h"
 #include "results/results_file.h"
 #include "sheet_fixture.h"
@@ -22,13 +23,6 @@ void PrintTo(const ResultSheetData& d, std::ostream* out) {
 
 namespace {
 
-template <class W>
-W* Find(QWidget* window, const char* name) {
-    W* w = window->findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
 void ClickAt(QWidget* w, QPoint point = {}) {
     ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
     QTest::mouseClick(w, Qt::LeftButton, {}, point.isNull() ? QPoint(8, w->height() / 2) : point);
@@ -43,7 +37,7 @@ struct Step {
 };
 
 void Perform(const Step& s) {
-    QWidget* w = Find<QWidget>(F_Calcul, s.widget);
+    QWidget* w = Child<QWidget>(F_Calcul, s.widget);
     if (auto* list = qobject_cast<QListWidget*>(w)) {
         list->scrollToItem(list->item(s.row));
         ClickAt(list->viewport(), list->visualItemRect(list->item(s.row)).center());
