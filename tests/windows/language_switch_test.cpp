@@ -2,6 +2,7 @@
 #include "program_fixture.h"
 #include "quantities/text_store.h"
 #include "toolkit/widgets.h"
+#include "widget_input.h"
 #include "windows/calculator/calcul_window.h"
 
 #include <QApplication>
@@ -214,11 +215,6 @@ void PrintTo(const CommaCase& c, std::ostream* out) {
 }
 
 class CommaAfterLanguage : public ProgramTest, public testing::WithParamInterface<CommaCase> {};
-
-void ClickRow(ListBox* list, int row) {
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
 
 TEST_P(CommaAfterLanguage, TheCommaIsTheDecimalPointOnlyWhileTheInterfaceIsFrench) {
     const CommaCase& c = GetParam();

@@ -6,6 +6,7 @@
 #include "quantities/text_store.h"
 #include "scroll_clicks.h"
 #include "toolkit/widgets.h"
+#include "widget_input.h"
 #include "window_checks.h"
 #include "windows/browsers/base_unit_definitions.h"
 #include "windows/browsers/categories_window.h"
@@ -38,12 +39,6 @@ constexpr int HelpIndexEntry = 0, UnitListEntry = 1, CategoriesEntry = 2;
 
 char Other(char letter) {
     return letter == 'F' ? 'E' : 'F';
-}
-
-void ClickItem(ListBox* list, int row) {
-    ASSERT_TRUE(list->isVisible());
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
 // After a switch, a text either shows the new language at once or keeps the one it had.
@@ -300,21 +295,21 @@ TEST_P(SwitchWithEveryWindow, WhatKeepsItsTextFollowsAtItsNextShowingAndTheLette
     SwitchTo(Other(start));
 
     // The calculator works on the units its quantity copied, until a quantity is opened again.
-    ClickItem(F_Calcul->FromList, 2);
+    ClickRow(F_Calcul->FromList, 2);
     EXPECT_EQ(F_Calcul->UnitNamePanel->Text(), oldUnitName);
     OpenGasFlow();
     EXPECT_EQ(F_Calcul->Title(), TextItem(QuantityNamesFirstList + GasFlowCategory, GasFlowPosition));
-    ClickItem(F_Calcul->FromList, 2);
+    ClickRow(F_Calcul->FromList, 2);
     EXPECT_EQ(F_Calcul->UnitNamePanel->Text(), TextItem(GasFlowNames, 2));
     EXPECT_NE(TextItem(GasFlowNames, 2), oldUnitName);
 
     // The pressure box shows its caption of the new language once it is toggled.
     F_Calcul->InputEdit->setFocus();
     QTest::keyClicks(F_Calcul->InputEdit, "1");
-    ClickItem(F_Calcul->ToList, 13);
+    ClickRow(F_Calcul->ToList, 13);
     for (int row = 0; row < F_Calcul->GasConditionList->ItemCount() && !F_Calcul->PressureBox->isVisible();
          ++row) {
-        ClickItem(F_Calcul->GasConditionList, row);
+        ClickRow(F_Calcul->GasConditionList, row);
     }
     ASSERT_TRUE(F_Calcul->PressureBox->isVisible()) << "no gas condition asks for the pressure";
     for (int toggle = 0; toggle < 2; ++toggle) {

@@ -9,8 +9,9 @@
 #include "toolkit/program_dir.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/widgets.h"
-#include "windows/list_units_window.h"
+#include "widget_input.h"
 #include "windows/calculator/calcul_window.h"
+#include "windows/list_units_window.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -393,19 +394,6 @@ TEST_P(ListOfAllUnits, AnyRowAfterAnySortOpensItsOwnQuantityAndUnit) {
         }
     }
     EXPECT_EQ(CalculatorCount(), 1);
-}
-
-void ClickRow(ListBox* list, int row) {
-    ASSERT_TRUE(list->isVisible());
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
-void TypeInto(FloatEdit* edit, const std::string& text) {
-    ASSERT_TRUE(edit->isVisible());
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, QString::fromStdString(text));
 }
 
 // Length with 12.5 typed, then mass unit 2: a menu leaves the value where it was typed, while

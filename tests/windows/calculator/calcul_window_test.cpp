@@ -7,6 +7,7 @@
 #include "toolkit/program_dir.h"
 #include "toolkit/seam_recorder.h"
 #include "toolkit/widgets.h"
+#include "widget_input.h"
 #include "windows/calculator/calcul_window.h"
 
 #include <QApplication>
@@ -129,24 +130,6 @@ void Open(int q) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(F_Calcul));
 }
 
-void ClickItem(ListBox* list, int row) {
-    ASSERT_TRUE(list->isVisible());
-    list->scrollToItem(list->item(row));
-    QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-void Type(FloatEdit* edit, const std::string& text) {
-    ASSERT_TRUE(edit->isVisible());
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    if (text.empty()) {
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    } else {
-        QTest::keyClicks(edit, QString::fromStdString(text));
-    }
-}
-
 void ClickRadio(const char* name) {
     auto* radio = Find<QWidget>(name);
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
@@ -167,34 +150,34 @@ void Perform(const Step& s) {
         Open(s.n);
         break;
     case Op::From:
-        ClickItem(List("FromList"), s.n);
+        ClickRow(List("FromList"), s.n);
         break;
     case Op::To:
-        ClickItem(List("ToList"), s.n);
+        ClickRow(List("ToList"), s.n);
         break;
     case Op::Value:
-        Type(EditOf("InputEdit"), s.text);
+        TypeInto(EditOf("InputEdit"), s.text);
         break;
     case Op::Digits:
         ClickRadio(("DigitsRadio" + std::to_string(s.n)).c_str());
         break;
     case Op::Condition:
-        ClickItem(List("GasConditionList"), s.n);
+        ClickRow(List("GasConditionList"), s.n);
         break;
     case Op::AuxUnit:
-        ClickItem(List(auxLists[s.n]), std::stoi(s.text));
+        ClickRow(List(auxLists[s.n]), std::stoi(s.text));
         break;
     case Op::Aux:
-        Type(EditOf(auxEdits[s.n]), s.text);
+        TypeInto(EditOf(auxEdits[s.n]), s.text);
         break;
     case Op::Molar:
-        Type(EditOf("MolarMassEdit"), s.text);
+        TypeInto(EditOf("MolarMassEdit"), s.text);
         break;
     case Op::Factor:
-        Type(EditOf("GasFactorEdit"), s.text);
+        TypeInto(EditOf("GasFactorEdit"), s.text);
         break;
     case Op::Relative:
-        Type(EditOf("RelativeDensityEdit"), s.text);
+        TypeInto(EditOf("RelativeDensityEdit"), s.text);
         break;
     case Op::Box: {
         auto* box = Find<QWidget>("PressureBox");
@@ -552,7 +535,7 @@ TEST_F(Calculator, StatusColourAndTextFollowTheSelectedUnit) {
     };
     Open(Length);
     for (Row row : {Row{1, 0xFF0000, "15/25"}, Row{0, 0x00FF00, "15/19"}, Row{2, 0xFF00FF, "15/24"}}) {
-        ClickItem(List("ToList"), row.unit);
+        ClickRow(List("ToList"), row.unit);
         EXPECT_EQ(Background("StatusPanel"), QColor(row.colour)) << row.unit;
         EXPECT_EQ(Text("StatusPanel"), row.text);
         EXPECT_EQ(Text("ToSymbolPanel"), Units(Length)[static_cast<std::size_t>(row.unit)].symbol);
@@ -561,9 +544,9 @@ TEST_F(Calculator, StatusColourAndTextFollowTheSelectedUnit) {
 
 TEST_F(Calculator, KeyboardMovesSelectLikeClicks) {
     Open(Length);
-    ClickItem(List("FromList"), 1);
-    ClickItem(List("ToList"), 0);
-    Type(EditOf("InputEdit"), "1");
+    ClickRow(List("FromList"), 1);
+    ClickRow(List("ToList"), 0);
+    TypeInto(EditOf("InputEdit"), "1");
     ASSERT_EQ(Result(), "1000");
     ListBox* to = List("ToList");
     to->setFocus();
@@ -580,12 +563,12 @@ TEST_F(Calculator, KeyboardMovesSelectLikeClicks) {
 // keyboard focus (Tab, or the window coming back to the front): no unit the user chose.
 TEST_F(Calculator, KeyboardFocusAloneChoosesNoUnit) {
     Open(Length);
-    ClickItem(List("FromList"), 1);
+    ClickRow(List("FromList"), 1);
     ListBox* to = List("ToList");
     to->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     ASSERT_TRUE(to->hasFocus());
-    Type(EditOf("InputEdit"), "1");
+    TypeInto(EditOf("InputEdit"), "1");
     EXPECT_EQ(to->FocusItem(), -1);
     EXPECT_EQ(Result(), "");
     EXPECT_FALSE(Printable());
@@ -598,7 +581,7 @@ TEST_F(Calculator, KeyboardFocusAloneChoosesNoUnit) {
 
 TEST_F(Calculator, FloatEditKeepsTheTypedTextWithoutGrouping) {
     Open(Length);
-    Type(EditOf("InputEdit"), "1234567.5");
+    TypeInto(EditOf("InputEdit"), "1234567.5");
     EXPECT_EQ(EditOf("InputEdit")->Text(), "1234567.5");
 }
 
@@ -668,7 +651,7 @@ TEST_F(Calculator, FarPreselectedUnitIsFocusedAndScrolledIntoView) {
 // chosen.
 TEST_F(Calculator, BottomBarNamesNoUnitThatIsGone) {
     Open(Length);
-    ClickItem(List("ToList"), 2);
+    ClickRow(List("ToList"), 2);
     ASSERT_EQ(Text("UnitNamePanel"), "foot");
     ASSERT_EQ(Text("StatusPanel"), "15/24");
     PreselectedUnit = -1;
@@ -682,18 +665,18 @@ TEST_F(Calculator, BottomBarNamesNoUnitThatIsGone) {
 // showed, also that of a density unit whose input the new condition hides.
 TEST_F(Calculator, AGasConditionNamesItselfAndLeavesTheStatusShown) {
     Open(GasFlow);
-    Type(EditOf("InputEdit"), "10");
-    ClickItem(List("ToList"), 4);
+    TypeInto(EditOf("InputEdit"), "10");
+    ClickRow(List("ToList"), 4);
     ASSERT_EQ(Text("StatusPanel"), "15/22");
-    ClickItem(List("GasConditionList"), 2); // the actual density alone
+    ClickRow(List("GasConditionList"), 2); // the actual density alone
     EXPECT_EQ(Text("UnitNamePanel"), "25/2");
     EXPECT_EQ(Text("StatusPanel"), "15/22");
     EXPECT_EQ(Background("StatusPanel"), QColor(0xFFFF00));
 
-    ClickItem(List("AuxList1"), 1);
+    ClickRow(List("AuxList1"), 1);
     ASSERT_EQ(Text("UnitNamePanel"), "gram per cubic centimetre");
     ASSERT_EQ(Text("StatusPanel"), "15/20");
-    ClickItem(List("GasConditionList"), 0); // the normal density, the state and the gas factor
+    ClickRow(List("GasConditionList"), 0); // the normal density, the state and the gas factor
     EXPECT_FALSE(Shown("AuxList1"));
     EXPECT_EQ(Text("UnitNamePanel"), "25/0");
     EXPECT_EQ(Text("StatusPanel"), "15/20");
@@ -702,14 +685,14 @@ TEST_F(Calculator, AGasConditionNamesItselfAndLeavesTheStatusShown) {
 
 TEST_F(Calculator, AuxiliaryInputShownAgainShowsItsUnit) {
     Open(Viscosity);
-    Type(EditOf("InputEdit"), "3");
-    ClickItem(List("FromList"), 0);
-    ClickItem(List("ToList"), 1);
-    ClickItem(List("AuxList1"), 1);
+    TypeInto(EditOf("InputEdit"), "3");
+    ClickRow(List("FromList"), 0);
+    ClickRow(List("ToList"), 1);
+    ClickRow(List("AuxList1"), 1);
     ASSERT_EQ(Text("AuxSymbol1"), "g/cm³");
-    ClickItem(List("ToList"), 2); // the same kind: the density input goes
+    ClickRow(List("ToList"), 2); // the same kind: the density input goes
     ASSERT_FALSE(Shown("AuxSymbol1"));
-    ClickItem(List("ToList"), 1);
+    ClickRow(List("ToList"), 1);
     ASSERT_TRUE(Shown("AuxSymbol1"));
     EXPECT_EQ(Text("AuxSymbol1"), "g/cm³");
     EXPECT_EQ(List("AuxList1")->FocusItem(), 1);
@@ -732,10 +715,10 @@ TEST_F(Calculator, NewQuantityShowsBothUnitListsFromTheirFirstRow) {
 
 TEST_F(Calculator, PressureBoxKeepsAGapFromItsCaption) {
     Open(GasFlow);
-    Type(EditOf("InputEdit"), "1");
-    ClickItem(List("FromList"), 2);
-    ClickItem(List("ToList"), 1);
-    ClickItem(List("GasConditionList"), 2);
+    TypeInto(EditOf("InputEdit"), "1");
+    ClickRow(List("FromList"), 2);
+    ClickRow(List("ToList"), 1);
+    ClickRow(List("GasConditionList"), 2);
     auto* caption = Find<QLabel>("AuxValueCaption4");
     auto* box = Find<QCheckBox>("PressureBox");
     ASSERT_TRUE(caption->isVisible() && box->isVisible());
@@ -754,21 +737,21 @@ TEST_F(Calculator, UnchangedGasLayoutsKeepTheirListHeights) {
     Open(GasFlow);
     const int density = List("AuxList1")->height();
     const int pressure = List("AuxList4")->height();
-    Type(EditOf("InputEdit"), "1");
-    ClickItem(List("FromList"), 0);
-    ClickItem(List("ToList"), 1);
-    ClickItem(List("GasConditionList"), 2); // the actual density with the actual state
+    TypeInto(EditOf("InputEdit"), "1");
+    ClickRow(List("FromList"), 0);
+    ClickRow(List("ToList"), 1);
+    ClickRow(List("GasConditionList"), 2); // the actual density with the actual state
     ASSERT_TRUE(Shown("AuxList1"));
     ASSERT_TRUE(Shown("AuxList4"));
     EXPECT_EQ(List("AuxList1")->height(), density);
     EXPECT_EQ(List("AuxList4")->height(), pressure);
 
-    ClickItem(List("ToList"), 2);
-    ClickItem(List("GasConditionList"), 2); // the actual density alone, in 23 rows
+    ClickRow(List("ToList"), 2);
+    ClickRow(List("GasConditionList"), 2); // the actual density alone, in 23 rows
     const int rh = List("FromList")->sizeHintForRow(0);
     ASSERT_EQ(List("AuxList1")->height(), 23 * rh + 4);
-    ClickItem(List("ToList"), 1);
-    ClickItem(List("GasConditionList"), 2);
+    ClickRow(List("ToList"), 1);
+    ClickRow(List("GasConditionList"), 2);
     EXPECT_LE(List("AuxList1")->y() + List("AuxList1")->height(), Top("AuxCaption4"));
     EXPECT_GT(List("AuxList1")->height(), density) << "shortened to its room, no further";
     EXPECT_EQ(List("AuxList4")->height(), pressure);
@@ -776,11 +759,11 @@ TEST_F(Calculator, UnchangedGasLayoutsKeepTheirListHeights) {
 
 TEST_F(Calculator, ViscosityDensityInputAppearsForDifferentKinds) {
     Open(Viscosity);
-    Type(EditOf("InputEdit"), "3");
-    ClickItem(List("FromList"), 0);
-    ClickItem(List("ToList"), 2);
+    TypeInto(EditOf("InputEdit"), "3");
+    ClickRow(List("FromList"), 0);
+    ClickRow(List("ToList"), 2);
     EXPECT_FALSE(Shown("AuxList1"));
-    ClickItem(List("ToList"), 1);
+    ClickRow(List("ToList"), 1);
     EXPECT_TRUE(Shown("AuxList1"));
     EXPECT_EQ(Top("AuxCaption1"), 56);
     EXPECT_EQ(Top("AuxList1"), 96);
@@ -790,19 +773,19 @@ TEST_F(Calculator, ViscosityDensityInputAppearsForDifferentKinds) {
 
 TEST_F(Calculator, LiquidFlowInputsFollowTheUnitPair) {
     Open(LiquidFlow);
-    Type(EditOf("InputEdit"), "5");
-    ClickItem(List("FromList"), 0);
-    ClickItem(List("ToList"), 4);
+    TypeInto(EditOf("InputEdit"), "5");
+    ClickRow(List("FromList"), 0);
+    ClickRow(List("ToList"), 4);
     EXPECT_TRUE(Shown("AuxList1"));
     EXPECT_FALSE(Shown("AuxList2"));
-    ClickItem(List("AuxList1"), 1);
-    Type(EditOf("AuxEdit1"), "3");
-    ClickItem(List("ToList"), 2);
+    ClickRow(List("AuxList1"), 1);
+    TypeInto(EditOf("AuxEdit1"), "3");
+    ClickRow(List("ToList"), 2);
     EXPECT_FALSE(Shown("AuxList1"));
     EXPECT_EQ(EditOf("AuxEdit1")->Text(), "");
     EXPECT_TRUE(Shown("AuxList2"));
     EXPECT_EQ(Top("AuxList2"), 96);
-    ClickItem(List("FromList"), 4);
+    ClickRow(List("FromList"), 4);
     EXPECT_EQ(Top("AuxEdit1"), 648);
     EXPECT_EQ(Top("AuxCaption2"), 386);
     EXPECT_EQ(Top("AuxList2"), 426);
@@ -812,9 +795,9 @@ TEST_F(Calculator, LiquidFlowInputsFollowTheUnitPair) {
 
 TEST_F(Calculator, GasConditionsOfMassToActualVolume) {
     Open(GasFlow);
-    ClickItem(List("FromList"), 0);
-    ClickItem(List("ToList"), 2);
-    Type(EditOf("InputEdit"), "10");
+    ClickRow(List("FromList"), 0);
+    ClickRow(List("ToList"), 2);
+    TypeInto(EditOf("InputEdit"), "10");
     ListBox* conditions = List("GasConditionList");
     ASSERT_TRUE(conditions->isVisible());
     EXPECT_EQ(conditions->y(), 410);
@@ -822,16 +805,16 @@ TEST_F(Calculator, GasConditionsOfMassToActualVolume) {
     EXPECT_EQ(conditions->FocusItem(), -1);
     EXPECT_FALSE(Printable());
 
-    ClickItem(conditions, 2);
+    ClickRow(conditions, 2);
     EXPECT_EQ(Text("UnitNamePanel"), "25/2");
     EXPECT_TRUE(Shown("AuxList1"));
     EXPECT_EQ(List("AuxList1")->height(), 23 * List("FromList")->sizeHintForRow(0) + 4);
     EXPECT_FALSE(Shown("AuxList4"));
     EXPECT_FALSE(Shown("GasFactorEdit"));
-    ClickItem(List("AuxList1"), 1);
-    Type(EditOf("AuxEdit1"), "2");
+    ClickRow(List("AuxList1"), 1);
+    TypeInto(EditOf("AuxEdit1"), "2");
 
-    ClickItem(conditions, 0);
+    ClickRow(conditions, 0);
     for (auto [name, top] : std::initializer_list<std::pair<const char*, int>>{{"AuxCaption3", 56},
                                                                                {"AuxList3", 96},
                                                                                {"AuxEdit3", 584},
@@ -848,20 +831,20 @@ TEST_F(Calculator, GasConditionsOfMassToActualVolume) {
     }
     EXPECT_FALSE(Shown("AuxList1"));
 
-    ClickItem(conditions, 2);
+    ClickRow(conditions, 2);
     EXPECT_EQ(EditOf("AuxEdit1")->Text(), "");
     EXPECT_EQ(List("AuxList1")->FocusItem(), 1);
 }
 
 TEST_F(Calculator, NoVisibleListRunsOverAnotherInput) {
     Open(GasFlow);
-    Type(EditOf("InputEdit"), "1");
-    ClickItem(List("FromList"), 0);
-    ClickItem(List("ToList"), 2);
-    ClickItem(List("GasConditionList"), 2); // the actual density alone, in a 23-row list
+    TypeInto(EditOf("InputEdit"), "1");
+    ClickRow(List("FromList"), 0);
+    ClickRow(List("ToList"), 2);
+    ClickRow(List("GasConditionList"), 2); // the actual density alone, in a 23-row list
     ASSERT_TRUE(Shown("AuxList1"));
-    ClickItem(List("ToList"), 1);
-    ClickItem(List("GasConditionList"), 2); // the same list above the pressure and temperature
+    ClickRow(List("ToList"), 1);
+    ClickRow(List("GasConditionList"), 2); // the same list above the pressure and temperature
     ASSERT_TRUE(Shown("AuxList1"));
     ASSERT_TRUE(Shown("AuxList4"));
     std::vector<QWidget*> shown;
@@ -882,11 +865,11 @@ TEST_F(Calculator, NoVisibleListRunsOverAnotherInput) {
 
 TEST_F(Calculator, PressureBoxCaptionFollowsItsState) {
     Open(GasFlow);
-    Type(EditOf("InputEdit"), "1");
-    ClickItem(List("FromList"), 2);
-    ClickItem(List("ToList"), 1);
+    TypeInto(EditOf("InputEdit"), "1");
+    ClickRow(List("FromList"), 2);
+    ClickRow(List("ToList"), 1);
     EXPECT_EQ(List("GasConditionList")->Items(), (std::vector<std::string>{"24/0", "24/2", "24/4"}));
-    ClickItem(List("GasConditionList"), 2);
+    ClickRow(List("GasConditionList"), 2);
     EXPECT_EQ(Top("AuxList4"), 78);
     EXPECT_EQ(List("AuxList4")->height(), 18 * List("FromList")->sizeHintForRow(0) + 4);
     EXPECT_EQ(Top("AuxEdit4"), 616);
@@ -900,14 +883,14 @@ TEST_F(Calculator, PressureBoxCaptionFollowsItsState) {
 
 TEST_F(Calculator, SetupWhileVisibleHidesInputsAndKeepsThePlace) {
     Open(Viscosity);
-    ClickItem(List("FromList"), 0);
-    ClickItem(List("ToList"), 2);
-    Type(EditOf("InputEdit"), "3");
+    ClickRow(List("FromList"), 0);
+    ClickRow(List("ToList"), 2);
+    TypeInto(EditOf("InputEdit"), "3");
     ASSERT_EQ(Result(), "3000");
-    ClickItem(List("ToList"), 1);
+    ClickRow(List("ToList"), 1);
     ASSERT_TRUE(Shown("AuxList1"));
-    ClickItem(List("AuxList1"), 0);
-    Type(EditOf("AuxEdit1"), "1000");
+    ClickRow(List("AuxList1"), 0);
+    TypeInto(EditOf("AuxEdit1"), "1000");
     ASSERT_EQ(Result(), "3000");
     QPoint place = F_Calcul->pos();
     Open(Length);
@@ -937,11 +920,11 @@ TEST_F(Calculator, ExitThenTheSamePairShowsTheDensityChosenBefore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(c.quantity);
-        ClickItem(List("FromList"), c.from);
-        ClickItem(List("ToList"), c.to);
-        Type(EditOf("InputEdit"), "5");
-        ClickItem(List("AuxList1"), 1);
-        Type(EditOf("AuxEdit1"), "2");
+        ClickRow(List("FromList"), c.from);
+        ClickRow(List("ToList"), c.to);
+        TypeInto(EditOf("InputEdit"), "5");
+        ClickRow(List("AuxList1"), 1);
+        TypeInto(EditOf("AuxEdit1"), "2");
         const std::string before = Result();
         ASSERT_NE(before, "");
         auto* exit = Find<QWidget>("ExitButton");
@@ -951,8 +934,8 @@ TEST_F(Calculator, ExitThenTheSamePairShowsTheDensityChosenBefore) {
 
         Open(c.quantity);
         EXPECT_EQ(List("FromList")->FocusItem(), -1);
-        ClickItem(List("FromList"), c.from);
-        ClickItem(List("ToList"), c.to);
+        ClickRow(List("FromList"), c.from);
+        ClickRow(List("ToList"), c.to);
         ASSERT_TRUE(Shown("AuxList1"));
         EXPECT_EQ(List("AuxList1")->FocusItem(), 1);
         EXPECT_EQ(Text("AuxSymbol1"), "g/cm³");
@@ -979,11 +962,11 @@ TEST_F(Calculator, LanguageSwitchReappliesCaptionsButNotUnitsOrPressureCaption) 
 
 TEST_F(Calculator, FailedConversionEmptiesTheResultBeforeTheDialog) {
     Open(Length);
-    ClickItem(List("FromList"), 0);
-    ClickItem(List("ToList"), 0);
-    Type(EditOf("InputEdit"), "1");
+    ClickRow(List("FromList"), 0);
+    ClickRow(List("ToList"), 0);
+    TypeInto(EditOf("InputEdit"), "1");
     ASSERT_EQ(Result(), "1");
-    Type(EditOf("InputEdit"), std::string(39, '9'));
+    TypeInto(EditOf("InputEdit"), std::string(39, '9'));
     EXPECT_EQ(Result(), "");
     EXPECT_FALSE(Printable());
     ASSERT_EQ(seams.messages.size(), 1u);
@@ -993,10 +976,10 @@ TEST_F(Calculator, FailedConversionEmptiesTheResultBeforeTheDialog) {
 
 TEST_F(Calculator, TheConditionListFillsTheGasConditionMapAndTheSelectionReadsIt) {
     Open(GasFlow);
-    ClickItem(List("FromList"), 0);
-    ClickItem(List("ToList"), 1);
+    ClickRow(List("FromList"), 0);
+    ClickRow(List("ToList"), 1);
     EXPECT_EQ(F_Calcul->SelectedGasCase(), -1);
-    ClickItem(List("GasConditionList"), 4);
+    ClickRow(List("GasConditionList"), 4);
     EXPECT_EQ(F_Calcul->SelectedGasCase(), 4);
     EXPECT_EQ(GasConditionMap, (std::array<std::int32_t, 6>{0, 1, 2, 3, 4, 5}));
 }
@@ -1018,10 +1001,10 @@ TEST_P(RealLanguage, EveryQuantityConvertsItsFirstUnitToEveryUnit) {
         ASSERT_FALSE(HasFatalFailure());
         ListBox* to = List("ToList");
         ASSERT_GT(to->ItemCount(), 0) << q;
-        Type(EditOf("InputEdit"), "1");
+        TypeInto(EditOf("InputEdit"), "1");
         bool special = CurrentQuantity->AuxQuantityCount() > 0;
         for (int unit = 0; unit < to->ItemCount(); ++unit) {
-            ClickItem(to, unit);
+            ClickRow(to, unit);
             if (!special) {
                 EXPECT_NE(Result(), "") << "quantity " << q << " unit " << unit;
             }
