@@ -12,11 +12,13 @@
 enum class FileReadOutcome {
     Read,
     Missing,    // nothing of that name, or a link to nothing
-    NotOpened,  // it cannot be opened, or it is no regular file
+    NotRegular, // a FIFO, device or directory, or a link to one
+    NotOpened,  // it cannot be opened
     ReadFailed, // a read failed; bytes holds what came before
 };
 
-// Reads a regular file whole, or its first maxBytes bytes, into bytes.
+// Reads a regular file whole, or its first maxBytes bytes, into bytes. A caller that refuses a
+// file above a size reads one byte past it and looks at the size.
 FileReadOutcome ReadRegularFile(const std::string& path, std::string& bytes,
                                 std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 

@@ -116,16 +116,18 @@ std::string EncodeResults(const std::vector<ResultRecord>& records) {
 std::vector<ResultRecord> ReadResultsFile(const std::string& programDir, const std::string& fileName) {
     const std::string path = ResultsFilePath(programDir, fileName);
     std::string bytes;
-    switch (ReadRegularFile(path, bytes)) {
+    const FileReadOutcome outcome = ReadRegularFile(path, bytes);
+    switch (outcome) {
     case FileReadOutcome::Read:
         return ParseResults(bytes);
     case FileReadOutcome::ReadFailed:
         throw StreamReadError();
     case FileReadOutcome::Missing:
+    case FileReadOutcome::NotRegular:
     case FileReadOutcome::NotOpened:
         break;
     }
-    throw FileOpenError(path);
+    throw ResultsOpenError(path, outcome);
 }
 
 AppendFailure AppendResult(const std::string& programDir, const std::string& fileName,
@@ -145,6 +147,7 @@ AppendFailure AppendResult(const std::string& programDir, const std::string& fil
                 throw FileOpenError(path);
             }
             break;
+        case FileReadOutcome::NotRegular:
         case FileReadOutcome::NotOpened:
             throw FileOpenError(path);
         case FileReadOutcome::ReadFailed:

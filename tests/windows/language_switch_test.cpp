@@ -139,6 +139,7 @@ const BrokenCase Broken[] = {
     {"FileRemovedSinceTheStart", true, {}, "does not exist"},
     {"FileCutShort", false, {0x05, 0x00, 0x00, 0x00, 0x10, 0x00}, "cut short"},
     {"FileWithoutMenus", false, FixtureLanguageWithShortMenus('E'), "text list 0 has 2 items"},
+    {"FileLargerThanTheBound", false, FixtureLanguagePastTheBound('E'), "cut short or malformed"},
     // The calculator and the SI tables have taken the new texts when the help index fails.
     {"ListTooShortForTheHelpIndex", false, FixtureLanguageWithListSize('E', HelpIndexList, 5),
      "List index (5) out of bounds"},
