@@ -68,6 +68,9 @@ protected:
         EXPECT_EQ(window->LanguageMenu->Item(0)->isChecked(), letter == 'F');
         EXPECT_EQ(window->LanguageMenu->Item(1)->isChecked(), letter == 'E');
         EXPECT_EQ(LanguageLetter, letter);
+        // Qt's own dialogs follow: their buttons read "Oui" or "Yes".
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(),
+                  letter == 'F' ? "&Oui" : "&Yes");
     }
 
     static void ExpectWindowsIn(char letter) {

@@ -438,6 +438,34 @@ TEST_P(ListOfAllUnits, TheListOpensTheCalculatorAsNewWhereAMenuKeepsTheValue) {
     EXPECT_TRUE(seams.messages.empty());
 }
 
+// After the exit button, which then held the focus, the calculator opened again from the list or
+// from a menu takes the keys a user types in its value box.
+TEST_P(ListOfAllUnits, TheCalculatorOpensWithTheFocusInItsValueBox) {
+    constexpr int Mass = QuantityOfClass("TUnitMass");
+    const QuantityLayout& mass = QuantityTable[Mass];
+    for (const bool fromTheList : {true, false, true}) {
+        SCOPED_TRACE(fromTheList ? "from the list of all units" : "from the mass menu");
+        if (fromTheList) {
+            ShowByMenu();
+            const std::vector<StoreUnit> units = StoreUnits();
+            const auto unit = std::find_if(units.begin(), units.end(),
+                                           [](const StoreUnit& u) { return u.quantity == Mass; });
+            ASSERT_NE(unit, units.end());
+            const int row = static_cast<int>(unit - units.begin());
+            Grid()->SetTopRow(row);
+            DoubleClickRow(row);
+        } else {
+            window->CategoryMenus[static_cast<std::size_t>(mass.category)]->Item(mass.position)->trigger();
+        }
+        ASSERT_TRUE(F_Calcul->isVisible());
+        EXPECT_EQ(F_Calcul->focusWidget(), F_Calcul->InputEdit);
+        F_Calcul->ExitButton->setFocus();
+        QTest::mouseClick(F_Calcul->ExitButton, Qt::LeftButton);
+        ASSERT_FALSE(F_Calcul->isVisible());
+    }
+    EXPECT_TRUE(seams.messages.empty());
+}
+
 // Gas flow with every input used, then a gas-flow unit from the list: the calculator holds
 // nothing of it, as the one the program made at its start.
 TEST_P(ListOfAllUnits, TheListForgetsEveryAuxiliaryInputAndTheGasCondition) {
