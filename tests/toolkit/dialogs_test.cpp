@@ -102,36 +102,42 @@ protected:
                     [&](QWidget* dialog) { texts = Texts(dialog); });
         return texts;
     }
-    static void ExpectEnglish() {
+    // The words of the save dialog's buttons and of a question's, in one language.
+    struct Words {
+        const char* save;
+        const char* cancel;
+        const char* yes;
+        const char* no;
+        const char* otherSave; // the other language's, which must not show
+    };
+    static constexpr Words French = {"Enregistrer", "Annuler", "Oui", "Non", "Save"};
+    static constexpr Words English = {"Save", "Cancel", "Yes", "No", "Enregistrer"};
+
+    static void ExpectIn(const Words& words) {
         const std::set<std::string> save = SaveDialogTexts();
-        EXPECT_TRUE(save.contains("Save")) << "the save dialog's button";
-        EXPECT_TRUE(save.contains("Cancel"));
-        EXPECT_FALSE(save.contains("Enregistrer"));
+        EXPECT_TRUE(save.contains(words.save)) << "the save dialog's button";
+        EXPECT_TRUE(save.contains(words.cancel));
+        EXPECT_FALSE(save.contains(words.otherSave));
         const std::set<std::string> question = QuestionTexts();
-        EXPECT_TRUE(question.contains("Yes"));
-        EXPECT_TRUE(question.contains("No"));
+        EXPECT_TRUE(question.contains(words.yes));
+        EXPECT_TRUE(question.contains(words.no));
+        EXPECT_TRUE(question.contains("Remove file a.uni")) << "the program's own text is left as it is";
     }
 };
 
 TEST_F(QtDialogTexts, FollowTheInterfaceLanguageBothWays) {
     SetInterfaceLanguage('F');
-    const std::set<std::string> save = SaveDialogTexts();
-    EXPECT_TRUE(save.contains("Enregistrer")) << "the save dialog's button";
-    EXPECT_TRUE(save.contains("Annuler"));
-    EXPECT_FALSE(save.contains("Save"));
-    const std::set<std::string> question = QuestionTexts();
-    EXPECT_TRUE(question.contains("Oui"));
-    EXPECT_TRUE(question.contains("Non"));
-    EXPECT_TRUE(question.contains("Remove file a.uni")) << "the program's own text is left as it is";
-
+    ExpectIn(French);
     SetInterfaceLanguage('E');
-    ExpectEnglish();
+    ExpectIn(English);
+    SetInterfaceLanguage('F');
+    ExpectIn(French);
 }
 
 TEST_F(QtDialogTexts, StayInEnglishWithoutTheirTranslations) {
     TempDir empty;
     EXPECT_FALSE(UseQtTranslations('F', QString::fromStdString(empty.PathWithSeparator())));
-    ExpectEnglish();
+    ExpectIn(English);
     EXPECT_TRUE(UseQtTranslations('F', QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         << "the set-up installs Qt's French translations";
 }

@@ -120,6 +120,18 @@ protected:
         MouseDoubleClick(grid->viewport(), Qt::LeftButton, cell.center());
     }
 
+    // Opens unit `unit` of quantity q from the list in build order, as a user double-clicks it.
+    static void OpenUnit(int q, int unit) {
+        const std::vector<StoreUnit> units = StoreUnits();
+        const auto found = std::find_if(units.begin(), units.end(), [&](const StoreUnit& u) {
+            return u.quantity == q && u.unit == unit;
+        });
+        ASSERT_NE(found, units.end());
+        const int row = static_cast<int>(found - units.begin());
+        Grid()->SetTopRow(row);
+        DoubleClickRow(row);
+    }
+
     // The top row a search puts row k at: as high as the last page of rows allows.
     static int ClampedTop(int k) { return std::min(k, Grid()->RowCount() - Grid()->VisibleRowCount()); }
 
@@ -416,14 +428,7 @@ TEST_P(ListOfAllUnits, TheListOpensTheCalculatorAsNewWhereAMenuKeepsTheValue) {
         const QuantityLayout& mass = QuantityTable[Mass];
         if (c.fromTheList) {
             ShowByMenu();
-            const std::vector<StoreUnit> units = StoreUnits();
-            const auto unit = std::find_if(units.begin(), units.end(), [](const StoreUnit& u) {
-                return u.quantity == Mass && u.unit == 2;
-            });
-            ASSERT_NE(unit, units.end());
-            const int row = static_cast<int>(unit - units.begin());
-            Grid()->SetTopRow(row);
-            DoubleClickRow(row);
+            OpenUnit(Mass, 2);
         } else {
             window->CategoryMenus[static_cast<std::size_t>(mass.category)]->Item(mass.position)->trigger();
             ClickRow(F_Calcul->FromList, 2);
@@ -447,13 +452,7 @@ TEST_P(ListOfAllUnits, TheCalculatorOpensWithTheFocusInItsValueBox) {
         SCOPED_TRACE(fromTheList ? "from the list of all units" : "from the mass menu");
         if (fromTheList) {
             ShowByMenu();
-            const std::vector<StoreUnit> units = StoreUnits();
-            const auto unit = std::find_if(units.begin(), units.end(),
-                                           [](const StoreUnit& u) { return u.quantity == Mass; });
-            ASSERT_NE(unit, units.end());
-            const int row = static_cast<int>(unit - units.begin());
-            Grid()->SetTopRow(row);
-            DoubleClickRow(row);
+            OpenUnit(Mass, 0);
         } else {
             window->CategoryMenus[static_cast<std::size_t>(mass.category)]->Item(mass.position)->trigger();
         }
@@ -513,14 +512,7 @@ TEST_P(ListOfAllUnits, TheListForgetsEveryAuxiliaryInputAndTheGasCondition) {
     ASSERT_NE(c->AuxList1->geometry(), built[1]);
 
     ShowByMenu();
-    const std::vector<StoreUnit> units = StoreUnits();
-    const auto unit = std::find_if(units.begin(), units.end(), [mass](const StoreUnit& u) {
-        return u.quantity == GasFlowQuantity && u.unit == mass;
-    });
-    ASSERT_NE(unit, units.end());
-    const int row = static_cast<int>(unit - units.begin());
-    Grid()->SetTopRow(row);
-    DoubleClickRow(row);
+    OpenUnit(GasFlowQuantity, mass);
 
     ASSERT_EQ(F_Calcul, c);
     for (FloatEdit* edit : edits) {
