@@ -198,10 +198,3 @@ FileWriteFailure WriteFileAtomically(const std::string& path, std::string_view b
     SyncDirectory(directory);
     return FileWriteFailure::None;
 }
-
-void ThrowWriteFailure(FileWriteFailure failure, const std::string& path) {
-    if (failure == FileWriteFailure::NoSpace || failure == FileWriteFailure::NotWritten) {
-        throw StreamWriteError();
-    }
-    throw FileCreateError(path);
-}

@@ -36,7 +36,3 @@ enum class FileWriteFailure {
 // file gets the umask's. A symbolic link is followed and its target replaced, so the link stays
 // a link. On any failure the target is as it was and no temporary file is left.
 [[nodiscard]] FileWriteFailure WriteFileAtomically(const std::string& path, std::string_view bytes);
-
-// The program's error for a failure, naming path (never the temporary file): FileCreateError,
-// or StreamWriteError when the bytes could not be written, for want of room or otherwise.
-[[noreturn]] void ThrowWriteFailure(FileWriteFailure failure, const std::string& path);

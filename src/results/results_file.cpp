@@ -169,7 +169,7 @@ AppendFailure AppendResult(const std::string& programDir, const std::string& fil
     } catch (const StreamWriteError&) {
         return AppendFailure::NotWritten; // a text too long for its length field
     }
-    switch (const FileWriteFailure failure = WriteFileAtomically(path, bytes)) {
+    switch (WriteFileAtomically(path, bytes)) {
     case FileWriteFailure::None:
         return AppendFailure::None;
     case FileWriteFailure::NoSpace:
@@ -179,7 +179,7 @@ AppendFailure AppendResult(const std::string& programDir, const std::string& fil
         return AppendFailure::NotWritten;
     case FileWriteFailure::Refused:
     case FileWriteFailure::NotCreated:
-        ThrowWriteFailure(failure, path);
+        throw FileCreateError(path);
     }
     return AppendFailure::NotWritten;
 }

@@ -241,18 +241,4 @@ TEST(FileIo, AWriteWithoutRoomSaysSoAndLeavesTheTargetAndNoTemporaryFile) {
     EXPECT_EQ(Snapshot(dir), before);
 }
 
-TEST(FileIo, TheFailureMessageNamesTheTarget) {
-    const std::string path = "/some/dir/report.pdf";
-    for (const FileWriteFailure failure :
-         {FileWriteFailure::Refused, FileWriteFailure::NotCreated, FileWriteFailure::NotReplaced}) {
-        try {
-            ThrowWriteFailure(failure, path);
-        } catch (const FileCreateError& e) {
-            EXPECT_STREQ(e.what(), "Unable to create file \"/some/dir/report.pdf\"");
-        }
-    }
-    EXPECT_THROW(ThrowWriteFailure(FileWriteFailure::NotWritten, path), StreamWriteError);
-    EXPECT_THROW(ThrowWriteFailure(FileWriteFailure::NoSpace, path), StreamWriteError);
-}
-
 } // namespace
