@@ -36,10 +36,11 @@ public:
             return;
         }
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        const QFontMetrics metrics(row.font);
-        const QRect line(textRect.left() + margin,
-                         textRect.top() + (textRect.height() - metrics.height()) / 2,
-                         textRect.width() - 2 * margin, metrics.height());
+        // Where Qt puts a line of the font's own glyphs: centred by its height, rounded.
+        const int plainHeight = qRound(QFontMetricsF(row.font).height());
+        const QRect line = QStyle::alignedRect(row.direction, row.displayAlignment,
+                                               QSize(textRect.width() - 2 * margin, plainHeight),
+                                               textRect.adjusted(margin, 0, -margin, 0));
         QPalette::ColorGroup group = QPalette::Disabled;
         if (row.state & QStyle::State_Enabled) {
             group = row.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
@@ -50,7 +51,7 @@ public:
         painter->setFont(row.font);
         // Item views draw a disabled row's text in the disabled colour only, never etched.
         DrawLineOnBaseline(*painter, *style, line, row.displayAlignment, palette, true,
-                           metrics.elidedText(text, row.textElideMode, line.width()),
+                           QFontMetrics(row.font).elidedText(text, row.textElideMode, line.width()),
                            row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
         painter->restore();
     }

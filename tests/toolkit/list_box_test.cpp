@@ -212,31 +212,40 @@ TEST_F(ListWindow, ARowWithAGlyphOfAnotherFontStandsOnThePlainRowsBaseline) {
 }
 
 // A row of the font's own glyphs is where Qt's own list draws it, pixel for pixel: unchosen,
-// chosen, cut short by the list's width, in a disabled list.
+// chosen, cut short by the list's width, in a disabled list, and as tall as a row with a glyph
+// from a taller font.
 TEST_F(ListWindow, APlainRowIsDrawnAsQtDrawsIt) {
-    const std::vector<std::string> items = {"m", "km", "a unit name longer than the list is wide"};
-    ListBox rows(&form, "ToList");
-    rows.SetBounds(10, 10, 120, 100);
-    rows.SetItems(items);
-    QListWidget qt(&form);
-    qt.setFont(rows.font());
-    qt.setPalette(rows.palette());
-    qt.setUniformItemSizes(true);
-    qt.setGeometry(rows.geometry());
-    for (int i = 0; i < rows.ItemCount(); ++i) {
-        qt.addItem(QString::fromStdString(items[i]));
-        qt.item(i)->setSizeHint(rows.item(i)->sizeHint());
-    }
-    rows.show();
-    qt.show();
-    for (const bool enabled : {true, false}) {
-        for (const int chosen : {-1, 1, 2}) {
-            SCOPED_TRACE(std::string(enabled ? "enabled" : "disabled") + ", row " + std::to_string(chosen));
-            rows.setEnabled(enabled);
-            qt.setEnabled(enabled);
-            rows.setCurrentRow(chosen);
-            qt.setCurrentRow(chosen);
-            EXPECT_EQ(rows.viewport()->grab().toImage(), qt.viewport()->grab().toImage());
+    const std::vector<std::string> items = {"m", "km", "a unit name longer than the list is wide", "d⁻¹"};
+    for (const int count : {3, 4}) {
+        ListBox rows(&form, "ToList");
+        rows.SetBounds(10, 10, 120, 100);
+        rows.SetItems({items.begin(), items.begin() + count});
+        QListWidget qt(&form);
+        qt.setFont(rows.font());
+        qt.setPalette(rows.palette());
+        qt.setUniformItemSizes(true);
+        qt.setGeometry(rows.geometry());
+        for (int i = 0; i < count; ++i) {
+            qt.addItem(QString::fromStdString(items[i]));
+            qt.item(i)->setSizeHint(rows.item(i)->sizeHint());
+        }
+        rows.show();
+        qt.show();
+        for (const bool enabled : {true, false}) {
+            for (const int chosen : {-1, 1, 2}) {
+                SCOPED_TRACE(std::to_string(count) + " rows, " + (enabled ? "enabled" : "disabled") +
+                             ", row " + std::to_string(chosen));
+                rows.setEnabled(enabled);
+                qt.setEnabled(enabled);
+                rows.setCurrentRow(chosen);
+                qt.setCurrentRow(chosen);
+                const QImage own = rows.viewport()->grab().toImage();
+                const QImage qts = qt.viewport()->grab().toImage();
+                for (int row = 0; row < 3; ++row) {
+                    const QRect rect = rows.visualItemRect(rows.item(row));
+                    EXPECT_EQ(own.copy(rect), qts.copy(rect)) << "row " << row;
+                }
+            }
         }
     }
 }
