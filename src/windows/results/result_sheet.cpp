@@ -53,15 +53,22 @@ const std::string& CalculatorText(int i) {
     return TextItem(CalculatorTextsList, i);
 }
 
+// The item of list 17 that says how the old file is damaged.
+int DamageItem(ResultsDamage damage) {
+    switch (damage) {
+    case ResultsDamage::EndsInsideRecord:
+        return SheetEndsInsideRecordItem;
+    case ResultsDamage::ImpossibleRecordCount:
+        return SheetImpossibleRecordCountItem;
+    case ResultsDamage::ImpossibleAuxCount:
+        break;
+    }
+    return SheetImpossibleAuxCountItem;
+}
+
 // The item of list 17 that says why an append failed.
 int ReasonItem(AppendFailure failure) {
     switch (failure) {
-    case AppendFailure::EndsInsideRecord:
-        return SheetEndsInsideRecordItem;
-    case AppendFailure::ImpossibleRecordCount:
-        return SheetImpossibleRecordCountItem;
-    case AppendFailure::ImpossibleAuxCount:
-        return SheetImpossibleAuxCountItem;
     case AppendFailure::NoSpace:
         return SheetNoSpaceItem;
     case AppendFailure::ReadFailed:
@@ -266,6 +273,8 @@ void TF_Format::ChooseResultsFile() {
             failure != AppendFailure::None) {
             reason = SheetText(ReasonItem(failure));
         }
+    } catch (const ResultsDamageError& damage) {
+        reason = SheetText(DamageItem(damage.Damage()));
     } catch (const VkError& error) {
         reason = error.what();
     }
