@@ -57,6 +57,21 @@ protected:
     TUnitVisc viscosity;
 };
 
+// The calculator and the result sheet caption an input with the same item of list 15.
+TEST(AuxCaptions, EachInputHasItsItemOfTheCalculatorsCaptions) {
+    struct Case {
+        AuxInput input;
+        int item;
+    };
+    const Case cases[] = {{Aux1, 9},  {Aux2, 11},      {Aux3, 10},      {Aux4, 12},
+                          {Aux5, 13}, {MolarMass, 16}, {GasFactor, 17}, {RelativeDensity, 18}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(AuxCaptionItem(c.input), c.item) << static_cast<int>(c.input);
+    }
+    EXPECT_EQ(PressureBoxCaptionItem(true), 14) << "absolute";
+    EXPECT_EQ(PressureBoxCaptionItem(false), 15) << "relative";
+}
+
 // What each formula of the gas-flow conversion reads, written out from its formula table:
 // dA Aux1, dS Aux2, dN Aux3, P Aux4, T Aux5.
 struct DataCase {

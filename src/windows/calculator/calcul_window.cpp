@@ -346,7 +346,7 @@ void TF_Calcul::ShowUnitStatus(ListBox* list) {
         return;
     }
     StatusPanel->SetBackgroundColour(StatusColour(code));
-    StatusPanel->SetText(CalculatorText(code == 0 ? 25 : 18 + code));
+    StatusPanel->SetText(CalculatorText(StatusTextItem(code)));
 }
 
 void TF_Calcul::ClearUnitStatus() {
