@@ -162,7 +162,7 @@ TEST_F(AuxInputTest, GasInputListsAgreeWithTheFormulas) {
                     continue;
                 }
                 ++formulas;
-                gas.SetGasConditions({gasCase, true});
+                gas.Conditions = {gasCase, true};
                 setAll(AuxInput{});
                 gas.Convert(from, to, 6, 10, 1, 1);
                 const long double reference = gas.Result;
@@ -329,8 +329,8 @@ TEST_F(AuxInputTest, UnphysicalValuesAreNotUsable) {
         {"relative pressure below vacuum", &gas, Aux4, -200000, false, false},
     };
     for (const Case& c : cases) {
-        c.quantity->SetGasConditions({-1, c.absolute});
-        EXPECT_EQ(c.quantity->AuxValueUsable(c.input, c.value), c.usable) << c.shows;
+        const AuxInputs needs{.count = 1, .inputs = {c.input}};
+        EXPECT_EQ(c.quantity->SetAuxValues(needs, {c.value}, {-1, c.absolute}), c.usable) << c.shows;
     }
 }
 

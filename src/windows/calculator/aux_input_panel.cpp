@@ -301,7 +301,7 @@ void AuxInputPanel::Show(const TUnite& q, const InputLayout& layout) {
     shown_ = &layout;
 }
 
-const FloatEdit* AuxInputPanel::EditOf(AuxInput input) const {
+FloatEdit* AuxInputPanel::EditOf(AuxInput input) const {
     return HasUnitList(input) ? GroupOf(AuxSlot(input)).edit : BareOf(input).edit;
 }
 
@@ -313,7 +313,8 @@ long double AuxInputPanel::ValueInUnit0(int n, long double typed) const {
     return q->AuxValueInUnit0(GroupOf(n).list->FocusItem(), typed);
 }
 
-bool AuxInputPanel::HandOver(TUnite& q, const AuxInputs& needs, TypedValues& typed) const {
+bool AuxInputPanel::HandOver(TUnite& q, const AuxInputs& needs, const GasConditions& conditions,
+                             TypedValues& typed) const {
     // Every input is looked at before any is converted: a missing one empties the result without
     // the error an other's unit could raise.
     for (AuxInput input : needs) {
@@ -329,7 +330,7 @@ bool AuxInputPanel::HandOver(TUnite& q, const AuxInputs& needs, TypedValues& typ
         values[static_cast<std::size_t>(i)] =
             HasUnitList(input) ? ValueInUnit0(AuxSlot(input), value) : value;
     }
-    return q.SetAuxValues(needs, values);
+    return q.SetAuxValues(needs, values, conditions);
 }
 
 void AuxInputPanel::Forget() {
