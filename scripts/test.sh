@@ -23,9 +23,11 @@ stage() {
 build="$root/build/test"
 core="$root/build/core"
 fuzz="$root/build/fuzz"
+# The benchmarks are compiled here, never run, so that they cannot rot unseen: this build has
+# Qt and every library they link already, and the others have no Qt.
 configure_test() {
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON "${cached[@]}" >/dev/null
-  cmake --build "$build" -j "$jobs"
+  cmake --build "$build" -j "$jobs" --target all benchmarks
 }
 # Qt is never looked for here, so the core proves it needs none.
 configure_core() {
@@ -65,7 +67,7 @@ dirs=("$build" "$core" "$fuzz")
 pids=()
 from=$SECONDS
 for i in "${!names[@]}"; do
-  ctest --test-dir "${dirs[$i]}" --output-on-failure -j "$jobs" >"$logs/${names[$i]}" 2>&1 &
+  ctest --test-dir "${dirs[$i]}" --output-on-failure --no-tests=error -j "$jobs" >"$logs/${names[$i]}" 2>&1 &
   pids+=($!)
 done
 failed=0

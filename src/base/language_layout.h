@@ -22,8 +22,13 @@ inline constexpr int AboutTextsList = 7;
 inline constexpr int CategoryNamesList = 8;
 // List QuantityNamesFirstList + c: the names of category c's quantities, in menu order.
 inline constexpr int QuantityNamesFirstList = 9;
-// Captions and messages (0 to 18), then the SI-status texts: item 25 for code 0, 18 + c for c.
+// Captions and messages (0 to 18), then the SI-status texts (StatusTextItem).
 inline constexpr int CalculatorTextsList = 15;
+// The item of CalculatorTextsList that names SI-status code 0 to 6, in the calculator's status
+// panel and in the unit details: item 25 for code 0, 18 + c for code c.
+constexpr int StatusTextItem(int code) {
+    return code == 0 ? 25 : 18 + code;
+}
 inline constexpr int CalculatorHintsList = 16;
 inline constexpr int ResultSheetTextsList = 17;
 // Its items after the captions: a save failed, then why (the file is damaged in one of three

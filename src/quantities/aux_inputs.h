@@ -29,6 +29,19 @@ constexpr int AuxSlot(AuxInput input) {
     return static_cast<int>(input);
 }
 
+// The item of the calculator's captions (text list 15) that captions an input, above its list or
+// beside its value, in the calculator and on the result sheet: the densities Aux1 to Aux3 items
+// 9, 11 and 10, the pressure 12, the temperature 13, MolarMass to RelativeDensity 16 to 18.
+constexpr int AuxCaptionItem(AuxInput input) {
+    constexpr std::array<int, 8> items{9, 11, 10, 12, 13, 16, 17, 18};
+    return items[static_cast<std::size_t>(input) - 1];
+}
+// The pressure's second caption, which the pressure box shows: item 14 while the pressure typed
+// is absolute, 15 while it is relative to the atmosphere.
+constexpr int PressureBoxCaptionItem(bool absolute) {
+    return absolute ? 14 : 15;
+}
+
 // What a conversion between two units uses besides the value.
 struct AuxInputs {
     // False where the pair converts to nothing: a unit of a kind outside the quantity's kinds, or

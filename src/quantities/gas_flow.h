@@ -41,11 +41,13 @@ public:
     GasCaseOffer GasCasesFor(int fromUnit, int toUnit) const override;
     // Exactly the data the formula of the pair and the case reads.
     AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const override;
+    // The field of the input, unscaled.
+    void SetAuxValue(AuxInput input, long double value) override;
+
+protected:
     // As every input, above 0; for the pressure the absolute pressure Pb, in the pressure mode of
     // Conditions.
     bool AuxValueUsable(AuxInput input, long double value) const override;
-    // The field of the input, unscaled.
-    void SetAuxValue(AuxInput input, long double value) override;
     void SetGasConditions(const GasConditions& conditions) override { Conditions = conditions; }
 };
 

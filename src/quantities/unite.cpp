@@ -115,7 +115,8 @@ void TUnite::SetAuxValue(AuxInput input, long double value) {
     (void)value;
 }
 
-bool TUnite::SetAuxValues(const AuxInputs& needs, const AuxValues& values) {
+bool TUnite::SetAuxValues(const AuxInputs& needs, const AuxValues& values, const GasConditions& conditions) {
+    SetGasConditions(conditions);
     for (int i = 0; i < needs.count; ++i) {
         if (!AuxValueUsable(needs.inputs[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(i)])) {
             return false;

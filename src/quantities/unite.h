@@ -12,7 +12,9 @@
 // A quantity: its units' symbols, factors, SI-status codes, names and (for liquid flow, gas flow
 // and viscosity) kinds, copied from the text store when the object is made, and the result of its
 // last conversion. The windows ask it what they show of a unit and which auxiliary inputs a pair
-// of units needs; none of them reads a quantity's lists from the text store or tests its class.
+// of units needs, and none of them reads a quantity's lists from the text store; two choose by
+// MenuIndex what is not the quantity's to say: the calculator its list heights and what its
+// closing empties, the result sheet the order of its auxiliary lines.
 class TUnite {
 public:
     long double Result = 0;
@@ -82,20 +84,21 @@ public:
     // The inputs a conversion from fromUnit to toUnit uses, with gas case gasCase (-1: none
     // chosen; read only where TakesGasCase). The kinds are read as Convert reads them.
     virtual AuxInputs AuxInputsFor(int fromUnit, int toUnit, int gasCase) const;
-    // Whether the value of an input (as SetAuxValue receives it) is one the conversion can use.
-    virtual bool AuxValueUsable(AuxInput input, long double value) const;
     // Hands over the value of an input: for Aux1 to Aux5 in its auxiliary quantity's unit 0
     // (AuxValueInUnit0), for the other three as typed. An input the quantity does not use sets
     // nothing; FloatOverflowError beyond the single-precision range.
     virtual void SetAuxValue(AuxInput input, long double value);
-    // Hands over the values of every input of `needs`, in its order; false, setting nothing, where
-    // one is a value the conversion cannot use.
-    bool SetAuxValues(const AuxInputs& needs, const AuxValues& values);
-    // Hands over the gas condition chosen and the pressure box's state, before the values are
-    // checked and set; a quantity without gas cases takes no notice.
-    virtual void SetGasConditions(const GasConditions& conditions);
+    // Hands over the gas condition chosen and the pressure box's state, then the values of every
+    // input of `needs`, in its order; false, setting no value, where one is a value the conversion
+    // cannot use under those conditions. A quantity without gas cases takes no notice of them.
+    bool SetAuxValues(const AuxInputs& needs, const AuxValues& values, const GasConditions& conditions);
 
 protected:
+    // Whether the value of an input (as SetAuxValue receives it) is one the conversion can use,
+    // under the conditions last handed over.
+    virtual bool AuxValueUsable(AuxInput input, long double value) const;
+    virtual void SetGasConditions(const GasConditions& conditions);
+
     // Copies the lists of quantity menuIndex from the text store.
     explicit TUnite(int menuIndex);
 

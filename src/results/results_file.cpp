@@ -20,18 +20,6 @@ void Need(bool read) {
     }
 }
 
-AppendFailure FailureOf(ResultsDamage damage) {
-    switch (damage) {
-    case ResultsDamage::EndsInsideRecord:
-        return AppendFailure::EndsInsideRecord;
-    case ResultsDamage::ImpossibleRecordCount:
-        return AppendFailure::ImpossibleRecordCount;
-    case ResultsDamage::ImpossibleAuxCount:
-        break;
-    }
-    return AppendFailure::ImpossibleAuxCount;
-}
-
 bool IsSymbolicLink(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
@@ -164,8 +152,6 @@ AppendFailure AppendResult(const std::string& programDir, const std::string& fil
         }
         records.push_back(record);
         bytes = EncodeResults(records);
-    } catch (const ResultsDamageError& damage) {
-        return FailureOf(damage.Damage());
     } catch (const StreamWriteError&) {
         return AppendFailure::NotWritten; // a text too long for its length field
     }

@@ -73,22 +73,19 @@ std::string EncodeResults(const std::vector<ResultRecord>& records);
 // cannot be read and ResultsDamageError when its bytes do not add up.
 std::vector<ResultRecord> ReadResultsFile(const std::string& programDir, const std::string& fileName);
 
-// Why an append left the results file as it was, when no error names the file.
+// Why an append left the results file as it was, when no error says it.
 enum class AppendFailure {
-    None, // appended
-    // The old file is damaged, as ResultsDamage says.
-    EndsInsideRecord,
-    ImpossibleRecordCount,
-    ImpossibleAuxCount,
+    None,       // appended
     NoSpace,    // no room for the new file: a full disk, a quota or a file-size limit
     ReadFailed, // the old file could not be read
     NotWritten, // the new file could not be made, written or put in place otherwise
 };
 
 // Appends one record. The old file is replaced in one step by a complete new one, or left as it
-// was, saying why. Throws FileOpenError when the old file exists but cannot be read, is no
-// regular file or is a symbolic link to nothing (a new file is never made where a link points),
-// and FileCreateError when the user may not write it or no temporary file can be made beside it.
-// Every message names the results file; a link to a file is followed and stays a link.
+// was, saying why. Throws ResultsDamageError when the old file's bytes do not add up, as
+// ParseResults does; FileOpenError when the old file exists but cannot be read, is no regular file
+// or is a symbolic link to nothing (a new file is never made where a link points); and
+// FileCreateError when the user may not write it or no temporary file can be made beside it.
+// Those two messages name the results file; a link to a file is followed and stays a link.
 AppendFailure AppendResult(const std::string& programDir, const std::string& fileName,
                            const ResultRecord& record);

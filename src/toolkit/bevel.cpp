@@ -4,10 +4,6 @@
 
 namespace {
 
-QFrame::Shadow ShadowOf(BevelStyle style) {
-    return style == BevelStyle::Raised ? QFrame::Raised : QFrame::Sunken;
-}
-
 QFrame::Shape FrameShapeOf(BevelShape shape) {
     switch (shape) {
     case BevelShape::Box:
@@ -20,6 +16,10 @@ QFrame::Shape FrameShapeOf(BevelShape shape) {
 }
 
 } // namespace
+
+QFrame::Shadow FrameShadowOf(BevelStyle style) {
+    return style == BevelStyle::Raised ? QFrame::Raised : QFrame::Sunken;
+}
 
 Bevel::Bevel(QWidget* parent, const std::string& name) : Widget<QFrame>(parent) {
     SetName(name);
@@ -39,7 +39,7 @@ void Bevel::SetStyle(BevelStyle style) {
 // Each change of Qt's frame style lays the frame out again; a bevel is given its shape and style
 // one after the other, most often the ones it has.
 void Bevel::ApplyFrame() {
-    const int frame = FrameShapeOf(shape_) | ShadowOf(style_);
+    const int frame = FrameShapeOf(shape_) | FrameShadowOf(style_);
     if (frameStyle() != frame) {
         setFrameStyle(frame);
     }

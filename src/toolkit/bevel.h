@@ -7,6 +7,9 @@
 
 enum class BevelShape { Box, Frame, TopLine, BottomLine, LeftLine, RightLine, Spacer };
 
+// The shadow of Qt's frame that draws a style: a bevel's, a panel's.
+QFrame::Shadow FrameShadowOf(BevelStyle style);
+
 // A frame without text, used as a bar or a box around other widgets.
 class Bevel : public Widget<QFrame> {
 public:

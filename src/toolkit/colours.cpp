@@ -2,53 +2,42 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QString>
 #include <map>
 #include <optional>
-#include <vector>
 
 namespace {
-
-std::map<QString, std::uint32_t>& ByName() {
-    static std::map<QString, std::uint32_t> colours;
-    return colours;
-}
 
 std::map<std::uint32_t, std::uint32_t>& ById() {
     static std::map<std::uint32_t, std::uint32_t> colours;
     return colours;
 }
 
-QString Key(std::string_view name) {
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
-}
-
 bool IsIdentifier(std::uint32_t colour) {
     return (colour & 0x80000000U) != 0;
 }
 
-// Where a colour identifier's roles go: the application's palette or that of menus and menu bars.
-// The list boxes' colour has a rule of its own (GiveListBoxPalette).
-enum class Target { Application, Menus };
-
-struct RoleBinding {
+// Which colour identifier each role of the application palette draws with: the one table of them.
+// An identifier without a row (the scroll bar's, the menu text's) is kept for NamedColour only;
+// the list boxes' colour has a rule of its own besides (GiveListBoxPalette).
+struct PaletteRole {
+    QPalette::ColorRole role;
     std::uint32_t id;
-    Target target;
-    std::vector<QPalette::ColorRole> roles;
 };
 
-const RoleBinding Bindings[] = {
-    {ClWindowBackground, Target::Application, {QPalette::Window}},
-    {ClEditBackground, Target::Application, {QPalette::Base}},
-    {ClButtonFace, Target::Application, {QPalette::Button}},
-    {ClShadow1, Target::Application, {QPalette::Dark}},
-    {ClShadow2, Target::Application, {QPalette::Shadow}},
-    {ClHighlight1, Target::Application, {QPalette::Light}},
-    {ClHighlight2, Target::Application, {QPalette::Midlight}},
-    {ClText, Target::Application, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}},
-    {ClSelection, Target::Application, {QPalette::Highlight}},
-    {ClSelectionText, Target::Application, {QPalette::HighlightedText}},
-    {ClMenuText, Target::Menus, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}},
+constexpr PaletteRole PaletteRoles[] = {
+    {QPalette::Window, ClWindowBackground},
+    {QPalette::Base, ClEditBackground},
+    {QPalette::AlternateBase, ClListBox},
+    {QPalette::Button, ClButtonFace},
+    {QPalette::Dark, ClShadow1},
+    {QPalette::Mid, ClShadow1},
+    {QPalette::Light, ClHighlight1},
+    {QPalette::Midlight, ClHighlight1},
+    {QPalette::WindowText, ClText},
+    {QPalette::Text, ClText},
+    {QPalette::ButtonText, ClText},
+    {QPalette::Highlight, ClSelection},
+    {QPalette::HighlightedText, ClSelectionText},
 };
 
 std::optional<QPalette>& GivenMenuPalette() {
@@ -75,24 +64,20 @@ void GiveListBoxPalette() {
     given = true;
 }
 
-// An identifier without a Qt role (the scroll bar's, for one) is kept for NamedColour only.
 void ApplyToApplication(std::uint32_t id, const QColor& colour) {
     if (qApp == nullptr) {
         return;
     }
-    for (const RoleBinding& binding : Bindings) {
-        if (binding.id != id) {
-            continue;
+    QPalette palette = QApplication::palette();
+    bool driven = false;
+    for (const PaletteRole& row : PaletteRoles) {
+        if (row.id == id) {
+            palette.setColor(row.role, colour);
+            driven = true;
         }
-        QPalette palette = binding.target == Target::Menus ? MenuPalette() : QApplication::palette();
-        for (const QPalette::ColorRole role : binding.roles) {
-            palette.setColor(role, colour);
-        }
-        if (binding.target == Target::Menus) {
-            SetMenuPalette(palette);
-        } else {
-            QApplication::setPalette(palette);
-        }
+    }
+    if (driven) {
+        QApplication::setPalette(palette);
     }
     GiveListBoxPalette();
 }
@@ -116,19 +101,6 @@ QColor NamedColour(std::uint32_t id) {
 
 QColor ColourOf(std::uint32_t colour) {
     return IsIdentifier(colour) ? NamedColour(colour) : Rgb(colour);
-}
-
-void SetNamedColour(const std::string& name, std::uint32_t rgb) {
-    ByName()[Key(name)] = rgb & 0xFFFFFF;
-}
-
-QColor NamedColour(std::string_view name) {
-    const auto found = ByName().find(Key(name));
-    return found == ByName().end() ? QColor() : Rgb(found->second);
-}
-
-bool HasNamedColour(std::string_view name) {
-    return ByName().count(Key(name)) != 0;
 }
 
 void SetMenuPalette(const QPalette& palette) {

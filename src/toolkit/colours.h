@@ -3,21 +3,18 @@
 #include <QColor>
 #include <QPalette>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 // 0xRRGGBB as a colour; the top byte is ignored.
 QColor Rgb(std::uint32_t rgb);
 
 // The toolkit's colour identifiers: 0x80000000 + n stands for an application colour with a
-// role in every widget's look. Setting one changes the application palette at once.
+// role in every widget's look. Setting one changes the application palette roles it drives at
+// once (colours.cpp keeps the one table of them).
 inline constexpr std::uint32_t ClWindowBackground = 0x80000001;
 inline constexpr std::uint32_t ClEditBackground = 0x80000002;
 inline constexpr std::uint32_t ClButtonFace = 0x80000003;
 inline constexpr std::uint32_t ClShadow1 = 0x80000004;
-inline constexpr std::uint32_t ClShadow2 = 0x80000005;
 inline constexpr std::uint32_t ClHighlight1 = 0x80000006;
-inline constexpr std::uint32_t ClHighlight2 = 0x80000007;
 inline constexpr std::uint32_t ClText = 0x80000008;
 inline constexpr std::uint32_t ClSelection = 0x8000000C;
 inline constexpr std::uint32_t ClSelectionText = 0x8000000D;
@@ -37,9 +34,3 @@ QColor ColourOf(std::uint32_t colour);
 void SetMenuPalette(const QPalette& palette);
 QPalette MenuPalette();
 bool HasMenuPalette();
-
-// Colours by name for the program's own use; names compare without regard to case. An
-// unknown name gives an invalid QColor.
-void SetNamedColour(const std::string& name, std::uint32_t rgb);
-QColor NamedColour(std::string_view name);
-bool HasNamedColour(std::string_view name);

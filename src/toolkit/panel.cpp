@@ -1,5 +1,7 @@
 #include "toolkit/panel.h"
 
+#include "toolkit/bevel.h"
+
 Panel::Panel(QWidget* parent, const std::string& name)
     : SpacedTextLabel(parent, name, Align::Centre, Layout::Centre) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -8,7 +10,7 @@ Panel::Panel(QWidget* parent, const std::string& name)
 
 // Each change of Qt's frame style lays the frame out again.
 void Panel::SetStyle(BevelStyle style) {
-    const QFrame::Shadow shadow = style == BevelStyle::Raised ? QFrame::Raised : QFrame::Sunken;
+    const QFrame::Shadow shadow = FrameShadowOf(style);
     if (frameShadow() != shadow) {
         setFrameShadow(shadow);
     }

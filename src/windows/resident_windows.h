@@ -8,8 +8,9 @@ class Form;
 
 // One resident window, reached through its global: the start-up makes it, the language switch
 // may re-apply its texts, the shut-down frees it. The global, not a pointer kept here, is what
-// counts: some globals are given a fresh window while the program runs (the list of all units
-// makes a new calculator), and the switch and the shut-down act on the window held at that moment.
+// counts: a global may hold another window for a while (F_Definition holds the modal definition
+// window while it shows) or none (a window's destructor may clear its own), and the switch and the
+// shut-down act on the window held at that moment.
 struct ResidentWindow {
     // The global's name, which is also the window's component name, but for F_Definition, whose
     // window is named "F_Definiton".

@@ -1,7 +1,6 @@
 #include "windows/theme_style.h"
 
 #include "toolkit/colours.h"
-#include "windows/theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

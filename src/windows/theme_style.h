@@ -1,6 +1,15 @@
 #pragma once
 
+#include "toolkit/palette.h"
+
 #include <QProxyStyle>
+#include <cstdint>
+
+// The keyboard focus of lists, edits, buttons, radio buttons and check boxes: navy stands out at
+// 3:1 or more against every background a focusable control has here, the red close buttons
+// included.
+inline constexpr std::uint32_t FocusFrameColour = Palette::Navy;
+inline constexpr int FocusFrameWidth = 2;
 
 // The application's style: Fusion, drawn with the theme's palette, with two things of its own
 // that Fusion draws too faintly on these colours.

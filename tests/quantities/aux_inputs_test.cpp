@@ -57,6 +57,21 @@ protected:
     TUnitVisc viscosity;
 };
 
+// The calculator and the result sheet caption an input with the same item of list 15.
+TEST(AuxCaptions, EachInputHasItsItemOfTheCalculatorsCaptions) {
+    struct Case {
+        AuxInput input;
+        int item;
+    };
+    const Case cases[] = {{Aux1, 9},  {Aux2, 11},      {Aux3, 10},      {Aux4, 12},
+                          {Aux5, 13}, {MolarMass, 16}, {GasFactor, 17}, {RelativeDensity, 18}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(AuxCaptionItem(c.input), c.item) << static_cast<int>(c.input);
+    }
+    EXPECT_EQ(PressureBoxCaptionItem(true), 14) << "absolute";
+    EXPECT_EQ(PressureBoxCaptionItem(false), 15) << "relative";
+}
+
 // What each formula of the gas-flow conversion reads, written out from its formula table:
 // dA Aux1, dS Aux2, dN Aux3, P Aux4, T Aux5.
 struct DataCase {
@@ -147,7 +162,7 @@ TEST_F(AuxInputTest, GasInputListsAgreeWithTheFormulas) {
                     continue;
                 }
                 ++formulas;
-                gas.SetGasConditions({gasCase, true});
+                gas.Conditions = {gasCase, true};
                 setAll(AuxInput{});
                 gas.Convert(from, to, 6, 10, 1, 1);
                 const long double reference = gas.Result;
@@ -314,8 +329,8 @@ TEST_F(AuxInputTest, UnphysicalValuesAreNotUsable) {
         {"relative pressure below vacuum", &gas, Aux4, -200000, false, false},
     };
     for (const Case& c : cases) {
-        c.quantity->SetGasConditions({-1, c.absolute});
-        EXPECT_EQ(c.quantity->AuxValueUsable(c.input, c.value), c.usable) << c.shows;
+        const AuxInputs needs{.count = 1, .inputs = {c.input}};
+        EXPECT_EQ(c.quantity->SetAuxValues(needs, {c.value}, {-1, c.absolute}), c.usable) << c.shows;
     }
 }
 

@@ -127,7 +127,7 @@ TEST_F(GasFlowTest, WorkedExamples) {
     };
     for (const Case& c : cases) {
         TUnitDebG fresh;
-        fresh.SetGasConditions({c.gasCase, c.ticked});
+        fresh.Conditions = {c.gasCase, c.ticked};
         for (const auto& [input, text] : c.data) {
             fresh.SetAuxValue(input, ParseShownNumber(text));
         }
@@ -190,7 +190,7 @@ TEST_F(GasFlowTest, WithoutACaseThePreviousResultStays) {
     Select(4);
     EXPECT_EQ(gas.Convert(1, 3, 4, 99, 1, 1), "5") << "pair without a formula";
     EXPECT_EQ(gas.Convert(0, 3, 4, 99, 1, 1), "5") << "kind 0";
-    gas.SetGasConditions({});
+    gas.Conditions = {};
     EXPECT_EQ(gas.Convert(1, 3, 4, 99, 1, 1), "5") << "the conditions of a calculator that chose none";
 }
 

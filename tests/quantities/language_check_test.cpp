@@ -1,30 +1,16 @@
 #include "base/language_layout.h"
+#include "fixture_language.h"
 #include "quantities/language_check.h"
 #include "quantities/text_store.h"
-#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <map>
-#include <string>
 
 namespace {
 
-// A store whose one-string blocks 0 to 23 hold 26 items each (the most any window reads), a
-// category's names as many as it has quantities; counts changes what it names.
+// The fixture store, which holds every item the menus read, with lists resized: list -> items.
 void LoadMenuStore(const std::map<int, int>& counts) {
-    LangBytes bytes;
-    for (int block = 0; block < 24; ++block) {
-        const int category = block - QuantityNamesFirstList;
-        int records = category >= 0 && category < CategoryCount ? QuantityCount(category) : 26;
-        if (const auto found = counts.find(block); found != counts.end()) {
-            records = found->second;
-        }
-        bytes.Block(std::vector<std::vector<std::string>>(static_cast<std::size_t>(records), {"item"}));
-    }
-    bytes.EmptyBlocks(LanguageBlockCount - 24);
-    FreeTextLists();
-    CreateTextLists();
-    ASSERT_TRUE(LoadLanguageBytes(bytes.Bytes()));
+    LoadFixtureLanguage({.listSizes = counts});
 }
 
 class LanguageCheckTest : public ::testing::Test {

@@ -4,7 +4,9 @@
 #include "temp_dir.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,7 +45,9 @@ TEST(ResultsFile, AppendKeepsOldRecordsByteForByteAndRaisesTheCount) {
     ResultRecord second;
     second.Category = 5;
     second.QuantityName = "Température";
-    second.AuxLines = {{" a", " 1"}, {"", ""}, {" c", " 3 m"}};
+    // As many lines as a record holds, an empty one among them.
+    second.AuxLines = {{" a", " 1"}, {"", ""}, {" c", " 3 m"}, {" d", " 4 K"}};
+    ASSERT_EQ(second.AuxLines.size(), MaxAuxLines);
     ResultRecord third = LengthRecord();
     third.Comment.clear();
     const std::string three = EncodeResults({LengthRecord(), second, third});
@@ -58,8 +62,7 @@ TEST(ResultsFile, AppendKeepsOldRecordsByteForByteAndRaisesTheCount) {
               Bytes(three.begin() + 4, three.end()));
     const auto records = ReadResultsFile(dir.PathWithSeparator(), "r.uni");
     ASSERT_EQ(records.size(), 4u);
-    ASSERT_EQ(records[1].AuxLines.size(), 3u); // an empty row below the last one stays
-    EXPECT_EQ(records[1].AuxLines[2].Value, " 3 m");
+    EXPECT_EQ(records[1].AuxLines, second.AuxLines);
     EXPECT_EQ(records[1].QuantityName, "Température");
     EXPECT_EQ(records[2].Comment, "");
     EXPECT_EQ(records[3].ResultLine, " 5 m  =  5000 mm");
@@ -82,20 +85,26 @@ TEST(ResultsFile, TrailingBytesAfterTheLastRecordAreNotCarriedForward) {
     EXPECT_EQ(ReadResultsFile(dir.PathWithSeparator(), "t.uni").size(), 2u);
 }
 
-// How a damaged file's reader tells its damage, and what an append to it answers.
-struct Damage {
-    ResultsDamage read;
-    AppendFailure append;
-};
-constexpr Damage EndsInside{ResultsDamage::EndsInsideRecord, AppendFailure::EndsInsideRecord};
-constexpr Damage RecordCount{ResultsDamage::ImpossibleRecordCount, AppendFailure::ImpossibleRecordCount};
-constexpr Damage AuxCount{ResultsDamage::ImpossibleAuxCount, AppendFailure::ImpossibleAuxCount};
+constexpr ResultsDamage EndsInside = ResultsDamage::EndsInsideRecord;
+constexpr ResultsDamage RecordCount = ResultsDamage::ImpossibleRecordCount;
+constexpr ResultsDamage AuxCount = ResultsDamage::ImpossibleAuxCount;
 
 struct DamagedCase {
     const char* name;
     Bytes bytes;
-    Damage damage;
+    ResultsDamage damage;
 };
+
+// The damage a reading of the bytes tells; none when they read as sound.
+std::optional<ResultsDamage> DamageOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const ResultsDamageError& e) {
+        EXPECT_STREQ(e.what(), "Stream read error");
+        return e.Damage();
+    }
+    return std::nullopt;
+}
 
 void PrintTo(const DamagedCase& c, std::ostream* out) {
     *out << c.name;
@@ -105,16 +114,12 @@ class DamagedFile : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedFile, IsAReadErrorSayingHowAndAnAppendLeavesItAsItWas) {
     const DamagedCase& c = GetParam();
-    try {
-        ParseResults(std::string(c.bytes.begin(), c.bytes.end()));
-        ADD_FAILURE() << "read as sound";
-    } catch (const ResultsDamageError& e) {
-        EXPECT_STREQ(e.what(), "Stream read error");
-        EXPECT_EQ(e.Damage(), c.damage.read);
-    }
+    EXPECT_EQ(DamageOf([&] { ParseResults(std::string(c.bytes.begin(), c.bytes.end())); }), c.damage)
+        << "read";
     TempDir dir;
     WriteBytes(dir.File("d.uni"), c.bytes);
-    EXPECT_EQ(AppendResult(dir.PathWithSeparator(), "d.uni", LengthRecord()), c.damage.append);
+    EXPECT_EQ(DamageOf([&] { AppendResult(dir.PathWithSeparator(), "d.uni", LengthRecord()); }), c.damage)
+        << "append";
     EXPECT_EQ(ReadBytes(dir.File("d.uni")), c.bytes);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"d.uni"});
 }

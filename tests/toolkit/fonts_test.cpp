@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -152,11 +155,9 @@ TEST_F(WidgetFonts, AnAliasChangedLaterReachesTheWidgetsMadeAfter) {
     }
 }
 
-TEST(Colours, NamedColoursAreLookedUpWithoutRegardToCase) {
-    SetNamedColour("clCalculatorBar", 0xF5DEB3);
-    EXPECT_EQ(NamedColour("CLCALCULATORBAR"), QColor(0xF5, 0xDE, 0xB3));
+TEST(Colours, RgbIgnoresTheTopByteAndAnIdentifierNeverSetHasNoColour) {
     EXPECT_EQ(Rgb(0x12FF4500), QColor(0xFF, 0x45, 0x00));
-    EXPECT_FALSE(NamedColour("clNeverSet").isValid());
+    EXPECT_FALSE(NamedColour(0x8000001F).isValid());
 }
 
 TEST(Colours, AWidgetGivenTwoColoursKeepsBothAndItsNeighboursNeither) {
@@ -212,30 +213,52 @@ TEST(Colours, ListBoxesTakeTheirColourOnceItDiffersFromTheEditBackground) {
     SetNamedColour(ClListBox, saved.color(QPalette::Base).rgb());
 }
 
-TEST(Colours, IdentifiersDriveTheApplicationPalette) {
-    struct Case {
-        const char* name;
-        std::uint32_t id;
+// Each identifier, given a colour of its own, drives exactly its rows of the application palette:
+// every role of a row takes the colour, every other role stays as it was.
+TEST(Colours, EachIdentifierDrivesItsPaletteRolesAndNoOther) {
+    struct Row {
         QPalette::ColorRole role;
-        std::uint32_t rgb;
+        std::uint32_t id;
     };
-    const Case cases[] = {
-        {"window background", ClWindowBackground, QPalette::Window, 0xFFE4C4},
-        {"edit background", ClEditBackground, QPalette::Base, 0xFFFBF0},
-        {"button face", ClButtonFace, QPalette::Button, 0xD2B48C},
-        {"text", ClText, QPalette::WindowText, 0x0000FF},
-        {"selection", ClSelection, QPalette::Highlight, 0xDEB887},
+    const Row rows[] = {
+        {QPalette::Window, ClWindowBackground},
+        {QPalette::Base, ClEditBackground},
+        {QPalette::AlternateBase, ClListBox},
+        {QPalette::Button, ClButtonFace},
+        {QPalette::Dark, ClShadow1},
+        {QPalette::Mid, ClShadow1},
+        {QPalette::Light, ClHighlight1},
+        {QPalette::Midlight, ClHighlight1},
+        {QPalette::WindowText, ClText},
+        {QPalette::Text, ClText},
+        {QPalette::ButtonText, ClText},
+        {QPalette::Highlight, ClSelection},
+        {QPalette::HighlightedText, ClSelectionText},
     };
+    const std::uint32_t ids[] = {ClWindowBackground, ClEditBackground, ClButtonFace, ClShadow1,
+                                 ClHighlight1,       ClText,           ClSelection,  ClSelectionText,
+                                 ClScrollBar,        ClListBox,        ClMenuText};
+    // No role of the palette has this colour before.
+    constexpr std::uint32_t given = 0x123457;
     const QPalette saved = QApplication::palette();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetNamedColour(c.id, c.rgb);
-        EXPECT_EQ(QApplication::palette().color(c.role), Rgb(c.rgb));
-        EXPECT_EQ(ColourOf(c.id), Rgb(c.rgb));
+    for (const std::uint32_t id : ids) {
+        SCOPED_TRACE(std::to_string(id - 0x80000000U));
+        SetNamedColour(id, given);
+        EXPECT_EQ(ColourOf(id), Rgb(given));
+        const QPalette palette = QApplication::palette();
         QWidget fresh;
-        EXPECT_EQ(fresh.palette().color(c.role), Rgb(c.rgb));
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            const bool driven = std::any_of(std::begin(rows), std::end(rows),
+                                            [&](const Row& row) { return row.id == id && row.role == role; });
+            const QColor expected = driven ? Rgb(given) : saved.color(role);
+            EXPECT_EQ(palette.color(role), expected) << "role " << r;
+            EXPECT_EQ(fresh.palette().color(role), expected) << "role " << r;
+        }
+        QApplication::setPalette(saved);
     }
     EXPECT_EQ(ColourOf(0x00F5DEB3), QColor(0xF5, 0xDE, 0xB3));
+    SetNamedColour(ClListBox, saved.color(QPalette::Base).rgb());
     QApplication::setPalette(saved);
 }
 

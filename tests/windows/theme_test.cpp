@@ -6,6 +6,7 @@
 #include "windows/calculator/calcul_window.h"
 #include "windows/list_units_window.h"
 #include "windows/theme.h"
+#include "windows/theme_style.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -90,7 +91,10 @@ TEST_F(Theme, WidgetsDrawWithTheThemeColours) {
         {"EditBackground", QPalette::Base, 0xFFFBF0},
         {"ButtonFace", QPalette::Button, 0xD2B48C},
         {"Shadow", QPalette::Dark, 0xCD853F},
+        {"MidShadow", QPalette::Mid, 0xCD853F},
         {"Highlight", QPalette::Light, 0xFAF0E6},
+        {"MidHighlight", QPalette::Midlight, 0xFAF0E6},
+        {"AlternateRows", QPalette::AlternateBase, 0xFFFBF0},
         {"LabelText", QPalette::WindowText, 0x0000FF},
         {"EditText", QPalette::Text, 0x0000FF},
         {"ButtonText", QPalette::ButtonText, 0x0000FF},

@@ -35,7 +35,6 @@ constexpr Bounds CategoryCaptionBounds = {20, 180, 100, 0};
 constexpr Bounds CategoryBounds = {150, 180, 230, 0};
 
 constexpr int BaseUnitItem = 2;
-constexpr int StatusCodeZeroItem = 25, StatusTextBase = 18;
 
 // The units window opened from here: rows of 25 pixels below 65 for the bar and margins.
 constexpr int UnitsWindowMargin = 65, UnitsWindowCap = 590;
@@ -76,11 +75,8 @@ std::string ValueLine(int menuIndex, int first, int unit) {
 }
 
 std::optional<std::string> StatusText(int code) {
-    if (code == 0) {
-        return TextItem(CalculatorTextsList, StatusCodeZeroItem);
-    }
-    if (code >= 1 && code <= 6) {
-        return TextItem(CalculatorTextsList, StatusTextBase + code);
+    if (code >= 0 && code <= 6) {
+        return TextItem(CalculatorTextsList, StatusTextItem(code));
     }
     return std::nullopt;
 }

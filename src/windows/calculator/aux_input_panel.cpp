@@ -27,7 +27,6 @@ constexpr int OneLine = 0;
 constexpr int WrappedCaptionHeight = 40;
 constexpr int AuxListTop[6] = {0, 90, 350, 220, 460, 570};
 constexpr int AuxListHeight[6] = {0, 80, 80, 80, 80, 100};
-constexpr int AuxCaptionText[6] = {0, 9, 11, 10, 12, 13};
 constexpr int ValueCaptionLeft = 250, ValueCaptionWidth = 500;
 // The pressure caption ends 4 px before the pressure box at 670, which it would touch at 420.
 constexpr int PressureBoxGap = 4;
@@ -58,6 +57,11 @@ void ReplaceItems(ListBox* list, const std::vector<std::string>& items) {
     list->SetFocusItem(std::min(focus, list->ItemCount() - 1));
 }
 
+void LoadPressureBoxCaptions() {
+    PressureBoxCaptions[0] = CalculatorText(PressureBoxCaptionItem(true));
+    PressureBoxCaptions[1] = CalculatorText(PressureBoxCaptionItem(false));
+}
+
 bool Shows(const InputLayout& layout, AuxInput input) {
     return std::any_of(layout.shown.begin(), layout.shown.begin() + layout.count,
                        [input](const InputPlacement& p) { return p.input == input; });
@@ -86,8 +90,7 @@ AuxInputPanel::AuxInputPanel(QWidget* window) {
         g.valueCaption = MakeRowLabel(window, "AuxValueCaption" + digit, ValueCaptionLeft, AuxRowTop[n],
                                       captionWidth, h, Align::Right);
         if (n == 4) {
-            PressureBoxCaptions[0] = CalculatorText(14);
-            PressureBoxCaptions[1] = CalculatorText(15);
+            LoadPressureBoxCaptions();
             pressureBox_ = new CheckBox(window, "PressureBox");
             pressureBox_->SetAutoSize(true);
             pressureBox_->SetText(PressureBoxCaptions[1]);
@@ -121,14 +124,14 @@ const AuxInputPanel::BareInput& AuxInputPanel::BareOf(AuxInput input) const {
 void AuxInputPanel::LoadCaptions() {
     for (int n : AuxOrder) {
         const Group& g = GroupOf(n);
-        g.caption->SetText(CalculatorText(AuxCaptionText[n]));
-        g.valueCaption->SetText(CalculatorText(AuxCaptionText[n]));
+        const std::string& caption = CalculatorText(AuxCaptionItem(static_cast<AuxInput>(n)));
+        g.caption->SetText(caption);
+        g.valueCaption->SetText(caption);
     }
-    PressureBoxCaptions[0] = CalculatorText(14);
-    PressureBoxCaptions[1] = CalculatorText(15);
-    molarMass_.caption->SetText(CalculatorText(16));
-    gasFactor_.caption->SetText(CalculatorText(17));
-    relativeDensity_.caption->SetText(CalculatorText(18));
+    LoadPressureBoxCaptions();
+    for (AuxInput bare : {AuxInput::MolarMass, AuxInput::GasFactor, AuxInput::RelativeDensity}) {
+        BareOf(bare).caption->SetText(CalculatorText(AuxCaptionItem(bare)));
+    }
 }
 
 void AuxInputPanel::LoadHints() {
@@ -298,7 +301,7 @@ void AuxInputPanel::Show(const TUnite& q, const InputLayout& layout) {
     shown_ = &layout;
 }
 
-const FloatEdit* AuxInputPanel::EditOf(AuxInput input) const {
+FloatEdit* AuxInputPanel::EditOf(AuxInput input) const {
     return HasUnitList(input) ? GroupOf(AuxSlot(input)).edit : BareOf(input).edit;
 }
 
@@ -310,7 +313,8 @@ long double AuxInputPanel::ValueInUnit0(int n, long double typed) const {
     return q->AuxValueInUnit0(GroupOf(n).list->FocusItem(), typed);
 }
 
-bool AuxInputPanel::HandOver(TUnite& q, const AuxInputs& needs, TypedValues& typed) const {
+bool AuxInputPanel::HandOver(TUnite& q, const AuxInputs& needs, const GasConditions& conditions,
+                             TypedValues& typed) const {
     // Every input is looked at before any is converted: a missing one empties the result without
     // the error an other's unit could raise.
     for (AuxInput input : needs) {
@@ -326,7 +330,7 @@ bool AuxInputPanel::HandOver(TUnite& q, const AuxInputs& needs, TypedValues& typ
         values[static_cast<std::size_t>(i)] =
             HasUnitList(input) ? ValueInUnit0(AuxSlot(input), value) : value;
     }
-    return q.SetAuxValues(needs, values);
+    return q.SetAuxValues(needs, values, conditions);
 }
 
 void AuxInputPanel::Forget() {

@@ -39,6 +39,8 @@ public:
     const Group& GroupOf(int n) const { return groups_[static_cast<std::size_t>(n)]; }
     // MolarMass, GasFactor or RelativeDensity.
     const BareInput& BareOf(AuxInput input) const;
+    // The value edit of any input.
+    FloatEdit* EditOf(AuxInput input) const;
     CheckBox* PressureBox() const { return pressureBox_; }
 
     // The captions (text list 15) and the hints (text list 16) of the inputs, each part where
@@ -65,15 +67,15 @@ public:
     // inputs. Inputs already standing so for the same quantity are left as they are: typing a
     // value moves nothing.
     void Show(const TUnite& q, const InputLayout& layout);
-    // Hands the values of the inputs over to q; false, setting nothing, while one is missing or
-    // is a value q cannot use.
-    bool HandOver(TUnite& q, const AuxInputs& needs, TypedValues& typed) const;
+    // Hands the gas conditions and the values of the inputs over to q; false, setting no value,
+    // while one is missing or is a value q cannot use.
+    bool HandOver(TUnite& q, const AuxInputs& needs, const GasConditions& conditions,
+                  TypedValues& typed) const;
 
 private:
     void ShowGroup(int n);
     void PlaceGroup(int n, const InputPlacement& p, int limit);
     void HideAndEmpty(const BareInput& input);
-    const FloatEdit* EditOf(AuxInput input) const;
     // The value typed in input n, in its quantity's unit 0.
     long double ValueInUnit0(int n, long double typed) const;
     // The next layout lays out afresh.

@@ -17,6 +17,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <optional>
 
 TF_Calcul* F_Calcul = nullptr;
 int SignificantDigits = 4;
@@ -52,20 +53,23 @@ constexpr Bounds PrintRect{870, 250, 100, Def};
 constexpr Bounds ExitRect{870, 300, 100, Def};
 
 // List heights that the set-up gives the quantities with auxiliary inputs, in rows: the unit
-// lists (0: as many rows as units, at most 25) and the auxiliary lists by slot.
+// lists and the auxiliary lists by slot 1 to 5, where none leaves a list as high as it is.
+// As a unit list's rows: as many as the quantity has units, at most 25.
+constexpr int RowsOfAllUnits = 0;
+// As an auxiliary list's rows: as many as the list has items.
 constexpr int AllItems = -1;
 struct AuxSetup {
     int quantity;
     int unitListRows;
-    std::array<int, 6> auxListRows;
+    std::array<std::optional<int>, 6> auxListRows;
     bool sixDigits;
 };
 constexpr AuxSetup AuxSetups[] = {
-    {ViscosityQuantity, 0, {0, 15}, true},
-    {LiquidFlowQuantity, 22, {0, 11, 11}, true},
+    {ViscosityQuantity, RowsOfAllUnits, {std::nullopt, 15}, true},
+    {LiquidFlowQuantity, 22, {std::nullopt, 11, 11}, true},
     {GasFlowQuantity,
      13,
-     {0, KeepListHeight, KeepListHeight, KeepListHeight, KeepListHeight, AllItems},
+     {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, AllItems},
      false},
 };
 
@@ -179,8 +183,9 @@ void TF_Calcul::CreateWidgets() {
 }
 
 void TF_Calcul::ConnectHandlers() {
-    for (FloatEdit* edit : {InputEdit, AuxEdit1, AuxEdit2, AuxEdit3, AuxEdit4, AuxEdit5, MolarMassEdit,
-                            GasFactorEdit, RelativeDensityEdit}) {
+    InputEdit->OnChange([this] { InputChange(InputEdit); });
+    for (int i = 1; i <= static_cast<int>(AuxInput::RelativeDensity); ++i) {
+        FloatEdit* edit = auxInputs_->EditOf(static_cast<AuxInput>(i));
         edit->OnChange([this, edit] { InputChange(edit); });
     }
     FromList->OnSelect([this] { UnitListSelect(FromList); });
@@ -189,13 +194,11 @@ void TF_Calcul::ConnectHandlers() {
         auxInputs_->GroupOf(n).list->OnSelect([this, n] { AuxListSelect(n); });
     }
     GasConditionList->OnSelect([this] { GasConditionSelect(); });
-    for (auto [list, n] : {std::pair{FromList, 0},
-                           {ToList, 0},
-                           {AuxList1, 1},
-                           {AuxList2, 2},
-                           {AuxList3, 3},
-                           {AuxList4, 4},
-                           {AuxList5, 5}}) {
+    std::vector<std::pair<ListBox*, int>> unitLists = {{FromList, 0}, {ToList, 0}};
+    for (int n = 1; n <= 5; ++n) {
+        unitLists.emplace_back(auxInputs_->GroupOf(n).list, n);
+    }
+    for (auto [list, n] : unitLists) {
         list->OnKeyPress([this, list, n](int key, bool&) {
             if (key == KeyF1) {
                 UnitListDetails(list, n);
@@ -203,7 +206,7 @@ void TF_Calcul::ConnectHandlers() {
         });
         list->OnDoubleClick([this, list, n] { UnitListDetails(list, n); });
     }
-    PressureBox->OnChange([this] { PressureBoxChange(); });
+    auxInputs_->PressureBox()->OnChange([this] { PressureBoxChange(); });
     PrintButton->OnClick([this] { OpenResultSheet(); });
     for (int i = 0; i < 4; ++i) {
         RadioButton* radio = digitRadios_[static_cast<std::size_t>(i)];
@@ -278,12 +281,11 @@ void TF_Calcul::SetupForQuantity() {
     bool sixDigits = true;
     for (const AuxSetup& setup : AuxSetups) {
         if (q && q->MenuIndex() == setup.quantity) {
-            rows = setup.unitListRows > 0 ? setup.unitListRows : rows;
+            rows = setup.unitListRows != RowsOfAllUnits ? setup.unitListRows : rows;
             for (int n = 1; n <= 5; ++n) {
-                const int auxRows = setup.auxListRows[static_cast<std::size_t>(n)];
-                if (auxRows != KeepListHeight) {
-                    auxInputs_->SetListRows(n, auxRows == AllItems ? auxInputs_->GroupOf(n).list->ItemCount()
-                                                                   : auxRows);
+                if (const std::optional<int> auxRows = setup.auxListRows[static_cast<std::size_t>(n)]) {
+                    auxInputs_->SetListRows(n, *auxRows == AllItems ? auxInputs_->GroupOf(n).list->ItemCount()
+                                                                    : *auxRows);
                 }
             }
             sixDigits = setup.sixDigits;
@@ -321,12 +323,13 @@ void TF_Calcul::ResetToNew() {
     auxInputs_->Reset();
     GasConditionList->Clear();
     GasConditionList->SetBounds(GasConditionRect);
+    CheckBox* box = auxInputs_->PressureBox();
     {
         // Nothing is computed for a state being thrown away.
-        const QSignalBlocker quiet(PressureBox);
-        PressureBox->SetChecked(false);
+        const QSignalBlocker quiet(box);
+        box->SetChecked(false);
     }
-    PressureBox->SetText(PressureBoxCaptions[1]);
+    box->SetText(PressureBoxCaptions[1]);
 }
 
 void TF_Calcul::ShowUnitStatus(ListBox* list) {
@@ -349,7 +352,7 @@ void TF_Calcul::ShowUnitStatus(ListBox* list) {
         return;
     }
     StatusPanel->SetBackgroundColour(StatusColour(code));
-    StatusPanel->SetText(CalculatorText(code == 0 ? 25 : 18 + code));
+    StatusPanel->SetText(CalculatorText(StatusTextItem(code)));
 }
 
 void TF_Calcul::ClearUnitStatus() {
@@ -362,7 +365,7 @@ int TF_Calcul::SelectedGasCase() const {
 }
 
 bool TF_Calcul::PressureBoxChecked() const {
-    return PressureBox->Checked();
+    return auxInputs_->PressureBox()->Checked();
 }
 
 void TF_Calcul::ClearResult() {
@@ -414,8 +417,7 @@ void TF_Calcul::Compute(TypedValues& typed) {
             return;
         }
         auxInputs_->Show(*q, *layout);
-        q->SetGasConditions(conditions);
-        if (!auxInputs_->HandOver(*q, needs, typed) || !MainValueUsable(value)) {
+        if (!auxInputs_->HandOver(*q, needs, conditions, typed) || !MainValueUsable(value)) {
             ClearResult();
             return;
         }
@@ -501,7 +503,7 @@ void TF_Calcul::GasConditionSelect() {
 }
 
 void TF_Calcul::PressureBoxChange() {
-    PressureBox->SetText(PressureBoxCaptions[PressureBox->Checked() ? 0 : 1]);
+    auxInputs_->PressureBox()->SetText(PressureBoxCaptions[PressureBoxChecked() ? 0 : 1]);
     Compute();
 }
 
@@ -516,15 +518,24 @@ void TF_Calcul::OpenResultSheet() {
     data.FromUnit = FromList->FocusItem();
     data.ToUnit = ToList->FocusItem();
     data.GasCase = GasCaseOfRow(unitIfShown(GasConditionList));
-    data.AuxUnit1 = unitIfShown(AuxList1), data.AuxText1 = textIfShown(AuxEdit1, AuxList1);
-    data.AuxUnit3 = unitIfShown(AuxList3), data.AuxText3 = textIfShown(AuxEdit3, AuxList3);
-    data.AuxUnit2 = unitIfShown(AuxList2), data.AuxText2 = textIfShown(AuxEdit2, AuxList2);
-    data.AuxUnit4 = unitIfShown(AuxList4), data.AuxText4 = textIfShown(AuxEdit4, AuxList4);
-    data.PressureFlag = AuxList4->isVisible() && PressureBox->Checked();
-    data.AuxUnit5 = unitIfShown(AuxList5), data.AuxText5 = textIfShown(AuxEdit5, AuxList5);
-    data.MolarMassText = textIfShown(MolarMassEdit, MolarMassEdit);
-    data.GasFactorText = textIfShown(GasFactorEdit, GasFactorEdit);
-    data.RelativeDensityText = textIfShown(RelativeDensityEdit, RelativeDensityEdit);
+    const auto shownUnit = [this, &unitIfShown](int n) { return unitIfShown(auxInputs_->GroupOf(n).list); };
+    const auto shownText = [this, &textIfShown](int n) {
+        const AuxInputPanel::Group& g = auxInputs_->GroupOf(n);
+        return textIfShown(g.edit, g.list);
+    };
+    const auto shownBareText = [this, &textIfShown](AuxInput input) {
+        const FloatEdit* edit = auxInputs_->EditOf(input);
+        return textIfShown(edit, edit);
+    };
+    data.AuxUnit1 = shownUnit(1), data.AuxText1 = shownText(1);
+    data.AuxUnit3 = shownUnit(3), data.AuxText3 = shownText(3);
+    data.AuxUnit2 = shownUnit(2), data.AuxText2 = shownText(2);
+    data.AuxUnit4 = shownUnit(4), data.AuxText4 = shownText(4);
+    data.PressureFlag = auxInputs_->GroupOf(4).list->isVisible() && PressureBoxChecked();
+    data.AuxUnit5 = shownUnit(5), data.AuxText5 = shownText(5);
+    data.MolarMassText = shownBareText(AuxInput::MolarMass);
+    data.GasFactorText = shownBareText(AuxInput::GasFactor);
+    data.RelativeDensityText = shownBareText(AuxInput::RelativeDensity);
     ShowResultSheet(data);
 }
 

@@ -21,8 +21,9 @@ class TypedValues;
 struct TypedValue;
 
 // The calculator: converts a value between two units of CurrentQuantity at every change of the
-// value, a unit, an auxiliary input or the digits. One window is resident in F_Calcul; it reads
-// the quantity objects (CurrentQuantity, AuxQuantities) but never owns them.
+// value, a unit, an auxiliary input or the digits. One window is resident in F_Calcul. The openers
+// make the quantity objects (CurrentQuantity, AuxQuantities) that it reads; its close handler
+// frees them.
 //
 // Opening a quantity (a menu, the list of all units):
 //   CurrentQuantity = CreateQuantity(...);  AuxQuantities[1..AuxQuantityCount()];
@@ -68,6 +69,8 @@ public:
     ListBox* FromList;
     ListBox* ToList;
     ListBox* GasConditionList;
+    // The auxiliary inputs' widgets, named for the readers of the window; they are the panel's
+    // (AuxInputPanel), and the window's own code reaches them through the panel.
     Label* AuxCaption1;
     ListBox* AuxList1;
     Label* AuxCaption3;

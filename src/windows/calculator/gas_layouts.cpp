@@ -10,42 +10,38 @@ constexpr InputPlacement Bare(AuxInput input, int top) {
     return {input, top, 0, top, KeepListHeight};
 }
 
-constexpr InputLayout NoInputs{"NoInputs", 0, {}};
+constexpr InputLayout NoInputs{0, {}};
 
-constexpr InputLayout Inputs1{"GasInputs1", 1, {{{Aux1, 56, 96, 680, 23}}}};
-constexpr InputLayout Inputs2{"GasInputs2", 1, {{{Aux2, 56, 96, 680, 23}}}};
-constexpr InputLayout Inputs3{"GasInputs3", 1, {{{Aux3, 56, 96, 680, 23}}}};
-constexpr InputLayout InputsM{"GasInputsM", 1, {Bare(MolarMass, 680)}};
-constexpr InputLayout InputsD{"GasInputsD", 1, {Bare(RelativeDensity, 680)}};
-constexpr InputLayout Inputs12{"GasInputs12", 2, {{{Aux1, 56, 96, 648, 11}, {Aux2, 386, 426, 680, 11}}}};
-constexpr InputLayout Inputs13{"GasInputs13", 2, {{{Aux1, 56, 96, 648, 11}, {Aux3, 386, 426, 680, 11}}}};
+constexpr InputLayout Inputs1{1, {{{Aux1, 56, 96, 680, 23}}}};
+constexpr InputLayout Inputs2{1, {{{Aux2, 56, 96, 680, 23}}}};
+constexpr InputLayout Inputs3{1, {{{Aux3, 56, 96, 680, 23}}}};
+constexpr InputLayout InputsM{1, {Bare(MolarMass, 680)}};
+constexpr InputLayout InputsD{1, {Bare(RelativeDensity, 680)}};
+constexpr InputLayout Inputs12{2, {{{Aux1, 56, 96, 648, 11}, {Aux2, 386, 426, 680, 11}}}};
+constexpr InputLayout Inputs13{2, {{{Aux1, 56, 96, 648, 11}, {Aux3, 386, 426, 680, 11}}}};
 constexpr InputLayout Inputs45Z{
-    "GasInputs45Z",
-    3,
-    {{{Aux4, 56, 78, 616, 18}, {Aux5, 560, 582, 648, KeepListHeight}, Bare(GasFactor, 680)}}};
+    3, {{{Aux4, 56, 78, 616, 18}, {Aux5, 560, 582, 648, KeepListHeight}, Bare(GasFactor, 680)}}};
 // The actual state with one more bare value above the gas factor.
-constexpr InputLayout StateAndValue(std::string_view name, AuxInput value) {
-    return {name,
-            4,
+constexpr InputLayout StateAndValue(AuxInput value) {
+    return {4,
             {{{Aux4, 56, 78, 584, 18},
               {Aux5, 560, 582, 616, KeepListHeight},
               Bare(value, 648),
               Bare(GasFactor, 680)}}};
 }
-constexpr InputLayout Inputs45ZM = StateAndValue("GasInputs45ZM", MolarMass);
-constexpr InputLayout Inputs45ZD = StateAndValue("GasInputs45ZD", RelativeDensity);
+constexpr InputLayout Inputs45ZM = StateAndValue(MolarMass);
+constexpr InputLayout Inputs45ZD = StateAndValue(RelativeDensity);
 
-constexpr InputLayout DensityPressureTemperature(std::string_view name, AuxInput density) {
-    return {name,
-            4,
+constexpr InputLayout DensityPressureTemperature(AuxInput density) {
+    return {4,
             {{{density, 56, 96, 584, KeepListHeight},
               {Aux4, 318, 340, 616, KeepListHeight},
               {Aux5, 560, 582, 648, KeepListHeight},
               Bare(GasFactor, 680)}}};
 }
-constexpr InputLayout Inputs145Z = DensityPressureTemperature("GasInputs145Z", Aux1);
-constexpr InputLayout Inputs245Z = DensityPressureTemperature("GasInputs245Z", Aux2);
-constexpr InputLayout Inputs345Z = DensityPressureTemperature("GasInputs345Z", Aux3);
+constexpr InputLayout Inputs145Z = DensityPressureTemperature(Aux1);
+constexpr InputLayout Inputs245Z = DensityPressureTemperature(Aux2);
+constexpr InputLayout Inputs345Z = DensityPressureTemperature(Aux3);
 
 constexpr const InputLayout* GasLayouts[] = {
     &NoInputs, &Inputs1,   &Inputs2,    &Inputs3,    &InputsM,    &InputsD,    &Inputs12,
@@ -53,10 +49,10 @@ constexpr const InputLayout* GasLayouts[] = {
 };
 
 // Viscosity and liquid flow keep the list heights of their set-up.
-constexpr InputLayout DensityInputs1{"DensityInputs1", 1, {{{Aux1, 56, 96, 680, KeepListHeight}}}};
-constexpr InputLayout DensityInputs2{"DensityInputs2", 1, {{{Aux2, 56, 96, 680, KeepListHeight}}}};
+constexpr InputLayout DensityInputs1{1, {{{Aux1, 56, 96, 680, KeepListHeight}}}};
+constexpr InputLayout DensityInputs2{1, {{{Aux2, 56, 96, 680, KeepListHeight}}}};
 constexpr InputLayout DensityInputs12{
-    "DensityInputs12", 2, {{{Aux1, 56, 96, 648, KeepListHeight}, {Aux2, 386, 426, 680, KeepListHeight}}}};
+    2, {{{Aux1, 56, 96, 648, KeepListHeight}, {Aux2, 386, 426, 680, KeepListHeight}}}};
 
 constexpr const InputLayout* DensityLayouts[] = {&NoInputs, &DensityInputs1, &DensityInputs2,
                                                  &DensityInputs12};

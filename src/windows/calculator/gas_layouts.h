@@ -3,7 +3,6 @@
 #include "quantities/aux_inputs.h"
 
 #include <array>
-#include <string_view>
 
 // Where the calculator places its auxiliary inputs, kept apart from the widgets so that the
 // tables can be checked on their own. Which inputs a conversion uses is the quantity's answer
@@ -22,7 +21,6 @@ struct InputPlacement {
 };
 
 struct InputLayout {
-    std::string_view name;
     int count;
     std::array<InputPlacement, 4> shown; // in the order they are shown
 };

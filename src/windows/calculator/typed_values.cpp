@@ -1,6 +1,5 @@
 #include "windows/calculator/typed_values.h"
 
-#include "base/number_format.h"
 #include "toolkit/float_edit.h"
 
 #include <algorithm>
@@ -15,6 +14,6 @@ const TypedValue& TypedValues::Of(const FloatEdit* edit) {
     typed.text = edit->Text();
     typed.isNumber =
         std::any_of(typed.text.begin(), typed.text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    typed.value = ParseNumber(typed.text);
+    typed.value = edit->Value();
     return read_.emplace_back(Read{edit, std::move(typed)}).typed;
 }

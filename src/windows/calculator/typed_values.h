@@ -11,7 +11,7 @@ struct TypedValue {
     // False for a text without a digit: the edits let "-", "." and "-." through on the way to a
     // number.
     bool isNumber = false;
-    // ParseNumber of the text; 0 where it holds no number.
+    // FloatEdit::Value: 0 where the text holds no number.
     long double value = 0;
 };
 

@@ -31,6 +31,33 @@ int GasLineRank(AuxInput input) {
     }
 }
 
+// One density where the units' kind texts differ, as texts: " 1" is not "1".
+AuxInputs ViscosityLines(const TUnite& q, int fromUnit, int toUnit) {
+    return LinesOf(q.AuxInputsFor(fromUnit, toUnit, -1));
+}
+
+// The densities in the order they are handed over. A from-unit of a kind outside the quantity's
+// ends the choice before the to-unit's kind is read.
+AuxInputs LiquidFlowLines(const TUnite& q, int fromUnit, int toUnit) {
+    if (!FromKindKnown(q, fromUnit)) {
+        return {};
+    }
+    return LinesOf(q.AuxInputsFor(fromUnit, toUnit, -1));
+}
+
+// The gas first by what it is (its molar mass, its relative density or a density at a reference
+// state), then by its actual density, then by its actual state: pressure, temperature, gas
+// factor. A from-unit of a kind outside the quantity's ends the choice as for liquid flow.
+AuxInputs GasFlowLines(const TUnite& q, int fromUnit, int toUnit, int gasCase) {
+    if (!FromKindKnown(q, fromUnit)) {
+        return {};
+    }
+    AuxInputs lines = LinesOf(q.AuxInputsFor(fromUnit, toUnit, gasCase));
+    std::stable_sort(lines.inputs.begin(), lines.inputs.begin() + lines.count,
+                     [](AuxInput a, AuxInput b) { return GasLineRank(a) < GasLineRank(b); });
+    return lines;
+}
+
 } // namespace
 
 AuxInputs AuxLinesFor(const TUnite& q, int fromUnit, int toUnit, int gasCase) {
@@ -44,25 +71,4 @@ AuxInputs AuxLinesFor(const TUnite& q, int fromUnit, int toUnit, int gasCase) {
     default:
         return {};
     }
-}
-
-AuxInputs ViscosityLines(const TUnite& q, int fromUnit, int toUnit) {
-    return LinesOf(q.AuxInputsFor(fromUnit, toUnit, -1));
-}
-
-AuxInputs LiquidFlowLines(const TUnite& q, int fromUnit, int toUnit) {
-    if (!FromKindKnown(q, fromUnit)) {
-        return {};
-    }
-    return LinesOf(q.AuxInputsFor(fromUnit, toUnit, -1));
-}
-
-AuxInputs GasFlowLines(const TUnite& q, int fromUnit, int toUnit, int gasCase) {
-    if (!FromKindKnown(q, fromUnit)) {
-        return {};
-    }
-    AuxInputs lines = LinesOf(q.AuxInputsFor(fromUnit, toUnit, gasCase));
-    std::stable_sort(lines.inputs.begin(), lines.inputs.begin() + lines.count,
-                     [](AuxInput a, AuxInput b) { return GasLineRank(a) < GasLineRank(b); });
-    return lines;
 }

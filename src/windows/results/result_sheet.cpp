@@ -49,19 +49,26 @@ const std::string& SheetHint(int i) {
     return TextItem(ResultSheetHintsList, i);
 }
 // The auxiliary lines are captioned as the calculator captions the same inputs.
-const std::string& CalculatorText(int i) {
-    return TextItem(CalculatorTextsList, i);
+const std::string& CaptionText(int item) {
+    return TextItem(CalculatorTextsList, item);
+}
+
+// The item of list 17 that says how the old file is damaged.
+int DamageItem(ResultsDamage damage) {
+    switch (damage) {
+    case ResultsDamage::EndsInsideRecord:
+        return SheetEndsInsideRecordItem;
+    case ResultsDamage::ImpossibleRecordCount:
+        return SheetImpossibleRecordCountItem;
+    case ResultsDamage::ImpossibleAuxCount:
+        break;
+    }
+    return SheetImpossibleAuxCountItem;
 }
 
 // The item of list 17 that says why an append failed.
 int ReasonItem(AppendFailure failure) {
     switch (failure) {
-    case AppendFailure::EndsInsideRecord:
-        return SheetEndsInsideRecordItem;
-    case AppendFailure::ImpossibleRecordCount:
-        return SheetImpossibleRecordCountItem;
-    case AppendFailure::ImpossibleAuxCount:
-        return SheetImpossibleAuxCountItem;
     case AppendFailure::NoSpace:
         return SheetNoSpaceItem;
     case AppendFailure::ReadFailed:
@@ -199,11 +206,9 @@ void TF_Format::ShowLines() {
 }
 
 std::string TF_Format::CaptionOf(AuxInput line) const {
-    // By line from Aux1: the item of list 15 that captions the same input in the calculator.
-    static constexpr int captions[] = {9, 11, 10, 12, 13, 16, 17, 18};
-    std::string caption = " " + CalculatorText(captions[static_cast<int>(line) - 1]);
+    std::string caption = " " + CaptionText(AuxCaptionItem(line));
     if (line == AuxInput::Aux4) {
-        caption += " " + CalculatorText(PressureFlag ? 14 : 15);
+        caption += " " + CaptionText(PressureBoxCaptionItem(PressureFlag));
     }
     return caption;
 }
@@ -266,6 +271,8 @@ void TF_Format::ChooseResultsFile() {
             failure != AppendFailure::None) {
             reason = SheetText(ReasonItem(failure));
         }
+    } catch (const ResultsDamageError& damage) {
+        reason = SheetText(DamageItem(damage.Damage()));
     } catch (const VkError& error) {
         reason = error.what();
     }

@@ -139,16 +139,14 @@ LineBox TableLine(const QString& text, const QFont& font) {
     return lines->Line(text);
 }
 
-void FitHeight(Label* label) {
+void FitHeight(TableLabel* label) {
     const QFont& font = label->font();
     const LineBox line = TableLine(label->text(), font);
     // Qt sets the first baseline one line ascent below the label's top, so a taller fallback
     // font would drop this text below the line its neighbours stand on; the label rises by the
     // difference instead, and grows to hold the taller line.
     const long raise = std::max(0L, std::lround(line.ascent) - std::lround(QFontMetricsF(font).ascent()));
-    const auto* tableLabel = dynamic_cast<const TableLabel*>(label);
-    const int top = tableLabel != nullptr ? tableLabel->LineTop() : label->y();
-    label->setGeometry(label->x(), top - static_cast<int>(raise), label->width(),
+    label->setGeometry(label->x(), label->LineTop() - static_cast<int>(raise), label->width(),
                        std::max(QFontMetrics(font).height(), line.height));
 }
 
@@ -171,7 +169,7 @@ public:
         return last = new HeightsAtShowing(window);
     }
 
-    void Add(Label* label) {
+    void Add(TableLabel* label) {
         if (std::find(pending_.begin(), pending_.end(), label) == pending_.end()) {
             pending_.emplace_back(label);
         }
@@ -180,7 +178,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parent() && event->type() == QEvent::Show) {
-            for (const QPointer<Label>& label : std::exchange(pending_, {})) {
+            for (const QPointer<TableLabel>& label : std::exchange(pending_, {})) {
                 if (label) {
                     FitHeight(label);
                 }
@@ -192,18 +190,20 @@ protected:
 private:
     explicit HeightsAtShowing(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
-    std::vector<QPointer<Label>> pending_;
+    std::vector<QPointer<TableLabel>> pending_;
 };
 
 } // namespace
 
 void SetTableText(Label* label, const std::string& text) {
     label->SetText(text);
+    // Only MakeTableLabel makes the labels given here (table_widgets.h).
+    auto* tableLabel = static_cast<TableLabel*>(label);
     QWidget* window = label->window();
     if (window->isVisible()) {
-        FitHeight(label);
+        FitHeight(tableLabel);
     } else {
-        HeightsAtShowing::Of(window)->Add(label);
+        HeightsAtShowing::Of(window)->Add(tableLabel);
     }
 }
 

@@ -126,13 +126,12 @@ void Compute(Calculator& c, int from, int to, int auxUnit) {
     if (!needs.converts) {
         return;
     }
-    q.SetGasConditions(c.gas);
     AuxValues auxValues{};
     for (int i = 0; i < needs.count; ++i) {
         auxValues[static_cast<std::size_t>(i)] =
             AuxValue(c, needs.inputs[static_cast<std::size_t>(i)], auxUnit);
     }
-    if (!q.SetAuxValues(needs, auxValues)) {
+    if (!q.SetAuxValues(needs, auxValues, c.gas)) {
         return;
     }
     const long double values[] = {1, 1000, q.ConvertsZero() ? 0.0L : 0.5L};

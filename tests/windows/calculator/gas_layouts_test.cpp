@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,7 +49,8 @@ TEST_F(InputLayouts, EveryGasConditionOfEveryPairHasTheLayoutOfItsInputs) {
                 const InputLayout* layout = GasLayoutShowing(needs);
                 ASSERT_NE(layout, nullptr)
                     << from << "-" << to << " case " << offer.cases[static_cast<std::size_t>(i)];
-                EXPECT_EQ(Shown(*layout), Used(needs)) << layout->name;
+                EXPECT_EQ(Shown(*layout), Used(needs))
+                    << from << "-" << to << " case " << offer.cases[static_cast<std::size_t>(i)];
                 ++layouts;
             }
             if (offer.count == 0) {
@@ -61,29 +63,36 @@ TEST_F(InputLayouts, EveryGasConditionOfEveryPairHasTheLayoutOfItsInputs) {
     EXPECT_EQ(layouts, 46);
 }
 
-TEST(InputLayoutTable, LayoutsByName) {
+// The inputs from the top down, each with the top of its row.
+std::vector<std::pair<AuxInput, int>> Rows(const InputLayout& layout) {
+    std::vector<std::pair<AuxInput, int>> rows;
+    for (int i = 0; i < layout.count; ++i) {
+        const InputPlacement& p = layout.shown[static_cast<std::size_t>(i)];
+        rows.emplace_back(p.input, p.rowTop);
+    }
+    return rows;
+}
+
+TEST(InputLayoutTable, EachLayoutPlacesItsInputsInOrder) {
     struct Case {
         const char* name;
         AuxInputs inputs;
-        std::vector<int> rowTops;
+        std::vector<std::pair<AuxInput, int>> rows;
     };
     const Case cases[] = {
-        {"GasInputs3", {.count = 1, .inputs = {Aux3}}, {680}},
-        {"GasInputs12", {.count = 2, .inputs = {Aux1, Aux2}}, {648, 680}},
+        {"GasInputs3", {.count = 1, .inputs = {Aux3}}, {{Aux3, 680}}},
+        {"GasInputs12", {.count = 2, .inputs = {Aux1, Aux2}}, {{Aux1, 648}, {Aux2, 680}}},
         {"GasInputs45ZD",
          {.count = 4, .inputs = {Aux4, Aux5, GasFactor, RelativeDensity}},
-         {584, 616, 648, 680}},
-        {"GasInputs345Z", {.count = 4, .inputs = {Aux3, Aux4, Aux5, GasFactor}}, {584, 616, 648, 680}},
+         {{Aux4, 584}, {Aux5, 616}, {RelativeDensity, 648}, {GasFactor, 680}}},
+        {"GasInputs345Z",
+         {.count = 4, .inputs = {Aux3, Aux4, Aux5, GasFactor}},
+         {{Aux3, 584}, {Aux4, 616}, {Aux5, 648}, {GasFactor, 680}}},
     };
     for (const Case& c : cases) {
         const InputLayout* layout = GasLayoutShowing(c.inputs);
         ASSERT_NE(layout, nullptr) << c.name;
-        EXPECT_EQ(layout->name, c.name);
-        std::vector<int> tops;
-        for (int i = 0; i < layout->count; ++i) {
-            tops.push_back(layout->shown[static_cast<std::size_t>(i)].rowTop);
-        }
-        EXPECT_EQ(tops, c.rowTops) << c.name;
+        EXPECT_EQ(Rows(*layout), c.rows) << c.name;
     }
     EXPECT_EQ(GasLayoutShowing({.count = 2, .inputs = {Aux2, Aux3}}), nullptr) << "no formula reads these";
 }
@@ -102,7 +111,8 @@ TEST(InputLayoutTable, DensityLayoutsOfViscosityAndLiquidFlow) {
     for (const Case& c : cases) {
         const InputLayout* layout = DensityLayoutShowing(c.inputs);
         ASSERT_NE(layout, nullptr) << c.name;
-        EXPECT_EQ(layout->name, c.name);
+        EXPECT_EQ(Shown(*layout), Used(c.inputs)) << c.name;
+        EXPECT_EQ(layout->count, c.inputs.count) << c.name;
         for (int i = 0; i < layout->count; ++i) {
             EXPECT_EQ(layout->shown[static_cast<std::size_t>(i)].listRows, KeepListHeight) << c.name;
         }
