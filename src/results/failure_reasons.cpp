@@ -16,6 +16,19 @@ int DamageReasonItem(ResultsDamage damage) {
     return SheetImpossibleAuxCountItem;
 }
 
+int AppendReasonItem(AppendFailure failure) {
+    switch (failure) {
+    case AppendFailure::NoSpace:
+        return SheetNoSpaceItem;
+    case AppendFailure::ReadFailed:
+        return SheetNotReadItem;
+    case AppendFailure::None:
+    case AppendFailure::NotWritten:
+        break;
+    }
+    return SheetNotWrittenItem;
+}
+
 int ReadReasonItem(FileReadOutcome outcome) {
     switch (outcome) {
     case FileReadOutcome::Missing:

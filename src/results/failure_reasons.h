@@ -9,6 +9,8 @@
 // the results-file manager and the PDF export give one reason for one failure.
 
 int DamageReasonItem(ResultsDamage damage);
+// failure is a failure, not AppendFailure::None.
+int AppendReasonItem(AppendFailure failure);
 // outcome is a failure, not FileReadOutcome::Read.
 int ReadReasonItem(FileReadOutcome outcome);
 // failure is a failure, not FileWriteFailure::None.
