@@ -49,10 +49,6 @@ const std::string& SheetText(int i) {
 const std::string& SheetHint(int i) {
     return TextItem(ResultSheetHintsList, i);
 }
-// The auxiliary lines are captioned as the calculator captions the same inputs.
-const std::string& CaptionText(int item) {
-    return TextItem(CalculatorTextsList, item);
-}
 
 Panel* MakeLinePanel(QWidget* parent, const std::string& name, const Bounds& r) {
     return MakePanel(parent, name, r, BevelStyle::Lowered, Palette::Linen);
@@ -180,9 +176,10 @@ void TF_Format::ShowLines() {
 }
 
 std::string TF_Format::CaptionOf(AuxInput line) const {
-    std::string caption = " " + CaptionText(AuxCaptionItem(line));
+    // Captioned as the calculator captions the same input.
+    std::string caption = " " + AuxCaption(line);
     if (line == AuxInput::Aux4) {
-        caption += " " + CaptionText(PressureBoxCaptionItem(PressureFlag));
+        caption += " " + PressureBoxCaption(PressureFlag);
     }
     return caption;
 }
