@@ -3,12 +3,17 @@
 # so a second run on a ready machine installs nothing.
 set -euo pipefail
 
+# Liberation Sans, the interface font, lacks the ⁰ ⁻ ₕ ₙ ₚ ≙ of the texts, which Qt then takes from a
+# fallback font. DejaVu Sans has them all. It is named because fontconfig is content with any one
+# font (Liberation alone satisfies it), and a machine without DejaVu draws them in whatever it has.
+# qt6-translations-l10n puts Qt's own dialogs (the save dialog, the message boxes' buttons) in
+# French with the interface.
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fonts-dejavu-core fontconfig
   qpdf poppler-utils
   locales
 )

@@ -6,7 +6,10 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -49,6 +52,37 @@ void LoadLanguage(benchmark::State& state) {
     FreeTextLists();
 }
 BENCHMARK(LoadLanguage)->Unit(benchmark::kMicrosecond);
+
+// 100 MB of zeros behind a count of 25 million records, as a damaged or forged file may be: the
+// load refuses it for its size. peak_rss_MB is the process's peak, telling only when this runs
+// alone (--benchmark_filter=ForgedHugeLanguageFile).
+void ForgedHugeLanguageFile(benchmark::State& state) {
+    constexpr std::size_t Size = 100u << 20;
+    const std::string path = "/tmp/velkoran-bench-TolvTextE";
+    {
+        std::ofstream out(path, std::ios::binary);
+        ByteWriter head;
+        head.Int32(static_cast<std::int32_t>(Size / 4));
+        out.write(reinterpret_cast<const char*>(head.Bytes().data()),
+                  static_cast<std::streamsize>(head.Bytes().size()));
+        const std::string zeros(1u << 20, '\0');
+        for (std::size_t written = head.Bytes().size(); written < Size; written += zeros.size()) {
+            out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+        }
+    }
+    CreateTextLists();
+    LanguageFilePath = path;
+    for (auto _ : state) {
+        ClearTextLists();
+        benchmark::DoNotOptimize(LoadLanguageFile());
+    }
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    FreeTextLists();
+    std::remove(path.c_str());
+}
+BENCHMARK(ForgedHugeLanguageFile)->Unit(benchmark::kMillisecond);
 
 void FormatNumberSpread(benchmark::State& state) {
     std::vector<long double> values;

@@ -113,9 +113,18 @@ FileReadOutcome ReadRegularFile(const std::string& path, std::string& bytes, std
         return errno == ENOENT ? FileReadOutcome::Missing : FileReadOutcome::NotOpened;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return FileReadOutcome::NotOpened;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return FileReadOutcome::NotRegular;
+    }
+    // A bounded read takes its room at once: grown as the bytes come, the string would hold up
+    // to twice the bound at its peak.
+    if (maxBytes != std::numeric_limits<std::size_t>::max()) {
+        bytes.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), maxBytes));
     }
     char buffer[65536];
     while (bytes.size() < maxBytes) {
@@ -188,11 +197,4 @@ FileWriteFailure WriteFileAtomically(const std::string& path, std::string_view b
     }
     SyncDirectory(directory);
     return FileWriteFailure::None;
-}
-
-void ThrowWriteFailure(FileWriteFailure failure, const std::string& path) {
-    if (failure == FileWriteFailure::NoSpace || failure == FileWriteFailure::NotWritten) {
-        throw StreamWriteError();
-    }
-    throw FileCreateError(path);
 }

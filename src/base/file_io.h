@@ -12,11 +12,13 @@
 enum class FileReadOutcome {
     Read,
     Missing,    // nothing of that name, or a link to nothing
-    NotOpened,  // it cannot be opened, or it is no regular file
+    NotRegular, // a FIFO, device or directory, or a link to one
+    NotOpened,  // it cannot be opened
     ReadFailed, // a read failed; bytes holds what came before
 };
 
-// Reads a regular file whole, or its first maxBytes bytes, into bytes.
+// Reads a regular file whole, or its first maxBytes bytes, into bytes. A caller that refuses a
+// file above a size reads one byte past it and looks at the size.
 FileReadOutcome ReadRegularFile(const std::string& path, std::string& bytes,
                                 std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
@@ -34,7 +36,3 @@ enum class FileWriteFailure {
 // file gets the umask's. A symbolic link is followed and its target replaced, so the link stays
 // a link. On any failure the target is as it was and no temporary file is left.
 [[nodiscard]] FileWriteFailure WriteFileAtomically(const std::string& path, std::string_view bytes);
-
-// The program's error for a failure, naming path (never the temporary file): FileCreateError,
-// or StreamWriteError when the bytes could not be written, for want of room or otherwise.
-[[noreturn]] void ThrowWriteFailure(FileWriteFailure failure, const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // The values a conversion between unit kinds may need besides the value converted, numbered as
 // the calculator numbers its auxiliary inputs: 1 to 3 densities (the units of AuxQuantities 1 to
@@ -41,6 +42,9 @@ constexpr int AuxCaptionItem(AuxInput input) {
 constexpr int PressureBoxCaptionItem(bool absolute) {
     return absolute ? 14 : 15;
 }
+// The texts of those items, from the text store; ListIndexError when it holds none.
+const std::string& AuxCaption(AuxInput input);
+const std::string& PressureBoxCaption(bool absolute);
 
 // What a conversion between two units uses besides the value.
 struct AuxInputs {

@@ -31,8 +31,9 @@ void CreateTextLists() {
 
 void ClearTextLists() {
     if (TextLists) {
+        // Swapped out, not cleared: a cleared list would keep its room for the whole run.
         for (auto& list : *TextLists) {
-            list.clear();
+            std::vector<std::string>().swap(list);
         }
     }
 }
@@ -80,15 +81,19 @@ bool LoadLanguageFile() {
     // Read as a regular file only: a FIFO or device of that name would hold up the start-up or a
     // language switch, and a directory is no file to load.
     std::string bytes;
-    switch (ReadRegularFile(LanguageFilePath, bytes)) {
+    switch (ReadRegularFile(LanguageFilePath, bytes, MaxLanguageFileBytes + 1)) {
     case FileReadOutcome::Missing:
         return true;
+    case FileReadOutcome::NotRegular:
     case FileReadOutcome::NotOpened:
         throw FileOpenError(LanguageFilePath);
     case FileReadOutcome::ReadFailed:
         return false;
     case FileReadOutcome::Read:
         break;
+    }
+    if (bytes.size() > MaxLanguageFileBytes) {
+        return false;
     }
     if (bytes.empty()) {
         return true;

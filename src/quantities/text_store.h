@@ -2,6 +2,7 @@
 
 #include "base/language_layout.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,14 +16,19 @@ extern std::string LanguageFilePath;
 
 // Creates the 298 empty lists; an item read before this fails with the index error.
 void CreateTextLists();
-// Empties every list, keeping them in existence.
+// Empties every list, keeping them in existence and giving their memory back.
 void ClearTextLists();
 // Releases the lists; the store then behaves as before CreateTextLists.
 void FreeTextLists();
 
+// The largest language file the program loads, far above the real ones (about 70 KB): a larger
+// file counts as malformed and is refused before anything of it is loaded, so that a forged one
+// cannot take the machine's memory.
+inline constexpr std::size_t MaxLanguageFileBytes = 16 * 1024 * 1024;
+
 // Appends the strings of the file at LanguageFilePath. A missing or empty file loads nothing and
-// gives true; a file that cannot be opened throws FileOpenError; malformed contents give false,
-// keeping every string appended before the fault.
+// gives true; a file that cannot be opened throws FileOpenError; malformed contents, or more than
+// MaxLanguageFileBytes, give false, keeping every string appended before the fault.
 bool LoadLanguageFile();
 // The same reading rules, from bytes in memory.
 bool LoadLanguageBytes(std::span<const std::uint8_t> bytes);

@@ -238,11 +238,8 @@ void TPdfDocument::SaveToStream(std::string& stream) {
     stream += "\r\nstartxref\r\n" + IntText(xref) + "\r\n%%EOF";
 }
 
-void SavePdfFile(TPdfDocument& document, const std::string& path) {
+FileWriteFailure SavePdfFile(TPdfDocument& document, const std::string& path) {
     std::string bytes;
     document.SaveToStream(bytes);
-    if (const FileWriteFailure failure = WriteFileAtomically(path, bytes);
-        failure != FileWriteFailure::None) {
-        ThrowWriteFailure(failure, path);
-    }
+    return WriteFileAtomically(path, bytes);
 }

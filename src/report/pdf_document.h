@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/file_io.h"
 #include "report/font_metrics.h"
 #include "report/pdf_values.h"
 #include "report/report.h"
@@ -107,6 +108,5 @@ private:
 };
 
 // Writes the document to path in one step (WriteFileAtomically), so that a failure never leaves
-// a partial PDF behind. Throws FileCreateError, naming path, when path is no regular file, may not
-// be written or cannot be created; StreamWriteError when the bytes cannot be written.
-void SavePdfFile(TPdfDocument& document, const std::string& path);
+// a partial PDF behind; says why it failed, FileWriteFailure::None when written.
+[[nodiscard]] FileWriteFailure SavePdfFile(TPdfDocument& document, const std::string& path);

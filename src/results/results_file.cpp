@@ -104,16 +104,18 @@ std::string EncodeResults(const std::vector<ResultRecord>& records) {
 std::vector<ResultRecord> ReadResultsFile(const std::string& programDir, const std::string& fileName) {
     const std::string path = ResultsFilePath(programDir, fileName);
     std::string bytes;
-    switch (ReadRegularFile(path, bytes)) {
+    const FileReadOutcome outcome = ReadRegularFile(path, bytes);
+    switch (outcome) {
     case FileReadOutcome::Read:
         return ParseResults(bytes);
     case FileReadOutcome::ReadFailed:
         throw StreamReadError();
     case FileReadOutcome::Missing:
+    case FileReadOutcome::NotRegular:
     case FileReadOutcome::NotOpened:
         break;
     }
-    throw FileOpenError(path);
+    throw ResultsOpenError(path, outcome);
 }
 
 AppendFailure AppendResult(const std::string& programDir, const std::string& fileName,
@@ -133,6 +135,7 @@ AppendFailure AppendResult(const std::string& programDir, const std::string& fil
                 throw FileOpenError(path);
             }
             break;
+        case FileReadOutcome::NotRegular:
         case FileReadOutcome::NotOpened:
             throw FileOpenError(path);
         case FileReadOutcome::ReadFailed:
@@ -152,7 +155,7 @@ AppendFailure AppendResult(const std::string& programDir, const std::string& fil
     } catch (const StreamWriteError&) {
         return AppendFailure::NotWritten; // a text too long for its length field
     }
-    switch (const FileWriteFailure failure = WriteFileAtomically(path, bytes)) {
+    switch (WriteFileAtomically(path, bytes)) {
     case FileWriteFailure::None:
         return AppendFailure::None;
     case FileWriteFailure::NoSpace:
@@ -162,7 +165,7 @@ AppendFailure AppendResult(const std::string& programDir, const std::string& fil
         return AppendFailure::NotWritten;
     case FileWriteFailure::Refused:
     case FileWriteFailure::NotCreated:
-        ThrowWriteFailure(failure, path);
+        throw FileCreateError(path);
     }
     return AppendFailure::NotWritten;
 }

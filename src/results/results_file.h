@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/errors.h"
+#include "base/file_io.h"
 
 #include <cstdint>
 #include <string>
@@ -47,6 +48,18 @@ private:
     ResultsDamage damage_;
 };
 
+// The open error of a results file that is missing, no regular file or not to be opened, telling
+// which ("Unable to open file ...").
+class ResultsOpenError : public FileOpenError {
+public:
+    ResultsOpenError(std::string_view path, FileReadOutcome outcome)
+        : FileOpenError(path), outcome_(outcome) {}
+    FileReadOutcome Outcome() const { return outcome_; }
+
+private:
+    FileReadOutcome outcome_;
+};
+
 // Decodes the bytes of a results file. Anything that does not add up (a short field, a length or
 // count beyond the bytes left, more than four auxiliary lines) throws ResultsDamageError.
 // Zero bytes are a file without records.
@@ -55,9 +68,9 @@ std::vector<ResultRecord> ParseResults(std::string_view bytes);
 // The bytes of a results file holding these records, oldest first.
 std::string EncodeResults(const std::vector<ResultRecord>& records);
 
-// Reads every record of a results file. Throws FileOpenError when there is no regular file of
-// that name (a FIFO, device or directory is refused without waiting), StreamReadError when its
-// bytes do not add up.
+// Reads every record of a results file. Throws ResultsOpenError when there is no regular file of
+// that name (a FIFO, device or directory is refused without waiting), StreamReadError when it
+// cannot be read and ResultsDamageError when its bytes do not add up.
 std::vector<ResultRecord> ReadResultsFile(const std::string& programDir, const std::string& fileName);
 
 // Why an append left the results file as it was, when no error says it.

@@ -52,14 +52,26 @@ QString Wrappable(const std::string& text) {
     return out;
 }
 
+void Tell(const std::string& title, const std::string& text, bool error) {
+    if (SeamRecorder* recorder = SeamRecorder::Installed()) {
+        recorder->messages.push_back({title, text, error});
+        return;
+    }
+    if (error) {
+        QMessageBox::critical(QApplication::activeWindow(), Q(title), Wrappable(text));
+    } else {
+        QMessageBox::information(QApplication::activeWindow(), Q(title), Wrappable(text));
+    }
+}
+
 } // namespace
 
 void ShowMessage(const std::string& title, const std::string& text) {
-    if (SeamRecorder* recorder = SeamRecorder::Installed()) {
-        recorder->messages.push_back({title, text});
-        return;
-    }
-    QMessageBox::information(QApplication::activeWindow(), Q(title), Wrappable(text));
+    Tell(title, text, false);
+}
+
+void ShowError(const std::string& title, const std::string& text) {
+    Tell(title, text, true);
 }
 
 bool AskYesNo(const std::string& title, const std::string& text, DefaultAnswer defaultAnswer) {

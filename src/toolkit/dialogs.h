@@ -6,6 +6,8 @@
 // they open nothing: they record the call and give the answer set in advance.
 
 void ShowMessage(const std::string& title, const std::string& text);
+// The same with the error icon, for a failure the user did not expect.
+void ShowError(const std::string& title, const std::string& text);
 // The answer that Enter gives as the question opens.
 enum class DefaultAnswer { Yes, No };
 bool AskYesNo(const std::string& title, const std::string& text,

@@ -12,7 +12,7 @@ namespace {
 void ReportError(const std::string& message) noexcept {
     try {
         Form::CloseRunningModalForm();
-        ShowMessage("An unexpected error occurred.", message);
+        ShowError("An unexpected error occurred.", message);
     } catch (...) {
         // Nothing is left to tell the user with; the event loop must go on.
     }

@@ -1,18 +1,70 @@
 #include "toolkit/list_box.h"
 
 #include "base/errors.h"
+#include "toolkit/text_baseline.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <algorithm>
+
+namespace {
+
+// Qt centres each row's text by the height of its own line and sets it on that line's ascent, so
+// that a row with a glyph from a taller fallback font (d⁻¹) stands a pixel off the plain rows.
+// The style draws the row without its text, and the text is then drawn where Qt draws a plain
+// row's, in the colours Qt gives it.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem row(option);
+        initStyleOption(&row, index);
+        const QWidget* view = row.widget;
+        const QStyle* style = view != nullptr ? view->style() : QApplication::style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &row, view);
+        const QString text = row.text;
+        row.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, view);
+        if (text.isEmpty()) {
+            return;
+        }
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        // Where Qt puts a line of the font's own glyphs: centred by its height, rounded.
+        const int plainHeight = qRound(QFontMetricsF(row.font).height());
+        const QRect line = QStyle::alignedRect(row.direction, row.displayAlignment,
+                                               QSize(textRect.width() - 2 * margin, plainHeight),
+                                               textRect.adjusted(margin, 0, -margin, 0));
+        QPalette::ColorGroup group = QPalette::Disabled;
+        if (row.state & QStyle::State_Enabled) {
+            group = row.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
+        }
+        QPalette palette = row.palette;
+        palette.setCurrentColorGroup(group);
+        painter->save();
+        painter->setFont(row.font);
+        // Item views draw a disabled row's text in the disabled colour only, never etched.
+        DrawLineOnBaseline(*painter, *style, line, row.displayAlignment, palette, true,
+                           QFontMetrics(row.font).elidedText(text, row.textElideMode, line.width()),
+                           row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+        painter->restore();
+    }
+};
+
+} // namespace
 
 ListBox::ListBox(QWidget* parent, const std::string& name) : Widget<QListWidget>(parent) {
     SetName(name);
     SetFontDesc("#List");
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setItemDelegate(new RowDelegate(this));
 }
 
 void ListBox::SetItems(const std::vector<std::string>& items) {

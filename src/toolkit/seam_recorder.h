@@ -15,6 +15,7 @@ public:
     struct Message {
         std::string title;
         std::string text;
+        bool error = false; // shown with the error icon
     };
     struct Question {
         std::string title;

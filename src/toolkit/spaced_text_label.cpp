@@ -1,5 +1,7 @@
 #include "toolkit/spaced_text_label.h"
 
+#include "toolkit/text_baseline.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -151,10 +153,11 @@ void SpacedTextLabel::paintEvent(QPaintEvent* event) {
     }
     QStyleOption option;
     option.initFrom(this);
-    const Qt::Alignment horizontal = (alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    // A glyph from a taller fallback font may reach into the spacing, never over the frame.
+    painter.setClipRect(contentsRect());
     for (const QString& line : lines) {
-        style()->drawItemText(&painter, QRect(r.left(), top, r.width(), lineHeight), horizontal,
-                              option.palette, isEnabled(), line, foregroundRole());
+        DrawLineOnBaseline(painter, *style(), QRect(r.left(), top, r.width(), lineHeight), alignment(),
+                           option.palette, isEnabled(), line, foregroundRole());
         top += lineHeight + LineSpace;
     }
 }

@@ -45,10 +45,11 @@ LanguageStoreSwitch::LanguageStoreSwitch(char letter)
     const std::string path = ProgramDir + LanguageFileName(letter);
     // Read as a regular file only: a FIFO of that name would hold up the program for ever.
     std::string content;
-    switch (ReadRegularFile(path, content)) {
+    switch (ReadRegularFile(path, content, MaxLanguageFileBytes + 1)) {
     case FileReadOutcome::Missing:
         problem_ = "the file does not exist";
         return;
+    case FileReadOutcome::NotRegular:
     case FileReadOutcome::NotOpened:
         problem_ = "Unable to open file \"" + path + "\"";
         return;
@@ -57,6 +58,10 @@ LanguageStoreSwitch::LanguageStoreSwitch(char letter)
         return;
     case FileReadOutcome::Read:
         break;
+    }
+    if (content.size() > MaxLanguageFileBytes) {
+        problem_ = LanguageProblem(false);
+        return;
     }
     ClearTextLists();
     problem_ = LanguageProblem(

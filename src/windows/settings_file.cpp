@@ -32,6 +32,7 @@ bool LoadSettingsFile(const std::string& path, SettingsValues& values) {
     switch (ReadRegularFile(path, bytes, SettingsFileSize)) {
     case FileReadOutcome::Missing:
         return true;
+    case FileReadOutcome::NotRegular:
     case FileReadOutcome::NotOpened:
     case FileReadOutcome::ReadFailed:
         return false;

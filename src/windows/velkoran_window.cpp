@@ -122,10 +122,12 @@ bool TF_Velkoran::StartUp(const std::string& programDir) {
         if (!LanguageFileExists(letter)) {
             continue;
         }
+        // Told before the windows are made: a change of Qt's translations made afterwards would
+        // visit every widget of the resident windows before the first paint.
+        SetInterfaceLanguage(letter);
         const std::string problem = LoadLanguage(letter);
         if (problem.empty()) {
             LanguageLetter = letter;
-            SetInterfaceLanguage(letter);
             return true;
         }
         ShowUnusableLanguageFile(ProgramDir + LanguageFileName(letter), problem);
@@ -133,6 +135,7 @@ bool TF_Velkoran::StartUp(const std::string& programDir) {
     FreeTextLists();
     LanguageFilePath.clear();
     LanguageLetter = 0;
+    SetInterfaceLanguage(0);
     ShowNotice();
     return false;
 }

@@ -100,11 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LinkToNothing", [](const TempDir& d) { fs::create_symlink("gone", d.File("f")); }, Whole,
                  FileReadOutcome::Missing, ""},
         ReadCase{"Fifo", [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.File("f").c_str(), 0644), 0); }, Whole,
-                 FileReadOutcome::NotOpened, ""},
+                 FileReadOutcome::NotRegular, ""},
         ReadCase{"Directory", [](const TempDir& d) { fs::create_directory(d.File("f")); }, Whole,
-                 FileReadOutcome::NotOpened, ""},
+                 FileReadOutcome::NotRegular, ""},
+        ReadCase{"LinkThroughAFile",
+                 [](const TempDir& d) {
+                     Put(d.File("g"), "xy");
+                     fs::create_symlink("g/x", d.File("f"));
+                 },
+                 Whole, FileReadOutcome::NotOpened, ""},
         ReadCase{"DeviceBehindALink", [](const TempDir& d) { fs::create_symlink("/dev/zero", d.File("f")); },
-                 Whole, FileReadOutcome::NotOpened, ""}),
+                 Whole, FileReadOutcome::NotRegular, ""}),
     CaseName<ReadCase>);
 
 struct RefusedCase {
@@ -233,20 +239,6 @@ TEST(FileIo, AWriteWithoutRoomSaysSoAndLeavesTheTargetAndNoTemporaryFile) {
                   FileWriteFailure::NoSpace);
     }
     EXPECT_EQ(Snapshot(dir), before);
-}
-
-TEST(FileIo, TheFailureMessageNamesTheTarget) {
-    const std::string path = "/some/dir/report.pdf";
-    for (const FileWriteFailure failure :
-         {FileWriteFailure::Refused, FileWriteFailure::NotCreated, FileWriteFailure::NotReplaced}) {
-        try {
-            ThrowWriteFailure(failure, path);
-        } catch (const FileCreateError& e) {
-            EXPECT_STREQ(e.what(), "Unable to create file \"/some/dir/report.pdf\"");
-        }
-    }
-    EXPECT_THROW(ThrowWriteFailure(FileWriteFailure::NotWritten, path), StreamWriteError);
-    EXPECT_THROW(ThrowWriteFailure(FileWriteFailure::NoSpace, path), StreamWriteError);
 }
 
 } // namespace

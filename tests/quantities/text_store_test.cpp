@@ -120,6 +120,7 @@ TEST_F(TextStoreTest, LoadingTwiceDoublesAndClearingGivesAFreshStore) {
     EXPECT_EQ(Items(24), (std::vector<std::string>{"a", "c", "a", "c"}));
     EXPECT_EQ(Items(25), (std::vector<std::string>{"b", "d", "b", "d"}));
     ClearTextLists();
+    EXPECT_EQ(TextListItems(24).capacity(), 0u) << "a cleared list gives its memory back";
     ASSERT_TRUE(LoadLanguageBytes(bytes));
     EXPECT_EQ(Items(24), (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(Items(25), (std::vector<std::string>{"b", "d"}));
@@ -165,6 +166,25 @@ TEST_F(TextStoreTest, LanguageFileFromDisk) {
 
     WriteBytes(dir.File("TolvTextE"), LangBytes().Int32(1).Int32(10).Raw({'x'}).Bytes());
     EXPECT_FALSE(LoadLanguageFile()) << "cut file";
+    LanguageFilePath.clear();
+}
+
+// A well-formed file padded with zeros up to the bound loads; one byte more and nothing of it
+// does, as if it were malformed.
+TEST_F(TextStoreTest, AFileLargerThanTheBoundIsRefusedWhole) {
+    TempDir dir;
+    LanguageFilePath = dir.File("TolvTextE").string();
+    std::vector<std::uint8_t> bytes = FileWith(0, {{"Fichier"}});
+    bytes.resize(MaxLanguageFileBytes, 0);
+    WriteBytes(dir.File("TolvTextE"), bytes);
+    EXPECT_TRUE(LoadLanguageFile());
+    EXPECT_EQ(Items(0), std::vector<std::string>{"Fichier"});
+
+    ClearTextLists();
+    bytes.push_back(0);
+    WriteBytes(dir.File("TolvTextE"), bytes);
+    EXPECT_FALSE(LoadLanguageFile());
+    EXPECT_EQ(TextCount(0), 0);
     LanguageFilePath.clear();
 }
 

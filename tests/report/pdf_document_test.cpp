@@ -99,7 +99,7 @@ TEST(PdfDocument, TwoRecordReportIsByteExact) {
     TempDir dir;
     const std::string path = dir.File("two.pdf").string();
     TPdfDocument doc(report, FixedSettings);
-    SavePdfFile(doc, path);
+    ASSERT_EQ(SavePdfFile(doc, path), FileWriteFailure::None);
     EXPECT_EQ(PdfToolsComplaint(path), "");
     const std::string text = PdfText(path);
     for (const char* expected : {"VELKORAN", "Length", "my (first) c\\omment", "Température", "é Ohm",
@@ -138,7 +138,7 @@ TEST(PdfDocument, EveryOffsetPointsAtItsObjectAndSavingTwiceGivesTheSameBytes) {
     EXPECT_NE(first.find("/BaseFont /Helvetica-Oblique\r\n/Name /F3"), std::string::npos);
     TempDir dir;
     const std::string path = dir.File("thirty.pdf").string();
-    SavePdfFile(doc, path);
+    ASSERT_EQ(SavePdfFile(doc, path), FileWriteFailure::None);
     EXPECT_EQ(PdfToolsComplaint(path), "");
     EXPECT_EQ(PdfText(path, 1).find("Page 2 de 2"), std::string::npos);
     EXPECT_NE(PdfText(path, 2).find("Page 2 de 2"), std::string::npos);
@@ -173,7 +173,7 @@ TEST(PdfDocument, TwoSectionsMakeATwoLevelPageTree) {
     TempDir dir;
     const std::string path = dir.File("sections.pdf").string();
     TPdfDocument doc(report, FixedSettings);
-    SavePdfFile(doc, path);
+    ASSERT_EQ(SavePdfFile(doc, path), FileWriteFailure::None);
     EXPECT_EQ(PdfToolsComplaint(path), "");
     EXPECT_NE(PdfText(path, 4).find("s2p2"), std::string::npos);
 }
@@ -193,7 +193,7 @@ TEST(PdfDocument, APageWithoutElementsHasAnEmptyStream) {
     TempDir dir;
     const std::string path = dir.File("empty.pdf").string();
     TPdfDocument doc(report, FixedSettings);
-    SavePdfFile(doc, path);
+    ASSERT_EQ(SavePdfFile(doc, path), FileWriteFailure::None);
     EXPECT_EQ(PdfToolsComplaint(path), "");
 }
 
@@ -211,8 +211,8 @@ TEST(PdfDocument, AFontSizeThatIsNoIntegerIsAnError) {
     }
 }
 
-// The export replaces only a regular file the user may write, and says which file it could not.
-TEST(PdfDocument, AnUncreatableReadOnlyOrSpecialPathIsACreateErrorAndLeavesEverything) {
+// The export replaces only a regular file the user may write, and says why it could not.
+TEST(PdfDocument, AnUncreatableReadOnlyOrSpecialPathIsRefusedAndLeavesEverything) {
     FakeMetrics metrics;
     T_Report report(metrics);
     LayOutResultsReport(report, TwoRecords(), false);
@@ -222,14 +222,14 @@ TEST(PdfDocument, AnUncreatableReadOnlyOrSpecialPathIsACreateErrorAndLeavesEvery
     ::chmod(dir.File("kept.pdf").c_str(), 0444);
     ASSERT_EQ(::mkfifo(dir.File("pipe.pdf").c_str(), 0644), 0);
     ::alarm(20);
-    for (const char* name : {"missing/x.pdf", "kept.pdf", "pipe.pdf"}) {
-        const std::string path = dir.PathWithSeparator() + name;
-        try {
-            SavePdfFile(doc, path);
-            ADD_FAILURE() << name;
-        } catch (const FileCreateError& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + path + "\"");
-        }
+    const struct {
+        const char* name;
+        FileWriteFailure failure;
+    } cases[] = {{"missing/x.pdf", FileWriteFailure::NotCreated},
+                 {"kept.pdf", FileWriteFailure::Refused},
+                 {"pipe.pdf", FileWriteFailure::Refused}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SavePdfFile(doc, dir.PathWithSeparator() + c.name), c.failure) << c.name;
     }
     ::alarm(0);
     EXPECT_EQ(ReadText(dir.File("kept.pdf")), "old");

@@ -151,7 +151,7 @@ TEST_P(PrintableLanguageTexts, EveryUnitSymbolNameAndCaptionPrintsInTheReport) {
 
     TempDir dir;
     const std::string path = dir.File("units.pdf").string();
-    SavePdfFile(doc, path);
+    ASSERT_EQ(SavePdfFile(doc, path), FileWriteFailure::None);
     EXPECT_EQ(PdfToolsComplaint(path), "");
     const std::string text = PdfText(path);
     EXPECT_NE(text.find("[rho1]"), std::string::npos);

@@ -198,13 +198,14 @@ TEST(ResultsFile, NamesResolveInTheProgramDirectoryAbsolutePathsStand) {
     EXPECT_EQ(ResultsFilePath("/opt/vk/", "/tmp/a.uni"), "/tmp/a.uni");
 }
 
-TEST(ResultsFile, MissingFileIsAnOpenErrorWithItsPath) {
+TEST(ResultsFile, MissingFileIsAnOpenErrorWithItsPathThatSaysItIsMissing) {
     TempDir dir;
     try {
         ReadResultsFile(dir.PathWithSeparator(), "none.uni");
         FAIL();
-    } catch (const FileOpenError& e) {
+    } catch (const ResultsOpenError& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to open file \"" + dir.PathWithSeparator() + "none.uni\"");
+        EXPECT_EQ(e.Outcome(), FileReadOutcome::Missing);
     }
 }
 
@@ -222,7 +223,8 @@ TEST(ResultsFile, NoTemporaryFileIsACreateErrorNamingTheResultsFileAndNothingCha
 
 struct NotRegularCase {
     const char* name;
-    void (*make)(const TempDir&); // makes "x.uni"
+    void (*make)(const TempDir&);                       // makes "x.uni"
+    FileReadOutcome read = FileReadOutcome::NotRegular; // what the read tells of it
 };
 
 void PrintTo(const NotRegularCase& c, std::ostream* out) {
@@ -248,6 +250,11 @@ TEST_P(NotARegularFile, IsAnOpenErrorAtOnceForReadingAndAppendingAndStaysAsItWas
             ADD_FAILURE() << (append ? "append" : "read");
         } catch (const FileOpenError& e) {
             EXPECT_EQ(e.what(), message) << (append ? "append" : "read");
+            if (!append) {
+                const auto* open = dynamic_cast<const ResultsOpenError*>(&e);
+                ASSERT_NE(open, nullptr) << "a report says why it cannot read the file";
+                EXPECT_EQ(open->Outcome(), GetParam().read);
+            }
         }
     }
     ::alarm(0);
@@ -273,19 +280,21 @@ INSTANTIATE_TEST_SUITE_P(
             "DeviceBehindALink",
             [](const TempDir& d) { std::filesystem::create_symlink("/dev/null", d.File("x.uni")); }},
         // A new results file is made only as a file of its own name, never where a link points.
-        NotRegularCase{
-            "LinkToNothing",
-            [](const TempDir& d) { std::filesystem::create_symlink("gone.uni", d.File("x.uni")); }},
+        NotRegularCase{"LinkToNothing",
+                       [](const TempDir& d) { std::filesystem::create_symlink("gone.uni", d.File("x.uni")); },
+                       FileReadOutcome::Missing},
         NotRegularCase{"LinkToNothingInAnotherFolder",
                        [](const TempDir& d) {
                            std::filesystem::create_directory(d.File("elsewhere"));
                            std::filesystem::create_symlink(d.File("elsewhere/new.uni"), d.File("x.uni"));
-                       }},
+                       },
+                       FileReadOutcome::Missing},
         NotRegularCase{"ChainOfLinksToNothing",
                        [](const TempDir& d) {
                            std::filesystem::create_symlink("gone.uni", d.File("y.uni"));
                            std::filesystem::create_symlink("y.uni", d.File("x.uni"));
-                       }}),
+                       },
+                       FileReadOutcome::Missing}),
     [](const testing::TestParamInfo<NotRegularCase>& info) { return std::string(info.param.name); });
 
 // Even root, who may write any file, is refused: the user made the file read-only on purpose.

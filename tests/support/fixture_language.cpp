@@ -139,3 +139,9 @@ std::vector<std::uint8_t> FixtureLanguageWithListSize(char letter, int list, int
     file.listSizes[list] = items;
     return file.Bytes();
 }
+
+std::vector<std::uint8_t> FixtureLanguagePastTheBound(char letter) {
+    std::vector<std::uint8_t> bytes = FixtureLanguage(letter);
+    bytes.resize(MaxLanguageFileBytes + 1, 0);
+    return bytes;
+}

@@ -51,6 +51,8 @@ std::vector<std::uint8_t> FixtureLanguage(char letter);
 std::string FixtureText(char letter, int list, int item);
 // The fixture cut so that the lists the main window's menus read come out too short.
 std::vector<std::uint8_t> FixtureLanguageWithShortMenus(char letter);
+// The fixture padded with zeros to one byte more than the largest language file loaded.
+std::vector<std::uint8_t> FixtureLanguagePastTheBound(char letter);
 // The fixture with list (one that fills a block of its own, or the first of its block) holding
 // items items.
 std::vector<std::uint8_t> FixtureLanguageWithListSize(char letter, int list, int items);

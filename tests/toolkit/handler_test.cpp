@@ -51,6 +51,7 @@ TEST(Handler, ShowsTheErrorDialogForEveryFailureButAnAbort) {
             ASSERT_EQ(seams.messages.size(), 1U);
             EXPECT_EQ(seams.messages[0].title, ErrorTitle);
             EXPECT_EQ(seams.messages[0].text, c.text);
+            EXPECT_TRUE(seams.messages[0].error) << "the error dialog carries the error icon";
         } else {
             EXPECT_TRUE(seams.messages.empty());
         }

@@ -1,5 +1,7 @@
+#include "text_ink.h"
 #include "toolkit/widgets.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -102,6 +104,47 @@ TEST(SpacedText, TheHeightAskedForCountsTheSameLines) {
     EXPECT_EQ(panel->heightForWidth(50), 2 * lineHeight + 2 + 2 * (1 + 2));
     auto broken = Make(Kind::Label, 400, 15, Align::Left, Layout::Top, false, "Hxxx\nHxxx");
     EXPECT_EQ(broken->sizeHint().height(), 2 * lineHeight + 2);
+}
+
+// The middle line holds a "⁰", which the interface font lacks and Qt takes from a font with a
+// taller ascent: Qt would set that line lower and its box would cut its foot. Each line stands on
+// the interface font's baseline, the font's height + 2 below the one before, and shows whole
+// within its box (every line ends in the same bracket, q and comma), the spacing between the boxes
+// blank. In the labels' own size, and in one where the taller ascent makes a whole pixel.
+TEST(SpacedText, ALineWithAGlyphOfAnotherFontKeepsTheBaselineAndItsFoot) {
+    const std::string middle = "H(10³⁰q),";
+    for (const char* desc : {"#Label1", "arial-16"}) {
+        for (const Align align : {Align::Left, Align::Centre, Align::Right}) {
+            SCOPED_TRACE(std::string(desc) + " aligned " + std::to_string(static_cast<int>(align)));
+            auto label = Make(Kind::Label, 10, 10, align, Layout::Top, true, "H(xq), " + middle + " H(xq),");
+            label->SetFontDesc(desc);
+            const QFont font = label->font();
+            ASSERT_EQ(QFontInfo(font).family(), "Liberation Sans");
+            const std::optional<qreal> fallback = FallbackAscent(font, QString::fromStdString(middle));
+            ASSERT_TRUE(fallback.has_value()) << "the interface font has a ⁰ of its own now";
+            ASSERT_GT(*fallback, QFontMetricsF(font).ascent()) << "no taller font serves the ⁰";
+            const QFontMetrics metrics(font);
+            const int lineHeight = metrics.height();
+            const int pitch = lineHeight + SpacedTextLabel::LineSpace;
+            label->SetBounds(0, 0, metrics.horizontalAdvance(QString::fromStdString(middle)) + 6,
+                             3 * pitch + 10);
+            ASSERT_EQ(label->Lines().size(), 3);
+            const QImage image = label->grab().toImage();
+            std::vector<LineInk> lines;
+            for (int i = 0; i < 3; ++i) {
+                lines.push_back(InkOfLine(image, i * pitch, i * pitch + lineHeight).value_or(LineInk{}));
+                EXPECT_EQ(lines[i].baseline, metrics.ascent()) << "line " << i;
+                EXPECT_EQ(lines[i].lowest - lines[i].baseline, lines[0].lowest - lines[0].baseline)
+                    << "line " << i << " has lost its foot";
+            }
+            for (int y = 0; y < image.height(); ++y) {
+                if (y % pitch >= lineHeight || y >= 3 * pitch) {
+                    EXPECT_FALSE(InkOfLine(image, y, y + 1).has_value())
+                        << "ink outside the lines at row " << y;
+                }
+            }
+        }
+    }
 }
 
 // A text of one line is where Qt's own label puts it, pixel for pixel.

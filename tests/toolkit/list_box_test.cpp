@@ -1,5 +1,6 @@
 #include "base/errors.h"
 #include "mouse_clicks.h"
+#include "text_ink.h"
 #include "toolkit/form.h"
 #include "toolkit/keys.h"
 #include "toolkit/widgets.h"
@@ -179,6 +180,72 @@ TEST_F(ListWindow, EveryRowTakesTheTallestRowsHeight) {
             const QRect rect = list->visualItemRect(list->item(row));
             EXPECT_EQ(rect.height(), tallest) << row;
             EXPECT_TRUE(list->viewport()->rect().contains(rect)) << row;
+        }
+    }
+}
+
+// The second row holds a "⁻", which the list's font lacks and Qt takes from a font with a taller
+// ascent: Qt would centre that row's taller line and set it a pixel off the plain one. Both stand
+// on one baseline within their rows, their feet whole. In the lists' own size and a larger one.
+TEST_F(ListWindow, ARowWithAGlyphOfAnotherFontStandsOnThePlainRowsBaseline) {
+    const QString taller = QString::fromUtf8("Hq min⁻¹,");
+    for (const char* desc : {"#List", "arial-16"}) {
+        SCOPED_TRACE(desc);
+        ListBox rows(&form, "ToList");
+        rows.SetFontDesc(desc);
+        rows.SetBounds(10, 10, 280, 200);
+        rows.SetItems({"Hq min,", taller.toStdString()});
+        rows.show();
+        const std::optional<qreal> fallback = FallbackAscent(rows.font(), taller);
+        ASSERT_TRUE(fallback.has_value()) << "the list's font has a ⁻ of its own now";
+        ASSERT_GT(*fallback, QFontMetricsF(rows.font()).ascent()) << "no taller font serves the ⁻";
+        const QImage image = rows.viewport()->grab().toImage();
+        std::vector<LineInk> ink;
+        for (int row = 0; row < 2; ++row) {
+            const QRect rect = rows.visualItemRect(rows.item(row));
+            ink.push_back(InkOfLine(image, rect.top(), rect.bottom() + 1).value_or(LineInk{}));
+        }
+        EXPECT_GT(ink[0].baseline, 0);
+        EXPECT_EQ(ink[1].baseline, ink[0].baseline);
+        EXPECT_EQ(ink[1].lowest - ink[1].baseline, ink[0].lowest - ink[0].baseline);
+    }
+}
+
+// A row of the font's own glyphs is where Qt's own list draws it, pixel for pixel: unchosen,
+// chosen, cut short by the list's width, in a disabled list, and as tall as a row with a glyph
+// from a taller font.
+TEST_F(ListWindow, APlainRowIsDrawnAsQtDrawsIt) {
+    const std::vector<std::string> items = {"m", "km", "a unit name longer than the list is wide", "d⁻¹"};
+    for (const int count : {3, 4}) {
+        ListBox rows(&form, "ToList");
+        rows.SetBounds(10, 10, 120, 100);
+        rows.SetItems({items.begin(), items.begin() + count});
+        QListWidget qt(&form);
+        qt.setFont(rows.font());
+        qt.setPalette(rows.palette());
+        qt.setUniformItemSizes(true);
+        qt.setGeometry(rows.geometry());
+        for (int i = 0; i < count; ++i) {
+            qt.addItem(QString::fromStdString(items[i]));
+            qt.item(i)->setSizeHint(rows.item(i)->sizeHint());
+        }
+        rows.show();
+        qt.show();
+        for (const bool enabled : {true, false}) {
+            for (const int chosen : {-1, 1, 2}) {
+                SCOPED_TRACE(std::to_string(count) + " rows, " + (enabled ? "enabled" : "disabled") +
+                             ", row " + std::to_string(chosen));
+                rows.setEnabled(enabled);
+                qt.setEnabled(enabled);
+                rows.setCurrentRow(chosen);
+                qt.setCurrentRow(chosen);
+                const QImage own = rows.viewport()->grab().toImage();
+                const QImage qts = qt.viewport()->grab().toImage();
+                for (int row = 0; row < 3; ++row) {
+                    const QRect rect = rows.visualItemRect(rows.item(row));
+                    EXPECT_EQ(own.copy(rect), qts.copy(rect)) << "row " << row;
+                }
+            }
         }
     }
 }

@@ -44,7 +44,7 @@ TEST(QtReport, ARealFontReportOfAResultsFilePassesThePdfToolsAndRenders) {
     LayOutResultsReport(report, programDir, "Velkoran.uni", false);
     TPdfDocument doc(report, PdfSettings{"Velkoran", LocalMoment(), ReportDpi});
     const std::string pdf = dir.File("VelKoran.pdf").string();
-    SavePdfFile(doc, pdf);
+    ASSERT_EQ(SavePdfFile(doc, pdf), FileWriteFailure::None);
 
     EXPECT_EQ(PdfToolsComplaint(pdf), "");
     const std::string text = std::regex_replace(PdfText(pdf), std::regex(" +"), " ");
@@ -92,7 +92,7 @@ TEST(QtReport, AWrappedLineNeverPassesItsColumnsInnerEdge) {
     TempDir dir;
     const std::string pdf = dir.File("edge.pdf").string();
     TPdfDocument doc(report, PdfSettings{"Velkoran", LocalMoment(), ReportDpi});
-    SavePdfFile(doc, pdf);
+    ASSERT_EQ(SavePdfFile(doc, pdf), FileWriteFailure::None);
     EXPECT_EQ(PdfToolsComplaint(pdf), "");
 
     // The PDF viewer's own Helvetica widths, not the layout's, tell where each word ends.

@@ -74,7 +74,7 @@ TEST(ReportCanvas, APreviewPageShowsWhatThePdfPrints) {
     TempDir dir;
     const std::string pdf = dir.File("page.pdf").string();
     TPdfDocument doc(report, PdfSettings{"Velkoran", LocalMoment(), ReportDpi});
-    SavePdfFile(doc, pdf);
+    ASSERT_EQ(SavePdfFile(doc, pdf), FileWriteFailure::None);
     ASSERT_EQ(PdfToolsComplaint(pdf), "");
     const ToolRun render =
         RunTool("pdftoppm -r 72 -png -singlefile '" + pdf + "' '" + dir.File("page").string() + "'");

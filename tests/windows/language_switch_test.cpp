@@ -68,6 +68,9 @@ protected:
         EXPECT_EQ(window->LanguageMenu->Item(0)->isChecked(), letter == 'F');
         EXPECT_EQ(window->LanguageMenu->Item(1)->isChecked(), letter == 'E');
         EXPECT_EQ(LanguageLetter, letter);
+        // Qt's own dialogs follow: their buttons read "Oui" or "Yes".
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(),
+                  letter == 'F' ? "&Oui" : "&Yes");
     }
 
     static void ExpectWindowsIn(char letter) {
@@ -139,6 +142,7 @@ const BrokenCase Broken[] = {
     {"FileRemovedSinceTheStart", true, {}, "does not exist"},
     {"FileCutShort", false, {0x05, 0x00, 0x00, 0x00, 0x10, 0x00}, "cut short"},
     {"FileWithoutMenus", false, FixtureLanguageWithShortMenus('E'), "text list 0 has 2 items"},
+    {"FileLargerThanTheBound", false, FixtureLanguagePastTheBound('E'), "cut short or malformed"},
     // The calculator and the SI tables have taken the new texts when the help index fails.
     {"ListTooShortForTheHelpIndex", false, FixtureLanguageWithListSize('E', HelpIndexList, 5),
      "List index (5) out of bounds"},

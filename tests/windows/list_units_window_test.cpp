@@ -120,6 +120,18 @@ protected:
         MouseDoubleClick(grid->viewport(), Qt::LeftButton, cell.center());
     }
 
+    // Opens unit `unit` of quantity q from the list in build order, as a user double-clicks it.
+    static void OpenUnit(int q, int unit) {
+        const std::vector<StoreUnit> units = StoreUnits();
+        const auto found = std::find_if(units.begin(), units.end(), [&](const StoreUnit& u) {
+            return u.quantity == q && u.unit == unit;
+        });
+        ASSERT_NE(found, units.end());
+        const int row = static_cast<int>(found - units.begin());
+        Grid()->SetTopRow(row);
+        DoubleClickRow(row);
+    }
+
     // The top row a search puts row k at: as high as the last page of rows allows.
     static int ClampedTop(int k) { return std::min(k, Grid()->RowCount() - Grid()->VisibleRowCount()); }
 
@@ -416,14 +428,7 @@ TEST_P(ListOfAllUnits, TheListOpensTheCalculatorAsNewWhereAMenuKeepsTheValue) {
         const QuantityLayout& mass = QuantityTable[Mass];
         if (c.fromTheList) {
             ShowByMenu();
-            const std::vector<StoreUnit> units = StoreUnits();
-            const auto unit = std::find_if(units.begin(), units.end(), [](const StoreUnit& u) {
-                return u.quantity == Mass && u.unit == 2;
-            });
-            ASSERT_NE(unit, units.end());
-            const int row = static_cast<int>(unit - units.begin());
-            Grid()->SetTopRow(row);
-            DoubleClickRow(row);
+            OpenUnit(Mass, 2);
         } else {
             window->CategoryMenus[static_cast<std::size_t>(mass.category)]->Item(mass.position)->trigger();
             ClickRow(F_Calcul->FromList, 2);
@@ -434,6 +439,28 @@ TEST_P(ListOfAllUnits, TheListOpensTheCalculatorAsNewWhereAMenuKeepsTheValue) {
         EXPECT_EQ(F_Calcul->InputEdit->Text(), c.fromTheList ? "" : "12.5");
         EXPECT_EQ(F_Calcul->ResultPanel->Text() != "", !c.fromTheList);
         EXPECT_EQ(F_Calcul->PrintButton->isEnabled(), !c.fromTheList);
+    }
+    EXPECT_TRUE(seams.messages.empty());
+}
+
+// After the exit button, which then held the focus, the calculator opened again from the list or
+// from a menu takes the keys a user types in its value box.
+TEST_P(ListOfAllUnits, TheCalculatorOpensWithTheFocusInItsValueBox) {
+    constexpr int Mass = QuantityOfClass("TUnitMass");
+    const QuantityLayout& mass = QuantityTable[Mass];
+    for (const bool fromTheList : {true, false, true}) {
+        SCOPED_TRACE(fromTheList ? "from the list of all units" : "from the mass menu");
+        if (fromTheList) {
+            ShowByMenu();
+            OpenUnit(Mass, 0);
+        } else {
+            window->CategoryMenus[static_cast<std::size_t>(mass.category)]->Item(mass.position)->trigger();
+        }
+        ASSERT_TRUE(F_Calcul->isVisible());
+        EXPECT_EQ(F_Calcul->focusWidget(), F_Calcul->InputEdit);
+        F_Calcul->ExitButton->setFocus();
+        QTest::mouseClick(F_Calcul->ExitButton, Qt::LeftButton);
+        ASSERT_FALSE(F_Calcul->isVisible());
     }
     EXPECT_TRUE(seams.messages.empty());
 }
@@ -485,14 +512,7 @@ TEST_P(ListOfAllUnits, TheListForgetsEveryAuxiliaryInputAndTheGasCondition) {
     ASSERT_NE(c->AuxList1->geometry(), built[1]);
 
     ShowByMenu();
-    const std::vector<StoreUnit> units = StoreUnits();
-    const auto unit = std::find_if(units.begin(), units.end(), [mass](const StoreUnit& u) {
-        return u.quantity == GasFlowQuantity && u.unit == mass;
-    });
-    ASSERT_NE(unit, units.end());
-    const int row = static_cast<int>(unit - units.begin());
-    Grid()->SetTopRow(row);
-    DoubleClickRow(row);
+    OpenUnit(GasFlowQuantity, mass);
 
     ASSERT_EQ(F_Calcul, c);
     for (FloatEdit* edit : edits) {

@@ -222,6 +222,7 @@ const BadFileCase BadFiles[] = {
     {"CutShort", Truncated(FixtureLanguage('F'), FixtureLanguage('F').size() / 2), "cut short"},
     {"CutInsideTheFirstCount", Truncated(FixtureLanguage('F'), 3), "cut short"},
     {"Garbage", Garbage(), "cut short or malformed"},
+    {"LargerThanTheBound", FixtureLanguagePastTheBound('F'), "cut short or malformed"},
     {"MenusListsTooShort", FixtureLanguageWithShortMenus('F'), "text list 0 has 2 items"},
     {"EmptyFileHoldsNoMenus", Bytes{}, "text list 0 has 0 items"},
 };

@@ -58,8 +58,8 @@ void ReplaceItems(ListBox* list, const std::vector<std::string>& items) {
 }
 
 void LoadPressureBoxCaptions() {
-    PressureBoxCaptions[0] = CalculatorText(PressureBoxCaptionItem(true));
-    PressureBoxCaptions[1] = CalculatorText(PressureBoxCaptionItem(false));
+    PressureBoxCaptions[0] = PressureBoxCaption(true);
+    PressureBoxCaptions[1] = PressureBoxCaption(false);
 }
 
 bool Shows(const InputLayout& layout, AuxInput input) {
@@ -124,13 +124,13 @@ const AuxInputPanel::BareInput& AuxInputPanel::BareOf(AuxInput input) const {
 void AuxInputPanel::LoadCaptions() {
     for (int n : AuxOrder) {
         const Group& g = GroupOf(n);
-        const std::string& caption = CalculatorText(AuxCaptionItem(static_cast<AuxInput>(n)));
+        const std::string& caption = AuxCaption(static_cast<AuxInput>(n));
         g.caption->SetText(caption);
         g.valueCaption->SetText(caption);
     }
     LoadPressureBoxCaptions();
     for (AuxInput bare : {AuxInput::MolarMass, AuxInput::GasFactor, AuxInput::RelativeDensity}) {
-        BareOf(bare).caption->SetText(CalculatorText(AuxCaptionItem(bare)));
+        BareOf(bare).caption->SetText(AuxCaption(bare));
     }
 }
 

@@ -306,6 +306,9 @@ void TF_Calcul::SetupForQuantity() {
         ClearUnitStatus();
     }
     Show();
+    // Shown again, a window gives the focus back to the widget that last had it: after the exit
+    // button, that button, where the next key a user types would be lost.
+    InputEdit->setFocus(Qt::OtherFocusReason);
     // Qt lays the items out only once the list is shown; it cannot scroll past count - rows, so
     // the last row is never left empty.
     if (count >= 25 && PreselectedUnit > 25 && focus >= 0) {

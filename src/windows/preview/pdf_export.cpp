@@ -1,6 +1,9 @@
 #include "windows/preview/pdf_export.h"
 
+#include "base/language_layout.h"
+#include "quantities/text_store.h"
 #include "report/pdf_document.h"
+#include "results/failure_reasons.h"
 #include "toolkit/desktop_opener.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/program_dir.h"
@@ -26,6 +29,10 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
+const std::string& ManagerText(int i) {
+    return TextItem(ResultsManagerTextsList, i);
+}
+
 } // namespace
 
 std::string PdfPathOf(const std::string& chosen) {
@@ -33,6 +40,7 @@ std::string PdfPathOf(const std::string& chosen) {
 }
 
 std::string ExportReportPdf(const T_Report& report, const std::string& proposedName) {
+    const std::string title = ManagerText(0);
     std::string proposal = proposedName;
     for (;;) {
         const std::string chosen = AskSaveFileName("", ProgramDir, PdfFilter, proposal);
@@ -41,16 +49,21 @@ std::string ExportReportPdf(const T_Report& report, const std::string& proposedN
         }
         const std::string path = PdfPathOf(chosen);
         // The dialog confirmed a replacement only of the name as typed.
-        if (path != chosen && Exists(path) && !AskYesNo("", "Replace file " + path, DefaultAnswer::No)) {
+        if (path != chosen && Exists(path) &&
+            !AskYesNo(title, ManagerText(PdfReplaceItem) + "\n" + path, DefaultAnswer::No)) {
             proposal = chosen;
             continue;
         }
         TPdfDocument document(report, PdfSettings{"Velkoran", LocalMoment(), ReportDpi});
-        SavePdfFile(document, path);
-        OpenWithShell(path, [path] {
-            ShowMessage("",
-                        "The PDF file " + path + " was written, but no viewer could be started to open it.");
-        });
+        if (const FileWriteFailure failure = SavePdfFile(document, path); failure != FileWriteFailure::None) {
+            ShowMessage(title, FailureMessage(ManagerText(PdfNotWrittenItem), path,
+                                              TextItem(ResultSheetTextsList, WriteReasonItem(failure))));
+            return {};
+        }
+        // Told later, from the event loop: the text is taken now, in the language the export was
+        // made in.
+        OpenWithShell(
+            path, [title, text = ManagerText(PdfNoViewerItem) + "\n" + path] { ShowMessage(title, text); });
         return path;
     }
 }

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "quantities/text_store.h"
 #include "quantities/unite.h"
+#include "results/failure_reasons.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/modal_once.h"
 #include "toolkit/palette.h"
@@ -47,37 +48,6 @@ const std::string& SheetText(int i) {
 }
 const std::string& SheetHint(int i) {
     return TextItem(ResultSheetHintsList, i);
-}
-// The auxiliary lines are captioned as the calculator captions the same inputs.
-const std::string& CaptionText(int item) {
-    return TextItem(CalculatorTextsList, item);
-}
-
-// The item of list 17 that says how the old file is damaged.
-int DamageItem(ResultsDamage damage) {
-    switch (damage) {
-    case ResultsDamage::EndsInsideRecord:
-        return SheetEndsInsideRecordItem;
-    case ResultsDamage::ImpossibleRecordCount:
-        return SheetImpossibleRecordCountItem;
-    case ResultsDamage::ImpossibleAuxCount:
-        break;
-    }
-    return SheetImpossibleAuxCountItem;
-}
-
-// The item of list 17 that says why an append failed.
-int ReasonItem(AppendFailure failure) {
-    switch (failure) {
-    case AppendFailure::NoSpace:
-        return SheetNoSpaceItem;
-    case AppendFailure::ReadFailed:
-        return SheetNotReadItem;
-    case AppendFailure::None:
-    case AppendFailure::NotWritten:
-        break;
-    }
-    return SheetNotWrittenItem;
 }
 
 Panel* MakeLinePanel(QWidget* parent, const std::string& name, const Bounds& r) {
@@ -206,9 +176,10 @@ void TF_Format::ShowLines() {
 }
 
 std::string TF_Format::CaptionOf(AuxInput line) const {
-    std::string caption = " " + CaptionText(AuxCaptionItem(line));
+    // Captioned as the calculator captions the same input.
+    std::string caption = " " + AuxCaption(line);
     if (line == AuxInput::Aux4) {
-        caption += " " + CaptionText(PressureBoxCaptionItem(PressureFlag));
+        caption += " " + PressureBoxCaption(PressureFlag);
     }
     return caption;
 }
@@ -269,10 +240,10 @@ void TF_Format::ChooseResultsFile() {
     try {
         if (const AppendFailure failure = AppendResult(ProgramDir, ResultsFileName, record);
             failure != AppendFailure::None) {
-            reason = SheetText(ReasonItem(failure));
+            reason = SheetText(AppendReasonItem(failure));
         }
     } catch (const ResultsDamageError& damage) {
-        reason = SheetText(DamageItem(damage.Damage()));
+        reason = SheetText(DamageReasonItem(damage.Damage()));
     } catch (const VkError& error) {
         reason = error.what();
     }
@@ -280,8 +251,8 @@ void TF_Format::ChooseResultsFile() {
         FileList->Refresh();
         return;
     }
-    ShowMessage(SheetText(0), SheetText(SheetNotSavedItem) + "\n" +
-                                  ResultsFilePath(ProgramDir, ResultsFileName) + "\n\n" + *reason);
+    ShowMessage(SheetText(0), FailureMessage(SheetText(SheetNotSavedItem),
+                                             ResultsFilePath(ProgramDir, ResultsFileName), *reason));
 }
 
 void TF_Format::CloseClick() {

@@ -3,6 +3,8 @@
 #include "base/language_layout.h"
 #include "quantities/text_store.h"
 #include "report/results_report.h"
+#include "results/failure_reasons.h"
+#include "results/results_file.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/modal_once.h"
 #include "toolkit/program_dir.h"
@@ -14,6 +16,7 @@
 #include "windows/preview/preview_window.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 TF_Fichiers* F_Fichiers = nullptr;
@@ -32,6 +35,9 @@ constexpr const char* ProposedPdfName = "VelKoran.pdf";
 // The window's texts: title 0, close 1, print 2, delete 3, PDF 4.
 const std::string& ManagerText(int i) {
     return TextItem(ResultsManagerTextsList, i);
+}
+const std::string& ReasonText(int item) {
+    return TextItem(ResultSheetTextsList, item);
 }
 // Hints of the file list 0, print 1, delete 2, close 3, PDF 4.
 const std::string& ManagerHint(int i) {
@@ -107,8 +113,25 @@ void TF_Fichiers::WithReport(F command) {
     command();
 }
 
-void TF_Fichiers::BuildResultsReport(bool preview) {
-    LayOutResultsReport(*Report, ProgramDir, FileName, preview);
+std::optional<std::vector<ResultRecord>> TF_Fichiers::ReadChosenFile(WaitCursor& wait) {
+    int reason = SheetNotReadItem;
+    try {
+        return ReadResultsFile(ProgramDir, FileName);
+    } catch (const ResultsDamageError& e) {
+        reason = DamageReasonItem(e.Damage());
+    } catch (const ResultsOpenError& e) {
+        reason = ReadReasonItem(e.Outcome());
+    } catch (const StreamReadError&) {
+        reason = ReadReasonItem(FileReadOutcome::ReadFailed);
+    }
+    wait.Restore();
+    ShowMessage(ManagerText(0), FailureMessage(ManagerText(NoReportItem),
+                                               ResultsFilePath(ProgramDir, FileName), ReasonText(reason)));
+    return std::nullopt;
+}
+
+void TF_Fichiers::BuildResultsReport(const std::vector<ResultRecord>& records, bool preview) {
+    LayOutResultsReport(*Report, records, preview);
 }
 
 // A report of many records takes seconds to build, the window frozen meanwhile; the cursor
@@ -116,11 +139,15 @@ void TF_Fichiers::BuildResultsReport(bool preview) {
 void TF_Fichiers::PreviewClick() {
     WithReport([this] {
         WaitCursor wait;
+        const std::optional<std::vector<ResultRecord>> records = ReadChosenFile(wait);
+        if (!records) {
+            return;
+        }
         Report->SetPreviewHandler([&wait](T_Report& report) {
             wait.Restore();
             ShowPreview(report);
         });
-        BuildResultsReport(true);
+        BuildResultsReport(*records, true);
     });
 }
 
@@ -128,7 +155,11 @@ void TF_Fichiers::PdfClick() {
     WithReport([this] {
         {
             WaitCursor wait;
-            BuildResultsReport(false);
+            const std::optional<std::vector<ResultRecord>> records = ReadChosenFile(wait);
+            if (!records) {
+                return;
+            }
+            BuildResultsReport(*records, false);
         }
         ExportReportPdf(*Report, ProposedPdfName);
     });
@@ -154,7 +185,9 @@ void TF_Fichiers::DeleteClick() {
     NameEdit->SetText("");
     EnableCommands(false);
     if (error) {
-        ShowMessage("", "Unable to delete file \"" + path + "\": " + error.message());
+        const int reason = DeleteReasonItem(error.value());
+        ShowMessage(ManagerText(0), FailureMessage(ManagerText(NotDeletedItem), path,
+                                                   reason >= 0 ? ReasonText(reason) : error.message()));
     }
 }
 

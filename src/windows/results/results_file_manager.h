@@ -2,12 +2,16 @@
 
 #include "windows/frames/full_screen_form.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 class Button;
 class Edit;
 class FileGrid;
 class T_Report;
+class WaitCursor;
+struct ResultRecord;
 
 // The results-file manager: the results files of the program directory, and for the one the
 // user double-clicks a preview of its report, a PDF export and deletion. Made for one modal
@@ -30,9 +34,9 @@ public:
     // The bare name of the results file the commands work on; empty until one is chosen.
     std::string FileName;
 
-    // Lays out the report of FileName, read from the program directory, on Report and finishes
-    // it; with preview, shows it and returns once the preview has closed.
-    void BuildResultsReport(bool preview);
+    // Lays out the report of the records of FileName on Report and finishes it; with preview,
+    // shows it and returns once the preview has closed.
+    void BuildResultsReport(const std::vector<ResultRecord>& records, bool preview);
 
 private:
     void FileSelect();
@@ -41,6 +45,11 @@ private:
     void DeleteClick();
     void CloseClick();
     void EnableCommands(bool enabled);
+    // The records of FileName, read from the program directory. A file that cannot be read is
+    // told here, in the interface language, with the reason the result sheet gives for the same
+    // damage, the wait cursor gone first, and nullopt comes back: the manager stays open on the
+    // file, so that it can be deleted.
+    std::optional<std::vector<ResultRecord>> ReadChosenFile(WaitCursor& wait);
     // Runs command with Report set to a fresh report in the window's language.
     template <class F>
     void WithReport(F command);

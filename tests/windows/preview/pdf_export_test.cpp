@@ -1,4 +1,6 @@
+#include "file_limit.h"
 #include "pdf_tools.h"
+#include "real_language.h"
 #include "report/report.h"
 #include "temp_dir.h"
 #include "toolkit/program_dir.h"
@@ -35,6 +37,7 @@ TEST(PdfPath, AppendsTheExtensionUnlessTheLastFourCharactersAreDotPdfInAnyCase) 
 class PreviewPdf : public testing::Test {
 protected:
     void SetUp() override {
+        LoadRealLanguage(French);
         SetProgramDir(dir.PathWithSeparator());
         report.StartDocument(0, 0, 0, 'F', false);
         report.AddSection(20, 10, 10, 10, 0, 0);
@@ -88,6 +91,24 @@ TEST_F(PreviewPdf, ANameTypedWithItsExtensionInCapitalsIsWrittenAsTyped) {
     ClickPdf();
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"report.PDF"});
     EXPECT_EQ(PdfToolsComplaint(dir.File("report.PDF").string()), "");
+}
+
+// In English this time: a full disk is told with the file and the reason, the preview stays, and
+// neither the new file nor a temporary is left.
+TEST_F(PreviewPdf, AFullDiskIsToldInTheInterfaceLanguageAndLeavesNoFile) {
+    LoadRealLanguage(English);
+    seams.SetNextFileName(dir.File("report").string());
+    {
+        FileSizeLimit limit(100);
+        ClickPdf();
+    }
+    ASSERT_EQ(seams.messages.size(), 1u);
+    EXPECT_EQ(seams.messages[0].title, "Results files");
+    EXPECT_EQ(seams.messages[0].text, "The PDF file was not written.\n" + dir.File("report.pdf").string() +
+                                          "\n\nThere is no space left on the disk.");
+    EXPECT_TRUE(seams.opened.empty());
+    EXPECT_TRUE(dir.Names().empty());
+    EXPECT_TRUE(window->isVisible());
 }
 
 } // namespace

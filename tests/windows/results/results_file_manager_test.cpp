@@ -1,3 +1,4 @@
+#include "base/byte_codec.h"
 #include "file_limit.h"
 #include "images/program_images.h"
 #include "modal_safety.h"
@@ -18,19 +19,30 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* ErrorTitle = "An unexpected error occurred.";
+constexpr const char* ManagerTitle = "Fichiers de résultats";
+
+// What the manager tells in French of a file it cannot use: what failed, the path, why.
+std::string Told(const std::string& headline, const std::string& path, const std::string& reason) {
+    return headline + "\n" + path + "\n\n" + reason;
+}
+constexpr const char* NoReport = "Aucun rapport n’a pu être fait de ce fichier de résultats.";
+constexpr const char* PdfNotWritten = "Le fichier PDF n’a pas été écrit.";
+constexpr const char* EndsInsideRecord =
+    "Le fichier est endommagé\u00A0: il s’arrête au milieu d’un résultat enregistré.";
 
 ResultRecord Record(const std::string& name, const std::string& comment, const std::string& result,
                     std::vector<ResultAuxLine> aux = {}) {
@@ -304,21 +316,49 @@ TEST_F(ManagerTest, DeletesTheFocusedFileAfterAQuestionWhoseDefaultIsNo) {
     }
 }
 
+// The reason in the interface language where the program has one, else the system's own.
 TEST_F(ManagerTest, AFileThatCannotBeDeletedIsReportedAndTheListReadAgain) {
-    Put("a.uni", TwoRecords);
-    Put("b.uni", TwoRecords);
-    Open();
-    DoubleClickFile("a.uni");
-    fs::remove(dir.File("a.uni"));
-    seams.SetNextAnswer(true);
-    Click(window->DeleteButton);
-    ASSERT_EQ(seams.messages.size(), 1u);
-    EXPECT_EQ(seams.messages[0].title, "");
-    EXPECT_EQ(seams.messages[0].text,
-              "Unable to delete file \"" + dir.File("a.uni").string() + "\": No such file or directory");
-    EXPECT_EQ(Listed(), std::vector<std::string>{"b.uni"});
-    EXPECT_EQ(CommandStates(), "000");
-    EXPECT_EQ(window->FileName, "");
+    struct Case {
+        const char* name;
+        void (*spoil)(const TempDir& dir); // after a.uni was chosen
+        std::string reason;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {"a file already gone",
+         [](const TempDir& d) { fs::remove(d.File("a.uni")); },
+         "Le fichier n’existe pas.",
+         {"b.uni"}},
+        {"a folder of files in its place",
+         [](const TempDir& d) {
+             fs::remove(d.File("a.uni"));
+             fs::create_directories(d.File("a.uni/inside"));
+         },
+         std::system_category().message(ENOTEMPTY),
+         {"b.uni"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put("a.uni", TwoRecords);
+        Put("b.uni", TwoRecords);
+        ForgetSeams();
+        Open();
+        DoubleClickFile("a.uni");
+        c.spoil(dir);
+        seams.SetNextAnswer(true);
+        Click(window->DeleteButton);
+        ASSERT_EQ(seams.messages.size(), 1u);
+        EXPECT_EQ(seams.messages[0].title, ManagerTitle);
+        EXPECT_EQ(seams.messages[0].text,
+                  Told("Le fichier n’a pas pu être supprimé.", dir.File("a.uni").string(), c.reason));
+        EXPECT_FALSE(seams.messages[0].error);
+        EXPECT_EQ(Listed(), c.listed);
+        EXPECT_EQ(CommandStates(), "000");
+        EXPECT_EQ(window->FileName, "");
+        window.reset();
+        fs::remove_all(dir.File("a.uni"));
+        fs::remove(dir.File("b.uni"));
+    }
 }
 
 // ---- PDF export, the chooser and the opener answered in advance.
@@ -428,7 +468,8 @@ TEST_F(ManagerTest, ExportsThePdfWhereTheUserSaysAndOpensIt) {
         }
         std::vector<std::string> expectedQuestions;
         for (const std::string& name : c.questions) {
-            expectedQuestions.push_back("Replace file " + dir.File(name).string());
+            expectedQuestions.push_back("Ce fichier existe déjà. Voulez-vous le remplacer\u202F?\n" +
+                                        dir.File(name).string());
         }
         EXPECT_EQ(asked, expectedQuestions);
         std::vector<std::string> names = {"r.uni"};
@@ -452,8 +493,11 @@ TEST_F(ManagerTest, ExportsThePdfWhereTheUserSaysAndOpensIt) {
         }
         if (c.viewerMessage) {
             ASSERT_EQ(seams.messages.size(), 1u);
-            EXPECT_EQ(seams.messages[0].text, "The PDF file " + dir.File(c.written).string() +
-                                                  " was written, but no viewer could be started to open it.");
+            EXPECT_EQ(seams.messages[0].title, ManagerTitle);
+            EXPECT_EQ(
+                seams.messages[0].text,
+                "Le fichier PDF a été écrit, mais aucune visionneuse n’a pu être lancée pour l’ouvrir.\n" +
+                    dir.File(c.written).string());
         } else {
             EXPECT_TRUE(seams.messages.empty());
         }
@@ -479,10 +523,16 @@ TEST_F(ManagerTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
     };
     const Case cases[] = {
         {"a directory that does not exist", dir.File("missing").string() + "/out",
-         "Unable to create file \"" + dir.File("missing").string() + "/out.pdf\"", 0},
-        {"a full disk while the old file is replaced", dir.File("out.pdf").string(), "Stream write error",
-         100},
+         Told(PdfNotWritten, dir.File("missing").string() + "/out.pdf",
+              "Le fichier ne peut pas être créé dans ce dossier."),
+         0},
+        {"a full disk while the old file is replaced", dir.File("out.pdf").string(),
+         Told(PdfNotWritten, dir.File("out.pdf").string(), "Il n’y a plus de place sur le disque."), 100},
+        {"a directory of the chosen name", dir.File("sub.pdf").string(),
+         Told(PdfNotWritten, dir.File("sub.pdf").string(), "Le fichier existant ne peut pas être remplacé."),
+         0},
     };
+    fs::create_directory(dir.File("sub.pdf"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ForgetSeams();
@@ -495,11 +545,14 @@ TEST_F(ManagerTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
             Click(window->PdfButton);
         }
         ASSERT_EQ(seams.messages.size(), 1u);
-        EXPECT_EQ(seams.messages[0].title, ErrorTitle);
+        EXPECT_EQ(seams.messages[0].title, ManagerTitle);
         EXPECT_EQ(seams.messages[0].text, c.message);
+        EXPECT_FALSE(seams.messages[0].error);
         EXPECT_TRUE(seams.opened.empty());
-        EXPECT_EQ(dir.Names(), (std::vector<std::string>{"out.pdf", "r.uni"}));
+        EXPECT_EQ(dir.Names(), (std::vector<std::string>{"out.pdf", "r.uni", "sub.pdf"}));
         EXPECT_EQ(ReadText(dir.File("out.pdf")), "old");
+        EXPECT_EQ(window->FileName, "r.uni") << "the file stays chosen";
+        EXPECT_EQ(CommandStates(), "111");
     }
 }
 
@@ -597,46 +650,106 @@ TEST_F(ManagerTest, ThePdfPrintsTheUnitSymbolsInTheirPrintableForms) {
     EXPECT_EQ(text.find('?'), std::string::npos) << text;
 }
 
-// A file that ends inside a record, or that went away after it was chosen: the error dialog
-// says why, and neither the preview nor the save dialog opens.
-TEST_F(ManagerTest, AFileThatCannotBeReadShowsNoPreviewAndWritesNoPdf) {
+// A file damaged after it was chosen, gone or no file at all: the manager says which and why in
+// the interface language, with the reasons the result sheet gives, neither the preview nor the
+// save dialog opens, nothing is written or changed, and the file stays chosen, to be deleted.
+TEST_F(ManagerTest, AFileThatCannotBeReadIsToldWithItsReasonAndStaysChosen) {
     struct Case {
         const char* name;
-        bool truncated;
-        std::string message;
+        void (*damage)(const TempDir& dir); // spoils "r.uni"
+        const char* reason;
     };
     const Case cases[] = {
-        {"a truncated file", true, "Stream read error"},
-        {"a file removed after it was chosen", false,
-         "Unable to open file \"" + dir.File("r.uni").string() + "\""},
+        {"a file cut inside a record",
+         [](const TempDir& d) {
+             const std::string bytes = ReadText(d.File("r.uni"));
+             WriteBytes(d.File("r.uni"), std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 3));
+         },
+         EndsInsideRecord},
+        {"a count of more records than follow",
+         [](const TempDir& d) {
+             std::string bytes = ReadText(d.File("r.uni"));
+             bytes[0] = 5;
+             WriteBytes(d.File("r.uni"), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+         },
+         "Le fichier est endommagé\u00A0: le nombre de résultats qu’il annonce est impossible."},
+        {"a record with nine auxiliary lines",
+         [](const TempDir& d) {
+             ByteWriter bytes;
+             bytes.Int32(1).Int32(0).CountedString("q").CountedString("c").CountedString("r").Int32(9);
+             WriteBytes(d.File("r.uni"),
+                        std::vector<std::uint8_t>(bytes.Bytes().begin(), bytes.Bytes().end()));
+         },
+         "Le fichier est endommagé\u00A0: un résultat enregistré annonce un nombre impossible de valeurs "
+         "utilisées."},
+        {"a file removed after it was chosen", [](const TempDir& d) { fs::remove(d.File("r.uni")); },
+         "Le fichier n’existe pas."},
+        {"a directory in its place",
+         [](const TempDir& d) {
+             fs::remove(d.File("r.uni"));
+             fs::create_directory(d.File("r.uni"));
+         },
+         "Ce n’est pas un fichier ordinaire."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Put("r.uni", TwoRecords);
         Open();
         DoubleClickFile("r.uni");
-        if (c.truncated) {
-            const std::string bytes = ReadText(dir.File("r.uni"));
-            const std::vector<std::uint8_t> cut(bytes.begin(), bytes.end() - 3);
-            WriteBytes(dir.File("r.uni"), cut);
-        } else {
-            fs::remove(dir.File("r.uni"));
-        }
+        c.damage(dir);
+        const std::vector<std::string> names = dir.Names();
+        const std::string bytes = fs::is_regular_file(dir.File("r.uni")) ? ReadText(dir.File("r.uni")) : "";
         ForgetSeams();
         seams.SetNextFileName(dir.File("out").string());
         EXPECT_FALSE(Preview().has_value());
         Click(window->PdfButton);
         ASSERT_EQ(seams.messages.size(), 2u);
         for (const auto& m : seams.messages) {
-            EXPECT_EQ(m.title, ErrorTitle);
-            EXPECT_EQ(m.text, c.message);
+            EXPECT_EQ(m.title, ManagerTitle);
+            EXPECT_EQ(m.text, Told(NoReport, dir.File("r.uni").string(), c.reason));
+            EXPECT_FALSE(m.error);
         }
         EXPECT_TRUE(seams.saveRequests.empty());
-        EXPECT_FALSE(fs::exists(dir.File("out.pdf")));
+        EXPECT_EQ(dir.Names(), names) << "nothing written, no temporary left";
+        if (!bytes.empty()) {
+            EXPECT_EQ(ReadText(dir.File("r.uni")), bytes);
+        }
         EXPECT_EQ(window->Report, nullptr);
+        EXPECT_EQ(window->FileName, "r.uni");
+        EXPECT_EQ(CommandStates(), "111");
         window.reset();
-        fs::remove(dir.File("r.uni"));
+        fs::remove_all(dir.File("r.uni"));
     }
+}
+
+// Shown modally as the file menu shows it: a failure that reached the error dialog would close
+// the manager first; a damaged file is told and the manager stays, so that it can be deleted.
+TEST_F(ManagerTest, ADamagedFileLeavesTheRunningManagerOpenToDeleteIt) {
+    Put("r.uni", TwoRecords);
+    const std::string bytes = ReadText(dir.File("r.uni"));
+    WriteBytes(dir.File("r.uni"), std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 3));
+    bool openAfterPreview = false;
+    bool openAfterPdf = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(F_Fichiers, nullptr);
+        TF_Fichiers* manager = F_Fichiers;
+        const QRect row = manager->FileList->visualRect(manager->FileList->model()->index(0, 0));
+        MouseDoubleClick(manager->FileList->viewport(), Qt::LeftButton, row.center());
+        Click(manager->PrintButton);
+        openAfterPreview = F_Fichiers == manager && Form::RunningModalForm() == manager;
+        Click(manager->PdfButton);
+        openAfterPdf = F_Fichiers == manager && Form::RunningModalForm() == manager;
+        seams.SetNextAnswer(true);
+        Click(manager->DeleteButton);
+        Click(manager->CloseButton);
+    });
+    ShowResultFiles('F');
+    EXPECT_TRUE(openAfterPreview);
+    EXPECT_TRUE(openAfterPdf);
+    ASSERT_EQ(seams.messages.size(), 2u);
+    EXPECT_EQ(seams.messages[1].text, Told(NoReport, dir.File("r.uni").string(), EndsInsideRecord));
+    EXPECT_TRUE(dir.Names().empty()) << "deleted there";
+    EXPECT_EQ(F_Fichiers, nullptr);
 }
 
 // A report of many records takes seconds to build: the wait cursor shown meanwhile is gone once
@@ -670,7 +783,7 @@ TEST_F(ManagerTest, TheBuildsWaitCursorIsGoneWhenTheUserIsAskedOrTheBuildFails) 
         ForgetSeams();
         Click(command);
         ASSERT_EQ(seams.messages.size(), 1u);
-        EXPECT_EQ(seams.messages[0].text, "Stream read error");
+        EXPECT_EQ(seams.messages[0].text, Told(NoReport, dir.File("r.uni").string(), EndsInsideRecord));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
