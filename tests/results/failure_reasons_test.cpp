@@ -1,35 +1,42 @@
 #include "base/language_layout.h"
+#include "quantities/text_store.h"
+#include "real_language.h"
 #include "results/failure_reasons.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
-// The failures no window test can bring about here (as root, or without a read-only mount), with
-// the reason each is told by.
-TEST(FailureReasons, EachFailureHasTheReasonThatSaysIt) {
+// What a French user reads for the failures no window test brings about here (as root, without
+// a read-only mount); a failure the program has no words of its own for gets the system's.
+TEST(FailureReasons, EachFailureIsToldByTheReasonThatSaysIt) {
+    LoadRealLanguage(French);
     struct Case {
         const char* name;
         int item;
-        int expected;
+        const char* reads;
     };
     const Case cases[] = {
-        {"deleting a file already gone", DeleteReasonItem(ENOENT), FileMissingItem},
-        {"deleting without the right", DeleteReasonItem(EACCES), AccessDeniedItem},
-        {"deleting what the system forbids", DeleteReasonItem(EPERM), AccessDeniedItem},
-        {"deleting on a read-only file system", DeleteReasonItem(EROFS), ReadOnlyFileSystemItem},
-        {"deleting fails otherwise: the system's text", DeleteReasonItem(EIO), -1},
+        {"deleting without the right", DeleteReasonItem(EACCES), "L’accès au fichier est refusé."},
+        {"deleting what the system forbids", DeleteReasonItem(EPERM), "L’accès au fichier est refusé."},
+        {"deleting on a read-only file system", DeleteReasonItem(EROFS),
+         "Le système de fichiers est en lecture seule."},
         {"reading a file that cannot be opened", ReadReasonItem(FileReadOutcome::NotOpened),
-         SheetNotReadItem},
-        {"reading fails midway", ReadReasonItem(FileReadOutcome::ReadFailed), SheetNotReadItem},
-        {"writing fails", WriteReasonItem(FileWriteFailure::NotWritten), SheetNotWrittenItem},
+         "Le fichier n’a pas pu être lu."},
+        {"reading fails midway", ReadReasonItem(FileReadOutcome::ReadFailed),
+         "Le fichier n’a pas pu être lu."},
         {"the written file cannot be put in place", WriteReasonItem(FileWriteFailure::NotReplaced),
-         SheetNotWrittenItem},
+         "Le fichier n’a pas pu être écrit."},
+        {"an append whose old file cannot be read", AppendReasonItem(AppendFailure::ReadFailed),
+         "Le fichier n’a pas pu être lu."},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.item, c.expected) << c.name;
+        EXPECT_EQ(TextItem(ResultSheetTextsList, c.item), c.reads) << c.name;
     }
+    EXPECT_EQ(DeleteReasonItem(EIO), -1) << "an input/output error is told in the system's words";
+    FreeTextLists();
 }
 
 } // namespace

@@ -243,6 +243,7 @@ TEST(Colours, EachIdentifierDrivesItsPaletteRolesAndNoOther) {
     const QPalette saved = QApplication::palette();
     for (const std::uint32_t id : ids) {
         SCOPED_TRACE(std::to_string(id - 0x80000000U));
+        const QColor before = NamedColour(id);
         SetNamedColour(id, given);
         EXPECT_EQ(ColourOf(id), Rgb(given));
         const QPalette palette = QApplication::palette();
@@ -254,6 +255,10 @@ TEST(Colours, EachIdentifierDrivesItsPaletteRolesAndNoOther) {
             const QColor expected = driven ? Rgb(given) : saved.color(role);
             EXPECT_EQ(palette.color(role), expected) << "role " << r;
             EXPECT_EQ(fresh.palette().color(role), expected) << "role " << r;
+        }
+        // The tests after this one find the colours as they were.
+        if (before.isValid()) {
+            SetNamedColour(id, before.rgb());
         }
         QApplication::setPalette(saved);
     }

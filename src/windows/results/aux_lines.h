@@ -8,10 +8,9 @@ class TUnite;
 // order: the inputs the quantity used for the conversion (TUnite::AuxInputsFor), which are the
 // inputs the calculator asked for, in the sheet's order.
 
-// The lines are an AuxInputs: rows 1 to count, row 1 first; none where the pair converts to
-// nothing.
-// The lines of a conversion of q from fromUnit to toUnit with gas case gasCase, for viscosity,
-// liquid flow and gas flow (aux_lines.cpp says how each chooses); none for any other quantity.
-// Throws InvalidIntegerError for a kind that is no integer, ListIndexError for a unit q does not
-// have.
+// The lines of a conversion of q from fromUnit to toUnit with gas case gasCase, as an AuxInputs
+// whose inputs are rows 1 to count, row 1 first: for viscosity, liquid flow and gas flow
+// (aux_lines.cpp says how each chooses); none for any other quantity or a pair that converts to
+// nothing. Throws InvalidIntegerError for a kind that is no integer, ListIndexError for a unit q
+// does not have.
 AuxInputs AuxLinesFor(const TUnite& q, int fromUnit, int toUnit, int gasCase);

@@ -114,7 +114,7 @@ void TF_Fichiers::WithReport(F command) {
 }
 
 std::optional<std::vector<ResultRecord>> TF_Fichiers::ReadChosenFile(WaitCursor& wait) {
-    int reason = SheetNotReadItem;
+    int reason;
     try {
         return ReadResultsFile(ProgramDir, FileName);
     } catch (const ResultsDamageError& e) {

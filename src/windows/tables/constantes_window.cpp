@@ -52,8 +52,8 @@ TF_Constantes::TF_Constantes() : FullScreenForm("F_Constantes", TitlePanelHeight
     HeaderBevel = MakeBoxBevel(this, "HeaderBevel", HeaderBevelBounds, BevelStyle::Lowered, Palette::Linen);
     for (int c = 0; c < 3; ++c) {
         const TableColumn& column = HeaderColumns[static_cast<std::size_t>(c)];
-        Label* header = MakeTableLabel(HeaderBevel, "HeaderLabel" + std::to_string(c + 1), column.left,
-                                       HeaderLabelTop, column.width);
+        TableLabel* header = MakeTableLabel(HeaderBevel, "HeaderLabel" + std::to_string(c + 1), column.left,
+                                            HeaderLabelTop, column.width);
         SetTableText(header, TextItem(FixedList, 3 + c));
         HeaderLabels[static_cast<std::size_t>(c)] = header;
     }
@@ -65,8 +65,8 @@ TF_Constantes::TF_Constantes() : FullScreenForm("F_Constantes", TitlePanelHeight
     SetTableText(SideTitleLabel, TextItem(FixedList, 6));
     for (int c = 0; c < 2; ++c) {
         const TableColumn& column = SideColumns[static_cast<std::size_t>(c)];
-        Label* header = MakeTableLabel(SideHeaderBevel, "SideHeaderLabel" + std::to_string(c + 1),
-                                       column.left, SideHeaderLabelTop, column.width, false);
+        TableLabel* header = MakeTableLabel(SideHeaderBevel, "SideHeaderLabel" + std::to_string(c + 1),
+                                            column.left, SideHeaderLabelTop, column.width, false);
         SetTableText(header, TextItem(FixedList, 7 + c));
         SideHeaderLabels[static_cast<std::size_t>(c)] = header;
     }
@@ -76,8 +76,8 @@ TF_Constantes::TF_Constantes() : FullScreenForm("F_Constantes", TitlePanelHeight
     for (int r = 0; r < RowCount; ++r) {
         for (int c = 0; c < 3; ++c) {
             const TableColumn& column = RowColumns[static_cast<std::size_t>(c)];
-            Label* label = MakeTableLabel(RowsBevel, RowLabelName(r, c + 1), column.left,
-                                          FirstRowTop + RowStep * r, column.width);
+            TableLabel* label = MakeTableLabel(RowsBevel, RowLabelName(r, c + 1), column.left,
+                                               FirstRowTop + RowStep * r, column.width);
             SetTableText(label, TextItem(FirstColumnList + c, r));
             RowLabels[static_cast<std::size_t>(c)].push_back(label);
         }
@@ -110,7 +110,7 @@ TF_Constantes::~TF_Constantes() {
 
 void TF_Constantes::ScrollSideTable(int position) {
     for (int c = 0; c < 2; ++c) {
-        const std::vector<Label*>& column = SideRowLabels[static_cast<std::size_t>(c)];
+        const std::vector<TableLabel*>& column = SideRowLabels[static_cast<std::size_t>(c)];
         for (int r = 0; r < SideRowCount; ++r) {
             SetTableText(column[static_cast<std::size_t>(r)], TextItem(FirstSideList + c, position + r + 1));
         }

@@ -7,6 +7,7 @@
 
 class Bevel;
 class Label;
+class TableLabel;
 class ScrollBar;
 
 // The table of physical constants, with a scrolling side table of atomic weights. Made for one
@@ -23,13 +24,13 @@ public:
     Bevel* HeaderBevel = nullptr;
     std::array<Label*, 3> HeaderLabels{};
     Bevel* SideHeaderBevel = nullptr;
-    Label* SideTitleLabel = nullptr;
+    TableLabel* SideTitleLabel = nullptr;
     std::array<Label*, 2> SideHeaderLabels{};
     Bevel* RowsBevel = nullptr;
     // One array per column, indexed by row.
-    std::array<std::vector<Label*>, 3> RowLabels;
+    std::array<std::vector<TableLabel*>, 3> RowLabels;
     Bevel* SideRowsBevel = nullptr;
-    std::array<std::vector<Label*>, 2> SideRowLabels;
+    std::array<std::vector<TableLabel*>, 2> SideRowLabels;
     ScrollBar* SideScrollBar = nullptr;
 };
 

@@ -42,8 +42,8 @@ TF_Multiples::TF_Multiples() : FullScreenForm("F_Multiples") {
         HeaderBevels[t] = MakeBoxBevel(this, std::string(Sides[t]) + "HeaderBevel", HeaderBevelBounds[t],
                                        BevelStyle::Lowered, Palette::Linen);
         for (std::size_t c = 0; c < 3; ++c) {
-            Label* header = MakeTableLabel(HeaderBevels[t], "HeaderLabel" + std::to_string(c + 1),
-                                           ColumnLefts[c], HeaderLabelTop, ColumnWidth);
+            TableLabel* header = MakeTableLabel(HeaderBevels[t], "HeaderLabel" + std::to_string(c + 1),
+                                                ColumnLefts[c], HeaderLabelTop, ColumnWidth);
             SetTableText(header, TextItem(FirstColumnList + static_cast<int>(c), 0));
             HeaderLabels[t][c] = header;
         }
@@ -55,8 +55,8 @@ TF_Multiples::TF_Multiples() : FullScreenForm("F_Multiples") {
                                      BevelStyle::Lowered, Palette::Linen);
         for (int r = 0; r < RowCount; ++r) {
             for (std::size_t c = 0; c < 3; ++c) {
-                Label* label = MakeTableLabel(RowsBevels[t], RowLabelName(r, static_cast<int>(c) + 1),
-                                              ColumnLefts[c], FirstRowTop + RowStep * r, ColumnWidth);
+                TableLabel* label = MakeTableLabel(RowsBevels[t], RowLabelName(r, static_cast<int>(c) + 1),
+                                                   ColumnLefts[c], FirstRowTop + RowStep * r, ColumnWidth);
                 SetTableText(
                     label, TextItem(FirstColumnList + static_cast<int>(c), 2 * r + 1 + static_cast<int>(t)));
                 RowLabels[t][c].push_back(label);

@@ -7,6 +7,7 @@
 
 class Bevel;
 class Label;
+class TableLabel;
 
 // The SI prefixes, one list split over two tables side by side: odd items on the left, even
 // items on the right. Made for one showing by the Tables menu and freed after it.
@@ -20,7 +21,7 @@ public:
     std::array<std::array<Label*, 3>, 2> HeaderLabels{};
     std::array<Bevel*, 2> RowsBevels{};
     // Per table, one array per column, indexed by row.
-    std::array<std::array<std::vector<Label*>, 3>, 2> RowLabels;
+    std::array<std::array<std::vector<TableLabel*>, 3>, 2> RowLabels;
 };
 
 extern TF_Multiples* F_Multiples;

@@ -49,8 +49,8 @@ TF_SITable::TF_SITable(SITable table) : FullScreenForm(InfoOf(table).componentNa
     HeaderBevel = MakeBoxBevel(this, "HeaderBevel", headerBevel, BevelStyle::Lowered, Palette::Linen);
     for (int c = 0; c < 3; ++c) {
         const TableColumn& column = headerColumns[static_cast<std::size_t>(c)];
-        Label* header = MakeTableLabel(HeaderBevel, Numbered("HeaderLabel", c + 1), column.left,
-                                       HeaderLabelTop, column.width);
+        TableLabel* header = MakeTableLabel(HeaderBevel, Numbered("HeaderLabel", c + 1), column.left,
+                                            HeaderLabelTop, column.width);
         SetTableText(header, TextItem(info_.fixedList + 1 + c, 0));
         HeaderLabels[static_cast<std::size_t>(c)] = header;
     }
@@ -127,7 +127,7 @@ int TF_SITable::RowsPosition() const {
 
 void TF_SITable::ScrollRows(int position) {
     for (int c = 0; c < 3; ++c) {
-        const std::vector<Label*>& column = RowLabels[static_cast<std::size_t>(c)];
+        const std::vector<TableLabel*>& column = RowLabels[static_cast<std::size_t>(c)];
         for (int r = 0; r < info_.shownRows; ++r) {
             SetTableText(column[static_cast<std::size_t>(r)],
                          TextItem(info_.fixedList + 1 + c, position + r + 1));

@@ -9,6 +9,7 @@
 class Bevel;
 class Button;
 class Label;
+class TableLabel;
 class ScrollBar;
 
 // One of the six SI reference tables (si_table_data.h says which). Each is resident: made at
@@ -31,7 +32,7 @@ public:
     std::array<Label*, 3> HeaderLabels{};
     Bevel* RowsBevel = nullptr;
     // One array per column, indexed by row.
-    std::array<std::vector<Label*>, 3> RowLabels;
+    std::array<std::vector<TableLabel*>, 3> RowLabels;
     // The base table only: button N - 1 opens the definition of row N - 1's unit.
     std::vector<Button*> DefinitionButtons;
     // The derived table only: moves the rows over the whole table.

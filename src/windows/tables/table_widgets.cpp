@@ -16,23 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-// A table label remembers the top it was made at: its text's line moves the label from there.
-class TableLabel : public Label {
-public:
-    TableLabel(QWidget* parent, const std::string& name, int lineTop)
-        : Label(parent, name), lineTop_(lineTop) {}
-
-    int LineTop() const { return lineTop_; }
-
-private:
-    int lineTop_;
-};
-
-} // namespace
-
-Label* MakeTableLabel(QWidget* parent, const std::string& name, int x, int y, int w, bool centred) {
+TableLabel* MakeTableLabel(QWidget* parent, const std::string& name, int x, int y, int w, bool centred) {
     auto* label = new TableLabel(parent, name, y);
     // A height of 0 gives one line of the label's font.
     label->SetBounds(x, y, w, 0);
@@ -195,15 +179,13 @@ private:
 
 } // namespace
 
-void SetTableText(Label* label, const std::string& text) {
+void SetTableText(TableLabel* label, const std::string& text) {
     label->SetText(text);
-    // Only MakeTableLabel makes the labels given here (table_widgets.h).
-    auto* tableLabel = static_cast<TableLabel*>(label);
     QWidget* window = label->window();
     if (window->isVisible()) {
-        FitHeight(tableLabel);
+        FitHeight(label);
     } else {
-        HeightsAtShowing::Of(window)->Add(tableLabel);
+        HeightsAtShowing::Of(window)->Add(label);
     }
 }
 

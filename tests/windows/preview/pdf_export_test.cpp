@@ -3,6 +3,7 @@
 #include "real_language.h"
 #include "report/report.h"
 #include "temp_dir.h"
+#include "toolkit/form.h"
 #include "toolkit/program_dir.h"
 #include "toolkit/qt_font_metrics.h"
 #include "toolkit/seam_recorder.h"
@@ -11,6 +12,7 @@
 #include "windows/preview/preview_window.h"
 
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -93,22 +95,29 @@ TEST_F(PreviewPdf, ANameTypedWithItsExtensionInCapitalsIsWrittenAsTyped) {
     EXPECT_EQ(PdfToolsComplaint(dir.File("report.PDF").string()), "");
 }
 
-// In English this time: a full disk is told with the file and the reason, the preview stays, and
-// neither the new file nor a temporary is left.
+// In English this time, the preview running modally as the manager runs it: a full disk is told
+// with the file and the reason, the preview stays open (a failure that reached the error dialog
+// would close it first), and neither the new file nor a temporary is left.
 TEST_F(PreviewPdf, AFullDiskIsToldInTheInterfaceLanguageAndLeavesNoFile) {
     LoadRealLanguage(English);
     seams.SetNextFileName(dir.File("report").string());
-    {
-        FileSizeLimit limit(100);
-        ClickPdf();
-    }
+    bool stillRunning = false;
+    QTimer::singleShot(0, [&] {
+        {
+            FileSizeLimit limit(100);
+            ClickPdf();
+        }
+        stillRunning = Form::RunningModalForm() == window.get();
+        window->Close();
+    });
+    window->ShowModal();
+    EXPECT_TRUE(stillRunning);
     ASSERT_EQ(seams.messages.size(), 1u);
     EXPECT_EQ(seams.messages[0].title, "Results files");
     EXPECT_EQ(seams.messages[0].text, "The PDF file was not written.\n" + dir.File("report.pdf").string() +
                                           "\n\nThere is no space left on the disk.");
     EXPECT_TRUE(seams.opened.empty());
     EXPECT_TRUE(dir.Names().empty());
-    EXPECT_TRUE(window->isVisible());
 }
 
 } // namespace

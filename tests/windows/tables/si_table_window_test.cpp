@@ -503,9 +503,9 @@ int FirstGlyphBottom(const QImage& image, const Label* label) {
 TEST(TableLabels, ATextWithAFallbackGlyphStandsOnTheLineOfItsNeighbours) {
     QWidget parent;
     parent.resize(900, 200);
-    Label* plain = MakeTableLabel(&parent, "Plain", 0, 40, 400, false);
-    Label* raised = MakeTableLabel(&parent, "Raised", 450, 40, 400, false);
-    for (Label* label : {plain, raised}) {
+    TableLabel* plain = MakeTableLabel(&parent, "Plain", 0, 40, 400, false);
+    TableLabel* raised = MakeTableLabel(&parent, "Raised", 450, 40, 400, false);
+    for (TableLabel* label : {plain, raised}) {
         label->SetFontDesc("arial-72");
     }
     const QString superscripts = QString::fromUtf8("10⁻¹⁰");
@@ -575,7 +575,7 @@ protected:
 TEST_P(TableLabelHeight, ATextSetInAVisibleWindowFitsAtOnce) {
     window.SetBounds(0, 0, 400, 200);
     window.Show();
-    Label* label = MakeTableLabel(&window, "Cell", 10, 10, 300);
+    TableLabel* label = MakeTableLabel(&window, "Cell", 10, 10, 300);
     label->show();
     SetTableText(label, GetParam().text);
     ExpectFits(label);
@@ -585,7 +585,7 @@ TEST_P(TableLabelHeight, ATextSetInAVisibleWindowFitsAtOnce) {
 // The label first holds a text of its own font's characters, then the case's; both while hidden.
 TEST_P(TableLabelHeight, ATextSetInAHiddenWindowFitsOnceTheWindowShows) {
     window.SetBounds(0, 0, 400, 200);
-    Label* label = MakeTableLabel(&window, "Cell", 10, 10, 300);
+    TableLabel* label = MakeTableLabel(&window, "Cell", 10, 10, 300);
     SetTableText(label, "kg");
     SetTableText(label, GetParam().text);
     window.Show();
@@ -602,8 +602,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, TableLabelHeight, testing::ValuesIn(HeightCases)
 TEST(TableLabelHeightWhileHidden, ALabelFreedBeforeItsWindowShowsIsLeftAlone) {
     Form window("TableLabelHeightWindow");
     window.SetBounds(0, 0, 400, 200);
-    Label* freed = MakeTableLabel(&window, "Freed", 10, 10, 300);
-    Label* kept = MakeTableLabel(&window, "Kept", 10, 50, 300);
+    TableLabel* freed = MakeTableLabel(&window, "Freed", 10, 10, 300);
+    TableLabel* kept = MakeTableLabel(&window, "Kept", 10, 50, 300);
     SetTableText(freed, "m⋅s⁻¹");
     SetTableText(kept, "m⋅s⁻¹");
     delete freed;
