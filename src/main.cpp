@@ -14,7 +14,7 @@ int RunApplication(int argc, char** argv) {
     try {
         F_Velkoran = new TF_Velkoran(ExecutableDir());
     } catch (const std::exception& e) {
-        ShowMessage("Velkoran", e.what());
+        ShowError("Velkoran", e.what());
         return 1;
     }
     // The main window's closing ends the program, even while another window is still open.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -12,12 +14,27 @@
 
 namespace {
 
+FileFaults Injected;
+
 // The link chain a path may follow before it counts as a loop, as the kernel counts it.
 constexpr int MaxLinkHops = 40;
 
 std::string DirectoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Why a file cannot be made: the mount and the rights are the user's to mend, and are told apart.
+FileWriteFailure CreateFailure(int error) {
+    switch (error) {
+    case EROFS:
+        return FileWriteFailure::ReadOnlyFileSystem;
+    case EACCES:
+    case EPERM:
+        return FileWriteFailure::AccessDenied;
+    default:
+        return FileWriteFailure::NotCreated;
+    }
 }
 
 // What the writer will replace: path itself, or the end of its chain of symbolic links.
@@ -35,7 +52,7 @@ FileWriteFailure Resolve(const std::string& path, Target& target) {
                 target.exists = false;
                 return FileWriteFailure::None;
             }
-            return FileWriteFailure::NotCreated;
+            return CreateFailure(errno);
         }
         if (!S_ISLNK(target.st.st_mode)) {
             break;
@@ -53,24 +70,59 @@ FileWriteFailure Resolve(const std::string& path, Target& target) {
     }
     target.exists = true;
     if (!S_ISREG(target.st.st_mode)) {
-        return FileWriteFailure::Refused;
+        return FileWriteFailure::NotRegular;
     }
     // Root passes every access check, so a file with no write bit at all is refused outright.
-    if ((target.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-        ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+    if ((target.st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         return FileWriteFailure::Refused;
+    }
+    if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+        return errno == EROFS ? FileWriteFailure::ReadOnlyFileSystem : FileWriteFailure::Refused;
     }
     return FileWriteFailure::None;
 }
 
+// A temporary file is TemporaryPrefix, TemporaryLetterCount of Letters, TemporarySuffix.
+constexpr std::string_view TemporaryPrefix = ".velkoran-";
+constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::size_t TemporaryLetterCount = 12;
+constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
 std::string TemporaryName(const std::string& directory) {
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device random;
-    std::string name = directory + ".velkoran-";
-    for (int i = 0; i < 12; ++i) {
-        name += Letters[random() % (sizeof Letters - 1)];
+    std::string name = directory + std::string(TemporaryPrefix);
+    for (std::size_t i = 0; i < TemporaryLetterCount; ++i) {
+        name += Letters[random() % Letters.size()];
     }
-    return name + ".tmp";
+    return name + std::string(TemporarySuffix);
+}
+
+bool IsTemporaryName(std::string_view name) {
+    if (name.size() != TemporaryPrefix.size() + TemporaryLetterCount + TemporarySuffix.size() ||
+        !name.starts_with(TemporaryPrefix) || !name.ends_with(TemporarySuffix)) {
+        return false;
+    }
+    const std::string_view letters = name.substr(TemporaryPrefix.size(), TemporaryLetterCount);
+    return letters.find_first_not_of(Letters) == std::string_view::npos;
+}
+
+int OpenTemporary(const std::string& path, mode_t mode) {
+    if (Injected.createError != 0) {
+        errno = Injected.createError;
+        return -1;
+    }
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+}
+
+ssize_t ReadSome(int fd, char* buffer, std::size_t want, std::size_t readSoFar) {
+    if (Injected.readError != 0) {
+        if (readSoFar >= Injected.readAfter) {
+            errno = Injected.readError;
+            return -1;
+        }
+        want = std::min(want, Injected.readAfter - readSoFar);
+    }
+    return ::read(fd, buffer, want);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -105,12 +157,21 @@ void SyncDirectory(const std::string& directory) {
 
 } // namespace
 
-FileReadOutcome ReadRegularFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+FileReadOutcome ReadRegularFile(const std::string& path, std::string& bytes, std::size_t maxBytes,
+                                LongerFile longer) {
     bytes.clear();
     // Without O_NONBLOCK, opening a FIFO waits for a writer; the type is checked before any read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        return errno == ENOENT ? FileReadOutcome::Missing : FileReadOutcome::NotOpened;
+        switch (errno) {
+        case ENOENT:
+            return FileReadOutcome::Missing;
+        case EACCES:
+        case EPERM:
+            return FileReadOutcome::AccessDenied;
+        default:
+            return FileReadOutcome::NotOpened;
+        }
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -121,15 +182,24 @@ FileReadOutcome ReadRegularFile(const std::string& path, std::string& bytes, std
         ::close(fd);
         return FileReadOutcome::NotRegular;
     }
+    const auto size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    const bool refusing = longer == LongerFile::Refused;
+    if (refusing && size > maxBytes) {
+        ::close(fd);
+        return FileReadOutcome::TooLarge;
+    }
     // A bounded read takes its room at once: grown as the bytes come, the string would hold up
     // to twice the bound at its peak.
-    if (maxBytes != std::numeric_limits<std::size_t>::max()) {
-        bytes.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), maxBytes));
+    const bool bounded = maxBytes != std::numeric_limits<std::size_t>::max();
+    if (bounded) {
+        bytes.reserve(std::min(size, maxBytes));
     }
+    // A refusing read goes one byte past the bound, to see a file that grew.
+    const std::size_t limit = refusing && bounded ? maxBytes + 1 : maxBytes;
     char buffer[65536];
-    while (bytes.size() < maxBytes) {
-        const std::size_t want = std::min(sizeof buffer, maxBytes - bytes.size());
-        const ssize_t n = ::read(fd, buffer, want);
+    while (bytes.size() < limit) {
+        const std::size_t want = std::min(sizeof buffer, limit - bytes.size());
+        const ssize_t n = ReadSome(fd, buffer, want, bytes.size());
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -143,6 +213,10 @@ FileReadOutcome ReadRegularFile(const std::string& path, std::string& bytes, std
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    if (refusing && bytes.size() > maxBytes) {
+        std::string().swap(bytes);
+        return FileReadOutcome::TooLarge;
+    }
     return FileReadOutcome::Read;
 }
 
@@ -157,9 +231,9 @@ FileWriteFailure WriteFileAtomically(const std::string& path, std::string_view b
     // O_EXCL: a file or link planted under the temporary name is never written through.
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = TemporaryName(directory);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, target.exists ? 0600 : 0666);
+        fd = OpenTemporary(temporary, target.exists ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) {
-            return FileWriteFailure::NotCreated;
+            return CreateFailure(errno);
         }
     }
     if (fd < 0) {
@@ -197,4 +271,39 @@ FileWriteFailure WriteFileAtomically(const std::string& path, std::string_view b
     }
     SyncDirectory(directory);
     return FileWriteFailure::None;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    Target target;
+    // Where a write would be refused, it would make no temporary file either.
+    if (Resolve(path, target) != FileWriteFailure::None) {
+        return;
+    }
+    const std::string directory = DirectoryOf(target.path);
+    DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    const int dirFd = ::dirfd(dir);
+    const std::time_t now = std::time(nullptr);
+    const auto age = std::chrono::duration_cast<std::chrono::seconds>(StaleTemporaryAge).count();
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryName(entry->d_name)) {
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            now - st.st_mtime >= age) {
+            ::unlinkat(dirFd, entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
+}
+
+ScopedFileFaults::ScopedFileFaults(const FileFaults& faults) : previous_(Injected) {
+    Injected = faults;
+}
+
+ScopedFileFaults::~ScopedFileFaults() {
+    Injected = previous_;
 }

@@ -40,23 +40,27 @@ inline constexpr int SheetImpossibleAuxCountItem = 11;
 inline constexpr int SheetNoSpaceItem = 12;
 inline constexpr int SheetNotReadItem = 13;
 inline constexpr int SheetNotWrittenItem = 14;
-// Further reasons a file fails for, which the results-file manager and the PDF export give with
-// the sheet's.
+// Further reasons a file fails for, which the results-file manager, the PDF export and the
+// settings give with the sheet's.
 inline constexpr int FileMissingItem = 15;
 inline constexpr int NotRegularFileItem = 16;
 inline constexpr int AccessDeniedItem = 17;
 inline constexpr int ReadOnlyFileSystemItem = 18;
 inline constexpr int NotCreatedItem = 19;
 inline constexpr int NotReplacedItem = 20;
+inline constexpr int MoreThanItsCountItem = 21;
+inline constexpr int TooLargeItem = 22;
+inline constexpr int LinkToNothingItem = 23;
 inline constexpr int ResultSheetHintsList = 18;
 inline constexpr int ResultsManagerTextsList = 19;
-// Its items after the captions: the manager's messages and the PDF export's, each followed by the
-// file's path.
+// Its items after the captions: the manager's messages, the PDF export's and that of the settings
+// not written at quit, each followed by the file's path.
 inline constexpr int NoReportItem = 5;
 inline constexpr int PdfNotWrittenItem = 6;
 inline constexpr int PdfNoViewerItem = 7;
 inline constexpr int PdfReplaceItem = 8;
 inline constexpr int NotDeletedItem = 9;
+inline constexpr int SettingsNotSavedItem = 10;
 inline constexpr int ResultsManagerHintsList = 20;
 inline constexpr int AllUnitsTextsList = 21;
 inline constexpr int CategoriesTextsList = 22;

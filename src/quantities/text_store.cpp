@@ -77,28 +77,48 @@ bool LoadLanguageBytes(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-bool LoadLanguageFile() {
+LanguageFileOutcome LoadLanguageFileAt(const std::string& path, const std::function<void()>& beforeLoad) {
     // Read as a regular file only: a FIFO or device of that name would hold up the start-up or a
     // language switch, and a directory is no file to load.
     std::string bytes;
-    switch (ReadRegularFile(LanguageFilePath, bytes, MaxLanguageFileBytes + 1)) {
+    switch (ReadRegularFile(path, bytes, MaxLanguageFileBytes)) {
     case FileReadOutcome::Missing:
-        return true;
+        return LanguageFileOutcome::Missing;
     case FileReadOutcome::NotRegular:
+    case FileReadOutcome::AccessDenied:
     case FileReadOutcome::NotOpened:
-        throw FileOpenError(LanguageFilePath);
+        return LanguageFileOutcome::NotRegular;
+    case FileReadOutcome::TooLarge:
+        return LanguageFileOutcome::TooLarge;
     case FileReadOutcome::ReadFailed:
-        return false;
+        return LanguageFileOutcome::Unreadable;
     case FileReadOutcome::Read:
         break;
     }
-    if (bytes.size() > MaxLanguageFileBytes) {
-        return false;
+    if (beforeLoad) {
+        beforeLoad();
     }
     if (bytes.empty()) {
-        return true;
+        return LanguageFileOutcome::Loaded;
     }
-    return LoadLanguageBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return LoadLanguageBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
+               ? LanguageFileOutcome::Loaded
+               : LanguageFileOutcome::Malformed;
+}
+
+bool LoadLanguageFile() {
+    switch (LoadLanguageFileAt(LanguageFilePath)) {
+    case LanguageFileOutcome::Loaded:
+    case LanguageFileOutcome::Missing:
+        return true;
+    case LanguageFileOutcome::NotRegular:
+        throw FileOpenError(LanguageFilePath);
+    case LanguageFileOutcome::TooLarge:
+    case LanguageFileOutcome::Unreadable:
+    case LanguageFileOutcome::Malformed:
+        break;
+    }
+    return false;
 }
 
 const std::string& TextItem(int list, int item) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,13 +23,30 @@ void ClearTextLists();
 void FreeTextLists();
 
 // The largest language file the program loads, far above the real ones (about 70 KB): a larger
-// file counts as malformed and is refused before anything of it is loaded, so that a forged one
-// cannot take the machine's memory.
+// file is refused by its size before any of it is read or loaded, so that a forged one cannot
+// take the machine's memory.
 inline constexpr std::size_t MaxLanguageFileBytes = 16 * 1024 * 1024;
 
-// Appends the strings of the file at LanguageFilePath. A missing or empty file loads nothing and
-// gives true; a file that cannot be opened throws FileOpenError; malformed contents, or more than
-// MaxLanguageFileBytes, give false, keeping every string appended before the fault.
+// What became of a language file: the start-up and the language switch read it through one
+// function and tell the same file the same way.
+enum class LanguageFileOutcome {
+    Loaded,     // its strings were appended; an empty file appends none
+    Missing,    // nothing of that name, or a link to nothing
+    NotRegular, // a FIFO, device or directory of that name, or a file that cannot be opened
+    TooLarge,   // more than MaxLanguageFileBytes
+    Unreadable, // a read failed
+    Malformed,  // its bytes end short or do not add up; the strings before the fault are kept
+};
+
+// Reads the language file at path and appends its strings to the lists. beforeLoad runs once
+// the bytes have been read whole, before the first string is appended (the switch empties the
+// store there); it does not run for a file that is not read.
+LanguageFileOutcome LoadLanguageFileAt(const std::string& path, const std::function<void()>& beforeLoad = {});
+
+// The start-up's load of the file at LanguageFilePath. A missing or empty file loads nothing and
+// gives true; a file that cannot be opened throws FileOpenError; malformed or unreadable
+// contents, or more than MaxLanguageFileBytes, give false, keeping every string appended before
+// the fault.
 bool LoadLanguageFile();
 // The same reading rules, from bytes in memory.
 bool LoadLanguageBytes(std::span<const std::uint8_t> bytes);

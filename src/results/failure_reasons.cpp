@@ -1,6 +1,7 @@
 #include "results/failure_reasons.h"
 
 #include "base/language_layout.h"
+#include "quantities/text_store.h"
 
 #include <cerrno>
 
@@ -10,6 +11,8 @@ int DamageReasonItem(ResultsDamage damage) {
         return SheetEndsInsideRecordItem;
     case ResultsDamage::ImpossibleRecordCount:
         return SheetImpossibleRecordCountItem;
+    case ResultsDamage::MoreThanItsCount:
+        return MoreThanItsCountItem;
     case ResultsDamage::ImpossibleAuxCount:
         break;
     }
@@ -22,6 +25,20 @@ int AppendReasonItem(AppendFailure failure) {
         return SheetNoSpaceItem;
     case AppendFailure::ReadFailed:
         return SheetNotReadItem;
+    case AppendFailure::TooLarge:
+        return TooLargeItem;
+    case AppendFailure::NotRegular:
+        return NotRegularFileItem;
+    case AppendFailure::LinkToNothing:
+        return LinkToNothingItem;
+    case AppendFailure::AccessDenied:
+        return AccessDeniedItem;
+    case AppendFailure::ReadOnlyFileSystem:
+        return ReadOnlyFileSystemItem;
+    case AppendFailure::NotCreated:
+        return NotCreatedItem;
+    case AppendFailure::NotReplaced:
+        return NotReplacedItem;
     case AppendFailure::None:
     case AppendFailure::NotWritten:
         break;
@@ -35,6 +52,10 @@ int ReadReasonItem(FileReadOutcome outcome) {
         return FileMissingItem;
     case FileReadOutcome::NotRegular:
         return NotRegularFileItem;
+    case FileReadOutcome::AccessDenied:
+        return AccessDeniedItem;
+    case FileReadOutcome::TooLarge:
+        return TooLargeItem;
     case FileReadOutcome::Read:
     case FileReadOutcome::NotOpened:
     case FileReadOutcome::ReadFailed:
@@ -45,8 +66,14 @@ int ReadReasonItem(FileReadOutcome outcome) {
 
 int WriteReasonItem(FileWriteFailure failure) {
     switch (failure) {
+    case FileWriteFailure::NotRegular:
+        return NotRegularFileItem;
     case FileWriteFailure::Refused:
         return NotReplacedItem;
+    case FileWriteFailure::ReadOnlyFileSystem:
+        return ReadOnlyFileSystemItem;
+    case FileWriteFailure::AccessDenied:
+        return AccessDeniedItem;
     case FileWriteFailure::NotCreated:
         return NotCreatedItem;
     case FileWriteFailure::NoSpace:
@@ -59,18 +86,28 @@ int WriteReasonItem(FileWriteFailure failure) {
     return SheetNotWrittenItem;
 }
 
-int DeleteReasonItem(int error) {
+std::optional<int> DeleteReasonItem(int error) {
     switch (error) {
     case ENOENT:
         return FileMissingItem;
+    case EISDIR:
+        return NotRegularFileItem;
     case EACCES:
     case EPERM:
         return AccessDeniedItem;
     case EROFS:
         return ReadOnlyFileSystemItem;
     default:
-        return -1;
+        return std::nullopt;
     }
+}
+
+const std::string& SheetText(int item) {
+    return TextItem(ResultSheetTextsList, item);
+}
+
+const std::string& ManagerText(int item) {
+    return TextItem(ResultsManagerTextsList, item);
 }
 
 std::string FailureMessage(const std::string& headline, const std::string& path, const std::string& reason) {

@@ -54,7 +54,7 @@ std::string ResultsFilePath(const std::string& programDir, const std::string& fi
     return programDir + fileName;
 }
 
-std::vector<ResultRecord> ParseResults(std::string_view bytes) {
+std::vector<ResultRecord> ParseResults(std::string_view bytes, BytesAfterRecords afterRecords) {
     std::vector<ResultRecord> records;
     if (bytes.empty()) {
         return records;
@@ -89,6 +89,9 @@ std::vector<ResultRecord> ParseResults(std::string_view bytes) {
         }
         records.push_back(std::move(r));
     }
+    if (afterRecords == BytesAfterRecords::Damage && in.Left() != 0) {
+        throw ResultsDamageError(ResultsDamage::MoreThanItsCount);
+    }
     return records;
 }
 
@@ -104,15 +107,17 @@ std::string EncodeResults(const std::vector<ResultRecord>& records) {
 std::vector<ResultRecord> ReadResultsFile(const std::string& programDir, const std::string& fileName) {
     const std::string path = ResultsFilePath(programDir, fileName);
     std::string bytes;
-    const FileReadOutcome outcome = ReadRegularFile(path, bytes);
+    const FileReadOutcome outcome = ReadRegularFile(path, bytes, MaxResultsFileBytes);
     switch (outcome) {
     case FileReadOutcome::Read:
-        return ParseResults(bytes);
+        return ParseResults(bytes, BytesAfterRecords::Ignored);
     case FileReadOutcome::ReadFailed:
         throw StreamReadError();
     case FileReadOutcome::Missing:
     case FileReadOutcome::NotRegular:
+    case FileReadOutcome::AccessDenied:
     case FileReadOutcome::NotOpened:
+    case FileReadOutcome::TooLarge:
         break;
     }
     throw ResultsOpenError(path, outcome);
@@ -128,22 +133,26 @@ AppendFailure AppendResult(const std::string& programDir, const std::string& fil
     std::string bytes;
     try {
         std::vector<ResultRecord> records;
-        switch (ReadRegularFile(path, bytes)) {
+        switch (ReadRegularFile(path, bytes, MaxResultsFileBytes)) {
         case FileReadOutcome::Missing:
             // Writing through a link to nothing would make the file wherever the link points.
             if (IsSymbolicLink(path)) {
-                throw FileOpenError(path);
+                return AppendFailure::LinkToNothing;
             }
             break;
         case FileReadOutcome::NotRegular:
+            return AppendFailure::NotRegular;
+        case FileReadOutcome::AccessDenied:
+            return AppendFailure::AccessDenied;
+        case FileReadOutcome::TooLarge:
+            return AppendFailure::TooLarge;
         case FileReadOutcome::NotOpened:
-            throw FileOpenError(path);
         case FileReadOutcome::ReadFailed:
             return AppendFailure::ReadFailed;
         case FileReadOutcome::Read:
-            // Re-encoding rather than copying the bytes drops whatever trails the last record,
-            // which would otherwise be read as the start of the new one.
-            records = ParseResults(bytes);
+            // Re-encoded, not copied: the new file holds exactly what was parsed, so nothing may
+            // follow the last record.
+            records = ParseResults(bytes, BytesAfterRecords::Damage);
             break;
         }
         // The count field cannot say one more.
@@ -155,17 +164,25 @@ AppendFailure AppendResult(const std::string& programDir, const std::string& fil
     } catch (const StreamWriteError&) {
         return AppendFailure::NotWritten; // a text too long for its length field
     }
+    RemoveStaleTemporaries(path);
     switch (WriteFileAtomically(path, bytes)) {
     case FileWriteFailure::None:
         return AppendFailure::None;
     case FileWriteFailure::NoSpace:
         return AppendFailure::NoSpace;
+    case FileWriteFailure::NotRegular:
+        return AppendFailure::NotRegular;
+    case FileWriteFailure::Refused:
+        return AppendFailure::NotReplaced;
+    case FileWriteFailure::ReadOnlyFileSystem:
+        return AppendFailure::ReadOnlyFileSystem;
+    case FileWriteFailure::AccessDenied:
+        return AppendFailure::AccessDenied;
+    case FileWriteFailure::NotCreated:
+        return AppendFailure::NotCreated;
     case FileWriteFailure::NotWritten:
     case FileWriteFailure::NotReplaced:
-        return AppendFailure::NotWritten;
-    case FileWriteFailure::Refused:
-    case FileWriteFailure::NotCreated:
-        throw FileCreateError(path);
+        break;
     }
     return AppendFailure::NotWritten;
 }

@@ -52,26 +52,37 @@ QString Wrappable(const std::string& text) {
     return out;
 }
 
-void Tell(const std::string& title, const std::string& text, bool error) {
+void Tell(const std::string& title, const std::string& text, MessageIcon icon) {
     if (SeamRecorder* recorder = SeamRecorder::Installed()) {
-        recorder->messages.push_back({title, text, error});
+        recorder->messages.push_back({title, text, icon});
         return;
     }
-    if (error) {
-        QMessageBox::critical(QApplication::activeWindow(), Q(title), Wrappable(text));
-    } else {
-        QMessageBox::information(QApplication::activeWindow(), Q(title), Wrappable(text));
+    QWidget* parent = QApplication::activeWindow();
+    switch (icon) {
+    case MessageIcon::Information:
+        QMessageBox::information(parent, Q(title), Wrappable(text));
+        break;
+    case MessageIcon::Warning:
+        QMessageBox::warning(parent, Q(title), Wrappable(text));
+        break;
+    case MessageIcon::Critical:
+        QMessageBox::critical(parent, Q(title), Wrappable(text));
+        break;
     }
 }
 
 } // namespace
 
 void ShowMessage(const std::string& title, const std::string& text) {
-    Tell(title, text, false);
+    Tell(title, text, MessageIcon::Information);
+}
+
+void ShowWarning(const std::string& title, const std::string& text) {
+    Tell(title, text, MessageIcon::Warning);
 }
 
 void ShowError(const std::string& title, const std::string& text) {
-    Tell(title, text, true);
+    Tell(title, text, MessageIcon::Critical);
 }
 
 bool AskYesNo(const std::string& title, const std::string& text, DefaultAnswer defaultAnswer) {

@@ -5,8 +5,15 @@
 // The dialogs the program asks the user through. While a SeamRecorder (seam_recorder.h) exists
 // they open nothing: they record the call and give the answer set in advance.
 
+// The icon a message carries, by what it tells.
+enum class MessageIcon {
+    Information, // a notice: nothing failed
+    Warning,     // something the user asked for failed, and the message says why
+    Critical,    // a failure the user did not expect
+};
+
 void ShowMessage(const std::string& title, const std::string& text);
-// The same with the error icon, for a failure the user did not expect.
+void ShowWarning(const std::string& title, const std::string& text);
 void ShowError(const std::string& title, const std::string& text);
 // The answer that Enter gives as the question opens.
 enum class DefaultAnswer { Yes, No };

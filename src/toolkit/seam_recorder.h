@@ -15,7 +15,7 @@ public:
     struct Message {
         std::string title;
         std::string text;
-        bool error = false; // shown with the error icon
+        MessageIcon icon = MessageIcon::Information;
     };
     struct Question {
         std::string title;

@@ -1,7 +1,6 @@
 #include "windows/language_files.h"
 
 #include "base/byte_codec.h"
-#include "base/file_io.h"
 #include "base/language_layout.h"
 #include "quantities/language_check.h"
 #include "quantities/text_store.h"
@@ -43,29 +42,27 @@ bool LanguageFileExists(char letter) {
 LanguageStoreSwitch::LanguageStoreSwitch(char letter)
     : previous_(StoreBytes()), previousPath_(LanguageFilePath) {
     const std::string path = ProgramDir + LanguageFileName(letter);
-    // Read as a regular file only: a FIFO of that name would hold up the program for ever.
-    std::string content;
-    switch (ReadRegularFile(path, content, MaxLanguageFileBytes + 1)) {
-    case FileReadOutcome::Missing:
+    // The current texts are given up only once the new file is read whole.
+    switch (LoadLanguageFileAt(path, [] { ClearTextLists(); })) {
+    case LanguageFileOutcome::Missing:
         problem_ = "the file does not exist";
         return;
-    case FileReadOutcome::NotRegular:
-    case FileReadOutcome::NotOpened:
+    case LanguageFileOutcome::NotRegular:
         problem_ = "Unable to open file \"" + path + "\"";
         return;
-    case FileReadOutcome::ReadFailed:
+    case LanguageFileOutcome::Unreadable:
         problem_ = "it could not be read";
         return;
-    case FileReadOutcome::Read:
-        break;
-    }
-    if (content.size() > MaxLanguageFileBytes) {
+    case LanguageFileOutcome::TooLarge:
         problem_ = LanguageProblem(false);
         return;
+    case LanguageFileOutcome::Malformed:
+        problem_ = LanguageProblem(false);
+        break;
+    case LanguageFileOutcome::Loaded:
+        problem_ = LanguageProblem(true);
+        break;
     }
-    ClearTextLists();
-    problem_ = LanguageProblem(
-        LoadLanguageBytes(std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size())));
     if (!problem_.empty()) {
         Undo();
         return;

@@ -29,11 +29,13 @@ std::array<std::uint8_t, SettingsFileSize> SettingsBytes(const SettingsValues& v
 
 bool LoadSettingsFile(const std::string& path, SettingsValues& values) {
     std::string bytes;
-    switch (ReadRegularFile(path, bytes, SettingsFileSize)) {
+    switch (ReadRegularFile(path, bytes, SettingsFileSize, LongerFile::CutShort)) {
     case FileReadOutcome::Missing:
         return true;
     case FileReadOutcome::NotRegular:
+    case FileReadOutcome::AccessDenied:
     case FileReadOutcome::NotOpened:
+    case FileReadOutcome::TooLarge:
     case FileReadOutcome::ReadFailed:
         return false;
     case FileReadOutcome::Read:
@@ -43,8 +45,8 @@ bool LoadSettingsFile(const std::string& path, SettingsValues& values) {
     return true;
 }
 
-bool SaveSettingsFile(const std::string& path, const SettingsValues& values) {
+FileWriteFailure SaveSettingsFile(const std::string& path, const SettingsValues& values) {
     const auto bytes = SettingsBytes(values);
-    return WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                      bytes.size())) == FileWriteFailure::None;
+    return WriteFileAtomically(path,
+                               std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/file_io.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -30,6 +32,5 @@ std::array<std::uint8_t, SettingsFileSize> SettingsBytes(const SettingsValues& v
 bool LoadSettingsFile(const std::string& path, SettingsValues& values);
 
 // Writes values in one step (WriteFileAtomically), so a failure never leaves a half-written
-// settings file. Returns false when path is no regular file, may not be written, or the new file
-// cannot be created, written or put in place; nothing is thrown.
-bool SaveSettingsFile(const std::string& path, const SettingsValues& values);
+// settings file, and says why it failed; nothing is thrown.
+[[nodiscard]] FileWriteFailure SaveSettingsFile(const std::string& path, const SettingsValues& values);

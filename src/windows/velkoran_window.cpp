@@ -5,6 +5,7 @@
 #include "images/program_images.h"
 #include "quantities/language_check.h"
 #include "quantities/text_store.h"
+#include "results/failure_reasons.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/handler.h"
 #include "toolkit/hints.h"
@@ -69,7 +70,7 @@ void BeforeMainWindow(Show show) {
 
 void ShowUnusableLanguageFile(const std::string& path, const std::string& reason) {
     BeforeMainWindow([&] {
-        ShowMessage("Velkoran", "The language file \"" + path + "\" cannot be used: " + reason +
+        ShowWarning("Velkoran", "The language file \"" + path + "\" cannot be used: " + reason +
                                     ".\n\nLe fichier de langue \"" + path + "\" est inutilisable.");
     });
 }
@@ -184,10 +185,14 @@ bool TF_Velkoran::LoadSettings() {
 
 bool TF_Velkoran::SaveSettings() {
     const std::string path = ProgramDir + SettingsFileName;
-    if (SaveSettingsFile(path, {LanguageLetter, SignificantDigits, HintsEnabled})) {
+    const FileWriteFailure failure =
+        SaveSettingsFile(path, {LanguageLetter, SignificantDigits, HintsEnabled});
+    if (failure == FileWriteFailure::None) {
         return true;
     }
-    ShowMessage("Velkoran", "Unable to create file \"" + path + "\"");
+    // The text store is freed only after this, so the message is in the interface language.
+    ShowWarning("Velkoran",
+                FailureMessage(ManagerText(SettingsNotSavedItem), path, SheetText(WriteReasonItem(failure))));
     return false;
 }
 

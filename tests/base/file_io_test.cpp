@@ -3,6 +3,10 @@
 #include "file_limit.h"
 #include "temp_dir.h"
 
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -61,6 +65,7 @@ struct ReadCase {
     std::size_t maxBytes;
     FileReadOutcome outcome;
     const char* bytes;
+    LongerFile longer = LongerFile::Refused;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out) {
@@ -75,7 +80,7 @@ TEST_P(RegularFileRead, ActsOnRegularFilesOnlyAndNeverWaits) {
     c.make(dir);
     Watchdog watchdog;
     std::string bytes = "before";
-    EXPECT_EQ(ReadRegularFile(dir.File("f").string(), bytes, c.maxBytes), c.outcome);
+    EXPECT_EQ(ReadRegularFile(dir.File("f").string(), bytes, c.maxBytes, c.longer), c.outcome);
     EXPECT_EQ(bytes, c.bytes);
 }
 
@@ -87,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"RegularFileWhole", [](const TempDir& d) { Put(d.File("f"), "abcdef"); }, Whole,
                  FileReadOutcome::Read, "abcdef"},
         ReadCase{"FirstBytesOnly", [](const TempDir& d) { Put(d.File("f"), "abcdef"); }, 4,
-                 FileReadOutcome::Read, "abcd"},
+                 FileReadOutcome::Read, "abcd", LongerFile::CutShort},
+        ReadCase{"AtTheBound", [](const TempDir& d) { Put(d.File("f"), "abcdef"); }, 6, FileReadOutcome::Read,
+                 "abcdef"},
+        ReadCase{"OneByteOverTheBound", [](const TempDir& d) { Put(d.File("f"), "abcdef"); }, 5,
+                 FileReadOutcome::TooLarge, ""},
         ReadCase{"EmptyFile", [](const TempDir& d) { Put(d.File("f"), ""); }, Whole, FileReadOutcome::Read,
                  ""},
         ReadCase{"LinkToAFile",
@@ -118,6 +127,7 @@ struct RefusedCase {
     void (*make)(const TempDir&);
     const char* target;
     FileWriteFailure failure;
+    int createError = 0; // what the create step of the temporary file is made to fail with
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* out) {
@@ -132,6 +142,7 @@ TEST_P(RefusedWrite, FailsAtOnceAndLeavesEverythingAsItWas) {
     c.make(dir);
     const auto before = Snapshot(dir);
     Watchdog watchdog;
+    const ScopedFileFaults faults({.createError = c.createError});
     EXPECT_EQ(WriteFileAtomically(dir.File(c.target).string(), "new bytes"), c.failure);
     EXPECT_EQ(Snapshot(dir), before);
 }
@@ -140,17 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
     FileIo, RefusedWrite,
     testing::Values(
         RefusedCase{"Fifo", [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.File("f").c_str(), 0644), 0); }, "f",
-                    FileWriteFailure::Refused},
+                    FileWriteFailure::NotRegular},
         RefusedCase{"Directory", [](const TempDir& d) { fs::create_directory(d.File("f")); }, "f",
-                    FileWriteFailure::Refused},
+                    FileWriteFailure::NotRegular},
         RefusedCase{"LinkToAFifo",
                     [](const TempDir& d) {
                         ASSERT_EQ(::mkfifo(d.File("p").c_str(), 0644), 0);
                         fs::create_symlink("p", d.File("f"));
                     },
-                    "f", FileWriteFailure::Refused},
+                    "f", FileWriteFailure::NotRegular},
         RefusedCase{"LinkToADevice", [](const TempDir& d) { fs::create_symlink("/dev/null", d.File("f")); },
-                    "f", FileWriteFailure::Refused},
+                    "f", FileWriteFailure::NotRegular},
         // Root may write any file, yet a file nobody may write is refused even then.
         RefusedCase{"ReadOnlyForAll", [](const TempDir& d) { Put(d.File("f"), "old", 0444); }, "f",
                     FileWriteFailure::Refused},
@@ -170,8 +181,87 @@ INSTANTIATE_TEST_SUITE_P(
                     "f", FileWriteFailure::Refused},
         RefusedCase{"MissingDirectory", [](const TempDir&) {}, "missing/f", FileWriteFailure::NotCreated},
         RefusedCase{"FileWhereADirectoryShouldBe", [](const TempDir& d) { Put(d.File("plain"), "x"); },
-                    "plain/f", FileWriteFailure::NotCreated}),
+                    "plain/f", FileWriteFailure::NotCreated},
+        // What the create step meets on a read-only mount or in a folder the user may not write,
+        // which root's rights get past here.
+        RefusedCase{"NewFileOnAReadOnlyFileSystem", [](const TempDir&) {}, "f",
+                    FileWriteFailure::ReadOnlyFileSystem, EROFS},
+        RefusedCase{"ReplacingOnAReadOnlyFileSystem", [](const TempDir& d) { Put(d.File("f"), "old"); }, "f",
+                    FileWriteFailure::ReadOnlyFileSystem, EROFS},
+        RefusedCase{"FolderTheUserMayNotWrite", [](const TempDir&) {}, "f", FileWriteFailure::AccessDenied,
+                    EACCES},
+        RefusedCase{"FolderTheSystemForbids", [](const TempDir& d) { Put(d.File("f"), "old"); }, "f",
+                    FileWriteFailure::AccessDenied, EPERM},
+        RefusedCase{"BrokenFolder", [](const TempDir&) {}, "f", FileWriteFailure::NotCreated, EIO}),
     CaseName<RefusedCase>);
+
+// A sound disk never fails a read: the failure is injected, after the bytes a read has brought.
+TEST(FileIo, AReadThatFailsMidwayKeepsWhatCameBefore) {
+    TempDir dir;
+    Put(dir.File("f"), "abcdef");
+    const ScopedFileFaults faults({.readError = EIO, .readAfter = 3});
+    std::string bytes;
+    EXPECT_EQ(ReadRegularFile(dir.File("f").string(), bytes), FileReadOutcome::ReadFailed);
+    EXPECT_EQ(bytes, "abc");
+}
+
+// Told by its size alone: a read that were tried would fail here.
+TEST(FileIo, AFileOverTheBoundIsRefusedWithoutReadingAByte) {
+    TempDir dir;
+    Put(dir.File("f"), "abcdef");
+    const ScopedFileFaults faults({.readError = EIO, .readAfter = 0});
+    std::string bytes = "before";
+    EXPECT_EQ(ReadRegularFile(dir.File("f").string(), bytes, 5), FileReadOutcome::TooLarge);
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(ReadRegularFile(dir.File("f").string(), bytes, 6), FileReadOutcome::ReadFailed);
+}
+
+// Sets the file's times back by the age given, without following a link.
+void Age(const fs::path& path, std::chrono::seconds age) {
+    const timespec then{std::time(nullptr) - static_cast<std::time_t>(age.count()), 0};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+// Only what a killed write of the program leaves is removed, and only once no write can still
+// be making it; beside a link, where the writer makes its temporaries: at the link's target.
+TEST(FileIo, StaleTemporariesBesideAFileAreRemovedAndNothingElse) {
+    TempDir dir;
+    fs::create_directory(dir.File("data"));
+    Put(dir.File("data/r.uni"), "old");
+    fs::create_symlink("data/r.uni", dir.File("r.uni"));
+    const std::chrono::seconds old = StaleTemporaryAge + std::chrono::minutes(1);
+    const std::chrono::seconds fresh = StaleTemporaryAge - std::chrono::minutes(1);
+    struct Planted {
+        const char* name;
+        std::chrono::seconds age;
+        bool removed;
+    };
+    const Planted planted[] = {
+        {"data/.velkoran-aB3dE6gH9jK0.tmp", old, true}, {"data/.velkoran-ZZZZZZZZZZZZ.tmp", fresh, false},
+        {"data/.velkoran-short.tmp", old, false},       {"data/.velkoran-aB3dE6gH9j_0.tmp", old, false},
+        {"data/velkoran-aB3dE6gH9jK0.tmp", old, false}, {"data/.velkoran-aB3dE6gH9jK0.tmp~", old, false},
+        {".velkoran-aB3dE6gH9jK1.tmp", old, false}, // beside the link, not where writes go
+    };
+    for (const Planted& p : planted) {
+        Put(dir.File(p.name), "partial");
+        Age(dir.File(p.name), p.age);
+    }
+    // Of the pattern, but no file a write makes.
+    fs::create_directory(dir.File("data/.velkoran-DDDDDDDDDDDD.tmp"));
+    Age(dir.File("data/.velkoran-DDDDDDDDDDDD.tmp"), old);
+    fs::create_symlink("r.uni", dir.File("data/.velkoran-LLLLLLLLLLLL.tmp"));
+    Age(dir.File("data/.velkoran-LLLLLLLLLLLL.tmp"), old);
+
+    RemoveStaleTemporaries(dir.File("r.uni").string());
+
+    for (const Planted& p : planted) {
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir.File(p.name))), !p.removed) << p.name;
+    }
+    EXPECT_TRUE(fs::is_directory(dir.File("data/.velkoran-DDDDDDDDDDDD.tmp")));
+    EXPECT_TRUE(fs::is_symlink(dir.File("data/.velkoran-LLLLLLLLLLLL.tmp")));
+    EXPECT_EQ(ReadText(dir.File("data/r.uni")), "old");
+}
 
 TEST(FileIo, ANewFileHoldsTheBytesWithTheUmasksMode) {
     TempDir dir;

@@ -1,7 +1,9 @@
 #include "base/errors.h"
+#include "base/file_io.h"
 #include "quantities/text_store.h"
 #include "temp_dir.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -169,23 +171,30 @@ TEST_F(TextStoreTest, LanguageFileFromDisk) {
     LanguageFilePath.clear();
 }
 
-// A well-formed file padded with zeros up to the bound loads; one byte more and nothing of it
-// does, as if it were malformed.
-TEST_F(TextStoreTest, AFileLargerThanTheBoundIsRefusedWhole) {
+// The start-up and the switch read through one function. At the bound a well-formed file padded
+// with zeros loads; one byte more and it is refused by its size alone: a read that were tried
+// would fail here, and the store is neither emptied nor added to.
+TEST_F(TextStoreTest, AFileOverTheBoundIsRefusedByItsSizeAlone) {
     TempDir dir;
-    LanguageFilePath = dir.File("TolvTextE").string();
+    const std::string path = dir.File("TolvTextE").string();
     std::vector<std::uint8_t> bytes = FileWith(0, {{"Fichier"}});
     bytes.resize(MaxLanguageFileBytes, 0);
-    WriteBytes(dir.File("TolvTextE"), bytes);
-    EXPECT_TRUE(LoadLanguageFile());
+    WriteBytes(path, bytes);
+    int emptied = 0;
+    const auto empty = [&emptied] { ++emptied; };
+    EXPECT_EQ(LoadLanguageFileAt(path, empty), LanguageFileOutcome::Loaded);
+    EXPECT_EQ(emptied, 1);
     EXPECT_EQ(Items(0), std::vector<std::string>{"Fichier"});
 
-    ClearTextLists();
     bytes.push_back(0);
-    WriteBytes(dir.File("TolvTextE"), bytes);
-    EXPECT_FALSE(LoadLanguageFile());
-    EXPECT_EQ(TextCount(0), 0);
+    WriteBytes(path, bytes);
+    const ScopedFileFaults unreadable({.readError = EIO});
+    EXPECT_EQ(LoadLanguageFileAt(path, empty), LanguageFileOutcome::TooLarge);
+    LanguageFilePath = path;
+    EXPECT_FALSE(LoadLanguageFile()) << "the start-up refuses it as malformed";
     LanguageFilePath.clear();
+    EXPECT_EQ(emptied, 1);
+    EXPECT_EQ(Items(0), std::vector<std::string>{"Fichier"});
 }
 
 // A directory, or a FIFO that no one writes (opening it for reading the usual way would wait for

@@ -227,7 +227,7 @@ TEST(PdfDocument, AnUncreatableReadOnlyOrSpecialPathIsRefusedAndLeavesEverything
         FileWriteFailure failure;
     } cases[] = {{"missing/x.pdf", FileWriteFailure::NotCreated},
                  {"kept.pdf", FileWriteFailure::Refused},
-                 {"pipe.pdf", FileWriteFailure::Refused}};
+                 {"pipe.pdf", FileWriteFailure::NotRegular}};
     for (const auto& c : cases) {
         EXPECT_EQ(SavePdfFile(doc, dir.PathWithSeparator() + c.name), c.failure) << c.name;
     }

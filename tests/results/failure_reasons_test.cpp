@@ -19,10 +19,13 @@ TEST(FailureReasons, EachFailureIsToldByTheReasonThatSaysIt) {
         const char* reads;
     };
     const Case cases[] = {
-        {"deleting without the right", DeleteReasonItem(EACCES), "L’accès au fichier est refusé."},
-        {"deleting what the system forbids", DeleteReasonItem(EPERM), "L’accès au fichier est refusé."},
-        {"deleting on a read-only file system", DeleteReasonItem(EROFS),
+        {"deleting without the right", DeleteReasonItem(EACCES).value(), "L’accès au fichier est refusé."},
+        {"deleting what the system forbids", DeleteReasonItem(EPERM).value(),
+         "L’accès au fichier est refusé."},
+        {"deleting on a read-only file system", DeleteReasonItem(EROFS).value(),
          "Le système de fichiers est en lecture seule."},
+        {"reading a file the user may not open", ReadReasonItem(FileReadOutcome::AccessDenied),
+         "L’accès au fichier est refusé."},
         {"reading a file that cannot be opened", ReadReasonItem(FileReadOutcome::NotOpened),
          "Le fichier n’a pas pu être lu."},
         {"reading fails midway", ReadReasonItem(FileReadOutcome::ReadFailed),
@@ -35,7 +38,7 @@ TEST(FailureReasons, EachFailureIsToldByTheReasonThatSaysIt) {
     for (const Case& c : cases) {
         EXPECT_EQ(TextItem(ResultSheetTextsList, c.item), c.reads) << c.name;
     }
-    EXPECT_EQ(DeleteReasonItem(EIO), -1) << "an input/output error is told in the system's words";
+    EXPECT_EQ(DeleteReasonItem(EIO), std::nullopt) << "an input/output error is told in the system's words";
     FreeTextLists();
 }
 

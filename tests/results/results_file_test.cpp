@@ -3,6 +3,9 @@
 #include "results/results_file.h"
 #include "temp_dir.h"
 
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -76,13 +79,35 @@ TEST(ResultsFile, AnEmptyFileHoldsNoRecordAndTakesTheFirst) {
     EXPECT_EQ(ReadBytes(dir.File("e.uni")), OneRecord);
 }
 
-TEST(ResultsFile, TrailingBytesAfterTheLastRecordAreNotCarriedForward) {
-    TempDir dir;
-    Bytes withTail = OneRecord;
-    withTail.insert(withTail.end(), {0xAA, 0xBB});
-    WriteBytes(dir.File("t.uni"), withTail);
-    ASSERT_EQ(AppendResult(dir.PathWithSeparator(), "t.uni", LengthRecord()), AppendFailure::None);
-    EXPECT_EQ(ReadResultsFile(dir.PathWithSeparator(), "t.uni").size(), 2u);
+// Two files joined (cat a.uni b.uni), or bytes after the last record: an append that rewrote the
+// counted records would drop the rest, so it is refused. A report shows the counted records.
+TEST(ResultsFile, AnAppendToAFileHoldingMoreThanItsCountIsRefusedAndKeepsEveryByte) {
+    const std::string one(OneRecord.begin(), OneRecord.end());
+    ResultRecord other = LengthRecord();
+    other.Comment = "second file";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"count 1 followed by 3 records", one + EncodeResults({other, other, other})},
+        {"stray bytes after the last record", one + "\xAA\xBB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteBytes(dir.File("c.uni"), ToBytes(c.bytes));
+        try {
+            AppendResult(dir.PathWithSeparator(), "c.uni", LengthRecord());
+            ADD_FAILURE() << "appended";
+        } catch (const ResultsDamageError& e) {
+            EXPECT_EQ(e.Damage(), ResultsDamage::MoreThanItsCount);
+        }
+        EXPECT_EQ(ReadBytes(dir.File("c.uni")), ToBytes(c.bytes));
+        EXPECT_EQ(dir.Names(), std::vector<std::string>{"c.uni"});
+        const auto records = ReadResultsFile(dir.PathWithSeparator(), "c.uni");
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].Comment, "c");
+    }
 }
 
 constexpr ResultsDamage EndsInside = ResultsDamage::EndsInsideRecord;
@@ -114,7 +139,10 @@ class DamagedFile : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedFile, IsAReadErrorSayingHowAndAnAppendLeavesItAsItWas) {
     const DamagedCase& c = GetParam();
-    EXPECT_EQ(DamageOf([&] { ParseResults(std::string(c.bytes.begin(), c.bytes.end())); }), c.damage)
+    EXPECT_EQ(DamageOf([&] {
+                  ParseResults(std::string(c.bytes.begin(), c.bytes.end()), BytesAfterRecords::Ignored);
+              }),
+              c.damage)
         << "read";
     TempDir dir;
     WriteBytes(dir.File("d.uni"), c.bytes);
@@ -187,7 +215,7 @@ TEST(ResultsFile, ANonPositiveLengthIsAnEmptyText) {
     b[19] = b[20] = b[21] = 0xFF;
     b[18] = 0xFF;
     b.erase(b.begin() + 22); // the comment's one byte
-    const auto records = ParseResults(std::string(b.begin(), b.end()));
+    const auto records = ParseResults(std::string(b.begin(), b.end()), BytesAfterRecords::Damage);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].Comment, "");
 }
@@ -209,22 +237,11 @@ TEST(ResultsFile, MissingFileIsAnOpenErrorWithItsPathThatSaysItIsMissing) {
     }
 }
 
-TEST(ResultsFile, NoTemporaryFileIsACreateErrorNamingTheResultsFileAndNothingChanges) {
-    TempDir dir;
-    const std::string missingDir = dir.PathWithSeparator() + "gone/";
-    try {
-        AppendResult(missingDir, "a.uni", LengthRecord());
-        FAIL();
-    } catch (const FileCreateError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + missingDir + "a.uni\"");
-    }
-    EXPECT_TRUE(dir.Names().empty());
-}
-
 struct NotRegularCase {
     const char* name;
     void (*make)(const TempDir&);                       // makes "x.uni"
     FileReadOutcome read = FileReadOutcome::NotRegular; // what the read tells of it
+    AppendFailure append = AppendFailure::NotRegular;   // and the append
 };
 
 void PrintTo(const NotRegularCase& c, std::ostream* out) {
@@ -234,29 +251,19 @@ void PrintTo(const NotRegularCase& c, std::ostream* out) {
 class NotARegularFile : public testing::TestWithParam<NotRegularCase> {};
 
 // Opened the blocking way, a FIFO would hang the read until the alarm ends the test.
-TEST_P(NotARegularFile, IsAnOpenErrorAtOnceForReadingAndAppendingAndStaysAsItWas) {
+TEST_P(NotARegularFile, IsRefusedAtOnceForReadingAndAppendingAndStaysAsItWas) {
     TempDir dir;
     GetParam().make(dir);
     const auto before = dir.Names();
-    const std::string message = "Unable to open file \"" + dir.File("x.uni").string() + "\"";
     ::alarm(20);
-    for (const bool append : {false, true}) {
-        try {
-            if (append) {
-                AppendResult(dir.PathWithSeparator(), "x.uni", LengthRecord());
-            } else {
-                ReadResultsFile(dir.PathWithSeparator(), "x.uni");
-            }
-            ADD_FAILURE() << (append ? "append" : "read");
-        } catch (const FileOpenError& e) {
-            EXPECT_EQ(e.what(), message) << (append ? "append" : "read");
-            if (!append) {
-                const auto* open = dynamic_cast<const ResultsOpenError*>(&e);
-                ASSERT_NE(open, nullptr) << "a report says why it cannot read the file";
-                EXPECT_EQ(open->Outcome(), GetParam().read);
-            }
-        }
+    try {
+        ReadResultsFile(dir.PathWithSeparator(), "x.uni");
+        ADD_FAILURE() << "read";
+    } catch (const ResultsOpenError& e) {
+        EXPECT_EQ(e.what(), "Unable to open file \"" + dir.File("x.uni").string() + "\"");
+        EXPECT_EQ(e.Outcome(), GetParam().read);
     }
+    EXPECT_EQ(AppendResult(dir.PathWithSeparator(), "x.uni", LengthRecord()), GetParam().append);
     ::alarm(0);
     EXPECT_EQ(dir.Names(), before);
     struct stat st {};
@@ -282,38 +289,112 @@ INSTANTIATE_TEST_SUITE_P(
         // A new results file is made only as a file of its own name, never where a link points.
         NotRegularCase{"LinkToNothing",
                        [](const TempDir& d) { std::filesystem::create_symlink("gone.uni", d.File("x.uni")); },
-                       FileReadOutcome::Missing},
+                       FileReadOutcome::Missing, AppendFailure::LinkToNothing},
         NotRegularCase{"LinkToNothingInAnotherFolder",
                        [](const TempDir& d) {
                            std::filesystem::create_directory(d.File("elsewhere"));
                            std::filesystem::create_symlink(d.File("elsewhere/new.uni"), d.File("x.uni"));
                        },
-                       FileReadOutcome::Missing},
+                       FileReadOutcome::Missing, AppendFailure::LinkToNothing},
         NotRegularCase{"ChainOfLinksToNothing",
                        [](const TempDir& d) {
                            std::filesystem::create_symlink("gone.uni", d.File("y.uni"));
                            std::filesystem::create_symlink("y.uni", d.File("x.uni"));
                        },
-                       FileReadOutcome::Missing}),
+                       FileReadOutcome::Missing, AppendFailure::LinkToNothing}),
     [](const testing::TestParamInfo<NotRegularCase>& info) { return std::string(info.param.name); });
 
-// Even root, who may write any file, is refused: the user made the file read-only on purpose.
-TEST(ResultsFile, AnAppendToAReadOnlyFileFailsNamingItAndLeavesIt) {
+// Each way an append cannot be made, told as such; the file, when there is one, stays as it was,
+// and no temporary file is left. Root passes every access check, so the read-only mount and the
+// refused folder are failures of the create step injected as the system would give them.
+TEST(ResultsFile, AnAppendThatCannotBeMadeSaysWhyAndChangesNothing) {
+    const struct {
+        const char* name;
+        bool existing; // "r.uni" holds OneRecord
+        mode_t mode;   // of "r.uni"
+        FileFaults faults;
+        AppendFailure failure;
+        const char* programDir = ""; // below the test's folder
+    } cases[] = {
+        // Even root is refused: the user made the file read-only on purpose.
+        {"a read-only file", true, 0444, {}, AppendFailure::NotReplaced},
+        {"a missing folder", false, 0, {}, AppendFailure::NotCreated, "gone/"},
+        {"a read-only file system", true, 0644, {.createError = EROFS}, AppendFailure::ReadOnlyFileSystem},
+        {"a new file on a read-only file system",
+         false,
+         0,
+         {.createError = EROFS},
+         AppendFailure::ReadOnlyFileSystem},
+        {"a folder the user may not write", true, 0644, {.createError = EACCES}, AppendFailure::AccessDenied},
+        {"a folder the system forbids", false, 0, {.createError = EPERM}, AppendFailure::AccessDenied},
+        {"an input/output error in the middle of the old file",
+         true,
+         0644,
+         {.readError = EIO, .readAfter = 10},
+         AppendFailure::ReadFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (c.existing) {
+            WriteBytes(dir.File("r.uni"), OneRecord);
+            ::chmod(dir.File("r.uni").c_str(), c.mode);
+        }
+        const auto before = dir.Names();
+        {
+            const ScopedFileFaults faults(c.faults);
+            EXPECT_EQ(AppendResult(dir.PathWithSeparator() + c.programDir, "r.uni", LengthRecord()),
+                      c.failure);
+        }
+        EXPECT_EQ(dir.Names(), before);
+        if (c.existing) {
+            EXPECT_EQ(ReadBytes(dir.File("r.uni")), OneRecord);
+            struct stat st {};
+            ASSERT_EQ(::stat(dir.File("r.uni").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, c.mode);
+        }
+    }
+}
+
+// A sparse file costs no room: beyond the bound it is refused by its size, a read that were tried
+// would fail, and nothing of it is held.
+TEST(ResultsFile, AFileLargerThanTheBoundIsRefusedWithoutReadingIt) {
+    TempDir dir;
+    const std::string path = dir.File("big.uni").string();
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(MaxResultsFileBytes) + 1), 0);
+        ::close(fd);
+    }
+    const ScopedFileFaults faults({.readError = EIO, .readAfter = 0});
+    try {
+        ReadResultsFile(dir.PathWithSeparator(), "big.uni");
+        ADD_FAILURE() << "read";
+    } catch (const ResultsOpenError& e) {
+        EXPECT_EQ(e.Outcome(), FileReadOutcome::TooLarge);
+    }
+    EXPECT_EQ(AppendResult(dir.PathWithSeparator(), "big.uni", LengthRecord()), AppendFailure::TooLarge);
+    EXPECT_EQ(std::filesystem::file_size(path), MaxResultsFileBytes + 1);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"big.uni"});
+}
+
+// A write killed before its rename left its temporary file; the next append clears it, but not
+// one that a write still running elsewhere may be making.
+TEST(ResultsFile, AnAppendRemovesTheTemporariesOfKilledWritesOnly) {
     TempDir dir;
     WriteBytes(dir.File("r.uni"), OneRecord);
-    ::chmod(dir.File("r.uni").c_str(), 0444);
-    try {
-        AppendResult(dir.PathWithSeparator(), "r.uni", LengthRecord());
-        FAIL();
-    } catch (const FileCreateError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to create file \"" + dir.File("r.uni").string() + "\"");
+    const std::string killed = ".velkoran-k1LLedWr1te0.tmp";
+    const std::string running = ".velkoran-st1llWr1t1ng.tmp";
+    for (const std::string& name : {killed, running}) {
+        WriteBytes(dir.File(name), OneRecord);
     }
-    EXPECT_EQ(ReadBytes(dir.File("r.uni")), OneRecord);
-    struct stat st {};
-    ASSERT_EQ(::stat(dir.File("r.uni").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0444u);
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"r.uni"});
-    EXPECT_EQ(ReadResultsFile(dir.PathWithSeparator(), "r.uni").size(), 1u);
+    const timespec then{std::time(nullptr) - 2 * 3600, 0};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.File(killed).c_str(), times, 0), 0);
+    ASSERT_EQ(AppendResult(dir.PathWithSeparator(), "r.uni", LengthRecord()), AppendFailure::None);
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{running, "r.uni"}));
+    EXPECT_EQ(ReadResultsFile(dir.PathWithSeparator(), "r.uni").size(), 2u);
 }
 
 TEST(ResultsFile, AnAppendThroughALinkWritesItsTargetAndTheLinkStays) {

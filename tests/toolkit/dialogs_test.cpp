@@ -63,14 +63,15 @@ std::set<std::string> Texts(QWidget* dialog) {
     return texts;
 }
 
-TEST(Dialogs, AnErrorCarriesTheErrorIconAndAPlainMessageTheInformationIcon) {
+TEST(Dialogs, EachMessageCarriesTheIconOfWhatItTells) {
     struct Case {
         const char* name;
         void (*show)(const std::string&, const std::string&);
         QMessageBox::Icon icon;
     };
-    for (const Case& c : {Case{"error", ShowError, QMessageBox::Critical},
-                          Case{"message", ShowMessage, QMessageBox::Information}}) {
+    for (const Case& c :
+         {Case{"error", ShowError, QMessageBox::Critical}, Case{"warning", ShowWarning, QMessageBox::Warning},
+          Case{"message", ShowMessage, QMessageBox::Information}}) {
         SCOPED_TRACE(c.name);
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         OnTheDialog([&] { c.show("Title", "Text"); },

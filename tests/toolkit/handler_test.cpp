@@ -51,7 +51,8 @@ TEST(Handler, ShowsTheErrorDialogForEveryFailureButAnAbort) {
             ASSERT_EQ(seams.messages.size(), 1U);
             EXPECT_EQ(seams.messages[0].title, ErrorTitle);
             EXPECT_EQ(seams.messages[0].text, c.text);
-            EXPECT_TRUE(seams.messages[0].error) << "the error dialog carries the error icon";
+            EXPECT_EQ(seams.messages[0].icon, MessageIcon::Critical)
+                << "the error dialog carries the error icon";
         } else {
             EXPECT_TRUE(seams.messages.empty());
         }

@@ -65,7 +65,7 @@ TEST(SettingsFile, SavedFileIsExactlySixBytesAndReplacesALongerOne) {
     TempDir dir;
     const auto path = dir.File(SettingsFileName);
     WriteBytes(path, {0x46, 0x06, 0x00, 0x00, 0x00, 0x01, 0xAA, 0xBB});
-    ASSERT_TRUE(SaveSettingsFile(path.string(), {'E', -2, true}));
+    ASSERT_EQ(SaveSettingsFile(path.string(), {'E', -2, true}), FileWriteFailure::None);
     EXPECT_EQ(ReadBytes(path), (Bytes{0x45, 0xFE, 0xFF, 0xFF, 0xFF, 0x01}));
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()),
@@ -73,15 +73,16 @@ TEST(SettingsFile, SavedFileIsExactlySixBytesAndReplacesALongerOne) {
         << "no temporary file is left behind";
 }
 
-TEST(SettingsFile, FailedSaveReportsFalseAndLeavesTheOldFile) {
+TEST(SettingsFile, FailedSaveSaysWhyAndLeavesTheOldFile) {
     TempDir dir;
     // A directory standing where the file goes: creating the file fails even for root.
     const auto blocked = dir.File(SettingsFileName);
     std::filesystem::create_directory(blocked);
-    EXPECT_FALSE(SaveSettingsFile(blocked.string(), {'F', 4, false}));
+    EXPECT_EQ(SaveSettingsFile(blocked.string(), {'F', 4, false}), FileWriteFailure::NotRegular);
     EXPECT_TRUE(std::filesystem::is_directory(blocked));
 
-    EXPECT_FALSE(SaveSettingsFile((dir.Path() / "missing" / SettingsFileName).string(), {'F', 4, false}));
+    EXPECT_EQ(SaveSettingsFile((dir.Path() / "missing" / SettingsFileName).string(), {'F', 4, false}),
+              FileWriteFailure::NotCreated);
 }
 
 // The start-up reads this file before any window shows: a FIFO there must not hold it up.
@@ -94,7 +95,7 @@ TEST(SettingsFile, AFifoIsNoSettingsFileAndIsNeitherWaitedOnNorReplaced) {
     EXPECT_FALSE(LoadSettingsFile(path.string(), values));
     EXPECT_EQ(values.LanguageLetter, 'E');
     EXPECT_EQ(values.SignificantDigits, 5);
-    EXPECT_FALSE(SaveSettingsFile(path.string(), {'F', 4, false}));
+    EXPECT_EQ(SaveSettingsFile(path.string(), {'F', 4, false}), FileWriteFailure::NotRegular);
     ::alarm(0);
     EXPECT_TRUE(std::filesystem::is_fifo(path));
     EXPECT_EQ(dir.Names(), std::vector<std::string>{SettingsFileName});
@@ -109,7 +110,7 @@ TEST(SettingsFile, AReadOnlyFileIsReadButNotReplaced) {
     SettingsValues values{'F', 4, false};
     EXPECT_TRUE(LoadSettingsFile(path.string(), values));
     EXPECT_EQ(values.LanguageLetter, 'E');
-    EXPECT_FALSE(SaveSettingsFile(path.string(), {'F', 4, false}));
+    EXPECT_EQ(SaveSettingsFile(path.string(), {'F', 4, false}), FileWriteFailure::Refused);
     EXPECT_EQ(ReadBytes(path), english);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{SettingsFileName});
 }

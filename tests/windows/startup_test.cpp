@@ -1,6 +1,8 @@
 #include "base/errors.h"
+#include "base/file_io.h"
 #include "program_fixture.h"
 #include "quantities/text_store.h"
+#include "real_language.h"
 #include "toolkit/form.h"
 #include "toolkit/hints.h"
 #include "windows/calculator/calcul_window.h"
@@ -11,6 +13,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <sys/stat.h>
@@ -326,18 +329,50 @@ TEST_P(LanguageNameThatIsNoFile, IsReportedAtOnceAndGivesWayToTheOther) {
 INSTANTIATE_TEST_SUITE_P(Files, LanguageNameThatIsNoFile, testing::ValuesIn(NoFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProgramTest, SettingsThatCannotBeWrittenAreReportedAndTheShutDownCompletes) {
-    PutLanguage('F');
-    std::filesystem::create_directory(dir.File("velkoran.dat"));
+struct SettingsCase {
+    const char* name;
+    bool folderInItsPlace;
+    FileFaults faults; // while the main window closes
+    const char* reason;
+};
+
+const SettingsCase SettingsCases[] = {
+    {"FolderNamedLikeTheFile", true, {}, "Ce n’est pas un fichier ordinaire."},
+    // Root passes every access check: the read-only mount is a failure of the create step.
+    {"ProgramFolderOnAReadOnlyMount",
+     false,
+     {.createError = EROFS},
+     "Le système de fichiers est en lecture seule."},
+};
+
+class SettingsNotWritten : public ProgramTest, public testing::WithParamInterface<SettingsCase> {};
+
+// The text store is freed only after the settings are written: the message is in the interface
+// language, names the file once and says why.
+TEST_P(SettingsNotWritten, AreReportedInTheInterfaceLanguageAndTheShutDownCompletes) {
+    const SettingsCase& c = GetParam();
+    PutRealLanguage(French);
+    if (c.folderInItsPlace) {
+        std::filesystem::create_directory(dir.File("velkoran.dat"));
+    }
     Start();
     ASSERT_NE(F_Calcul, nullptr);
-    EXPECT_TRUE(CloseMainWindow());
+    {
+        const ScopedFileFaults faults(c.faults);
+        EXPECT_TRUE(CloseMainWindow());
+    }
     ASSERT_EQ(seams.messages.size(), 1u);
-    EXPECT_EQ(seams.messages[0].text, "Unable to create file \"" + dir.File("velkoran.dat").string() + "\"");
+    EXPECT_EQ(seams.messages[0].text, "Les réglages n’ont pas été enregistrés.\n" +
+                                          dir.File("velkoran.dat").string() + "\n\n" + c.reason);
+    EXPECT_EQ(seams.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(F_Calcul, nullptr) << "the resident windows are freed all the same";
     EXPECT_THROW(TextCount(0), ListIndexError) << "and so is the text store";
-    EXPECT_TRUE(std::filesystem::is_directory(dir.File("velkoran.dat")));
+    EXPECT_EQ(std::filesystem::is_directory(dir.File("velkoran.dat")), c.folderInItsPlace);
+    EXPECT_FALSE(std::filesystem::is_regular_file(dir.File("velkoran.dat")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsNotWritten, testing::ValuesIn(SettingsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, ClosingTheMainWindowEndsTheProgramWithTheCalculatorOpen) {
     PutLanguage('F');

@@ -29,10 +29,6 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
-const std::string& ManagerText(int i) {
-    return TextItem(ResultsManagerTextsList, i);
-}
-
 } // namespace
 
 std::string PdfPathOf(const std::string& chosen) {
@@ -56,8 +52,8 @@ std::string ExportReportPdf(const T_Report& report, const std::string& proposedN
         }
         TPdfDocument document(report, PdfSettings{"Velkoran", LocalMoment(), ReportDpi});
         if (const FileWriteFailure failure = SavePdfFile(document, path); failure != FileWriteFailure::None) {
-            ShowMessage(title, FailureMessage(ManagerText(PdfNotWrittenItem), path,
-                                              TextItem(ResultSheetTextsList, WriteReasonItem(failure))));
+            ShowWarning(title, FailureMessage(ManagerText(PdfNotWrittenItem), path,
+                                              SheetText(WriteReasonItem(failure))));
             return {};
         }
         // Told later, from the event loop: the text is taken now, in the language the export was

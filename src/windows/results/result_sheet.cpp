@@ -41,11 +41,8 @@ constexpr Bounds ValidateRect{462, 670, 100, Def};
 constexpr const char* DefaultResultsFile = "Velkoran.uni";
 constexpr std::string_view UniExtension = ".uni";
 
-// The sheet's texts: title 0, choices 2 and 3, validate 4, close 5, labels 6 and 7, the failed
-// save 8 and its reasons from 9 on.
-const std::string& SheetText(int i) {
-    return TextItem(ResultSheetTextsList, i);
-}
+// The sheet's texts (SheetText): title 0, choices 2 and 3, validate 4, close 5, labels 6 and 7,
+// the failed save 8 and its reasons from 9 on.
 const std::string& SheetHint(int i) {
     return TextItem(ResultSheetHintsList, i);
 }
@@ -236,23 +233,22 @@ void TF_Format::ChooseResultsFile() {
     // A listed name matches "*.uni", so the rule for a typed name keeps it as it stands.
     ResultsFileName = ResultsFileNameFor(FileNameEdit->Text());
     const ResultRecord record = Record();
-    std::optional<std::string> reason;
+    std::optional<int> reason;
     try {
         if (const AppendFailure failure = AppendResult(ProgramDir, ResultsFileName, record);
             failure != AppendFailure::None) {
-            reason = SheetText(AppendReasonItem(failure));
+            reason = AppendReasonItem(failure);
         }
     } catch (const ResultsDamageError& damage) {
-        reason = SheetText(DamageReasonItem(damage.Damage()));
-    } catch (const VkError& error) {
-        reason = error.what();
+        reason = DamageReasonItem(damage.Damage());
     }
     if (!reason) {
         FileList->Refresh();
         return;
     }
-    ShowMessage(SheetText(0), FailureMessage(SheetText(SheetNotSavedItem),
-                                             ResultsFilePath(ProgramDir, ResultsFileName), *reason));
+    ShowWarning(SheetText(0),
+                FailureMessage(SheetText(SheetNotSavedItem), ResultsFilePath(ProgramDir, ResultsFileName),
+                               SheetText(*reason)));
 }
 
 void TF_Format::CloseClick() {

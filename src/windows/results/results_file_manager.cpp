@@ -15,9 +15,10 @@
 #include "windows/preview/pdf_export.h"
 #include "windows/preview/preview_window.h"
 
-#include <filesystem>
+#include <cerrno>
 #include <optional>
 #include <system_error>
+#include <unistd.h>
 
 TF_Fichiers* F_Fichiers = nullptr;
 
@@ -32,13 +33,7 @@ constexpr Bounds DeleteButtonBounds = {674, 500, 120, DefaultHeight};
 constexpr const char* ResultsMask = "*.uni";
 constexpr const char* ProposedPdfName = "VelKoran.pdf";
 
-// The window's texts: title 0, close 1, print 2, delete 3, PDF 4.
-const std::string& ManagerText(int i) {
-    return TextItem(ResultsManagerTextsList, i);
-}
-const std::string& ReasonText(int item) {
-    return TextItem(ResultSheetTextsList, item);
-}
+// The window's texts (ManagerText): title 0, close 1, print 2, delete 3, PDF 4.
 // Hints of the file list 0, print 1, delete 2, close 3, PDF 4.
 const std::string& ManagerHint(int i) {
     return TextItem(ResultsManagerHintsList, i);
@@ -125,8 +120,8 @@ std::optional<std::vector<ResultRecord>> TF_Fichiers::ReadChosenFile(WaitCursor&
         reason = ReadReasonItem(FileReadOutcome::ReadFailed);
     }
     wait.Restore();
-    ShowMessage(ManagerText(0), FailureMessage(ManagerText(NoReportItem),
-                                               ResultsFilePath(ProgramDir, FileName), ReasonText(reason)));
+    ShowWarning(ManagerText(0), FailureMessage(ManagerText(NoReportItem),
+                                               ResultsFilePath(ProgramDir, FileName), SheetText(reason)));
     return std::nullopt;
 }
 
@@ -175,19 +170,19 @@ void TF_Fichiers::DeleteClick() {
         return;
     }
     const std::string path = ProgramDir + name;
-    std::error_code error;
-    if (!std::filesystem::remove(path, error) && !error) {
-        error = std::make_error_code(std::errc::no_such_file_or_directory);
-    }
+    // unlink, never a removal of a directory: a directory that took a listed name is no results
+    // file, and is refused whatever it holds.
+    const int error = ::unlink(path.c_str()) == 0 ? 0 : errno;
     // The list shows what the directory holds now, whatever became of the file.
     FileList->Refresh();
     FileName.clear();
     NameEdit->SetText("");
     EnableCommands(false);
-    if (error) {
-        const int reason = DeleteReasonItem(error.value());
-        ShowMessage(ManagerText(0), FailureMessage(ManagerText(NotDeletedItem), path,
-                                                   reason >= 0 ? ReasonText(reason) : error.message()));
+    if (error != 0) {
+        const std::optional<int> reason = DeleteReasonItem(error);
+        ShowWarning(ManagerText(0),
+                    FailureMessage(ManagerText(NotDeletedItem), path,
+                                   reason ? SheetText(*reason) : std::generic_category().message(error)));
     }
 }
 

@@ -42,16 +42,29 @@ bool Same(const std::vector<ResultRecord>& a, const std::vector<ResultRecord>& b
 } // namespace
 
 // Whatever the bytes, the reader either throws StreamReadError or returns records that encode
-// back to bytes it reads the same way; small files also go through the report and the PDF writer.
+// back to bytes it reads the same way; an append refuses them exactly when bytes follow those
+// records. Small files also go through the report and the PDF writer.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::vector<ResultRecord> records;
     try {
-        records = ParseResults(bytes);
+        records = ParseResults(bytes, BytesAfterRecords::Ignored);
     } catch (const StreamReadError&) {
         return 0;
     }
-    if (!Same(ParseResults(EncodeResults(records)), records)) {
+    const std::string encoded = EncodeResults(records);
+    if (!Same(ParseResults(encoded, BytesAfterRecords::Damage), records)) {
+        std::abort();
+    }
+    // Every field encodes back to as many bytes as it was read from.
+    const bool bytesAfter = size != 0 && encoded.size() != size;
+    bool refused = false;
+    try {
+        ParseResults(bytes, BytesAfterRecords::Damage);
+    } catch (const ResultsDamageError& e) {
+        refused = e.Damage() == ResultsDamage::MoreThanItsCount;
+    }
+    if (refused != bytesAfter) {
         std::abort();
     }
     if (size <= 4096) {

@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
         EncodeResults({plain}),
         EncodeResults({plain, full, plain}),
         EncodeResults({full}).substr(0, 30),
+        // Two files joined: more records than the first count says.
+        EncodeResults({plain}) + EncodeResults({plain, full, plain}),
     };
     int n = 0;
     for (const std::string& bytes : files) {

@@ -1,4 +1,5 @@
 #include "base/errors.h"
+#include "base/file_io.h"
 #include "file_limit.h"
 #include "mouse_clicks.h"
 #include "quantities/text_store.h"
@@ -119,8 +120,9 @@ protected:
     }
 
     // Saves the length result with the comment "c" to the typed name as a user does, with room
-    // for less than a record on the disk when diskFull; the path of the file chosen.
-    std::string SaveTo(const char* typed, bool diskFull) {
+    // for less than a record on the disk when diskFull and the system calls failing as faults
+    // says; the path of the file chosen.
+    std::string SaveTo(const char* typed, bool diskFull, const FileFaults& faults = {}) {
         ShowSheet(Length, LengthData());
         Click("FileRadio");
         Type("CommentEdit", "c");
@@ -129,6 +131,7 @@ protected:
         if (diskFull) {
             limit.emplace(LengthRecordFile.size() / 2);
         }
+        const ScopedFileFaults failing(faults);
         Click("ValidateButton");
         return dir.PathWithSeparator() + ResultsFileNameFor(typed);
     }
@@ -305,10 +308,13 @@ struct FailureCase {
     const char* name;
     const char* typed;
     void (*prepare)(const TempDir& dir);
-    // The item of list 17 that gives the reason, or -1 for the error that names the file.
+    // The item of list 17 that gives the reason.
     int reasonItem;
     // The disk has room for less than a record while the result is saved.
     bool diskFull = false;
+    // Root passes every access check: a read-only mount and a folder the user may not write are
+    // failures of the create step, injected as the system gives them.
+    FileFaults faults = {};
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) {
@@ -359,15 +365,44 @@ const FailureCase DiskFullForAnOldFile{"DiskFullForAnOldFile", "old",
                                        SheetNoSpaceItem, true};
 const FailureCase DirectoryNamedLikeTheFile{
     "DirectoryNamedLikeTheFile", "folder.uni",
-    [](const TempDir& dir) { fs::create_directory(dir.File("folder.uni")); }, -1};
+    [](const TempDir& dir) { fs::create_directory(dir.File("folder.uni")); }, NotRegularFileItem};
 const FailureCase LinkToNothing{
     "LinkToNothing", "dangling",
-    [](const TempDir& dir) { fs::create_symlink(dir.File("elsewhere.uni"), dir.File("dangling.uni")); }, -1};
+    [](const TempDir& dir) { fs::create_symlink(dir.File("elsewhere.uni"), dir.File("dangling.uni")); },
+    LinkToNothingItem};
+// Two files joined: an append would keep only the records the first count announces.
+const FailureCase MoreThanItsCount{
+    "MoreThanItsCount", "joined",
+    [](const TempDir& dir) {
+        Put(dir, "joined.uni", Joined({LengthRecordFile, ToBytes(ThreeRecords)}));
+    },
+    MoreThanItsCountItem};
+const FailureCase ReadOnlyFile{"ReadOnlyFile", "kept",
+                               [](const TempDir& dir) {
+                                   Put(dir, "kept.uni", LengthRecordFile);
+                                   fs::permissions(dir.File("kept.uni"), fs::perms::owner_read);
+                               },
+                               NotReplacedItem};
+const FailureCase ReadOnlyFileSystem{
+    "ReadOnlyFileSystem",   "mounted", [](const TempDir& dir) { Put(dir, "mounted.uni", LengthRecordFile); },
+    ReadOnlyFileSystemItem, false,     {.createError = EROFS}};
+const FailureCase FolderRefused{"FolderTheUserMayNotWrite", "refused", [](const TempDir&) {},
+                                AccessDeniedItem,           false,     {.createError = EACCES}};
 
 const FailureCase FailureCases[] = {
     CutInsideAString, ForgedLength,        ForgedCount,          ForgedAuxCount,
     RandomBytes,      DiskFullForANewFile, DiskFullForAnOldFile, DirectoryNamedLikeTheFile,
-    LinkToNothing};
+    LinkToNothing,    MoreThanItsCount,    ReadOnlyFile,         ReadOnlyFileSystem,
+    FolderRefused};
+
+// How often path stands in text: a message names the file once.
+int Occurrences(const std::string& text, const std::string& path) {
+    int n = 0;
+    for (std::size_t at = text.find(path); at != std::string::npos; at = text.find(path, at + path.size())) {
+        ++n;
+    }
+    return n;
+}
 
 class FailedSave : public ResultSheet, public testing::WithParamInterface<FailureCase> {};
 
@@ -375,15 +410,14 @@ TEST_P(FailedSave, NamesTheFileAndWhyKeepsItAndLeavesTheSheetOpen) {
     const FailureCase& c = GetParam();
     c.prepare(dir);
     const auto before = Contents();
-    const std::string path = SaveTo(c.typed, c.diskFull);
+    const std::string path = SaveTo(c.typed, c.diskFull, c.faults);
 
-    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(Contents(), before) << "nothing written, no temporary left";
     ASSERT_EQ(seams.messages.size(), 1u);
-    const std::string reason = c.reasonItem >= 0 ? SheetText(ResultSheetTextsList, c.reasonItem)
-                                                 : "Unable to open file \"" + path + "\"";
     EXPECT_EQ(seams.messages[0].title, SheetText(ResultSheetTextsList, 0));
-    EXPECT_EQ(seams.messages[0].text,
-              SheetText(ResultSheetTextsList, SheetNotSavedItem) + "\n" + path + "\n\n" + reason);
+    EXPECT_EQ(seams.messages[0].text, SheetText(ResultSheetTextsList, SheetNotSavedItem) + "\n" + path +
+                                          "\n\n" + SheetText(ResultSheetTextsList, c.reasonItem));
+    EXPECT_EQ(seams.messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(sheet->isVisible());
 
     Type("FileNameEdit", "other");
@@ -423,6 +457,18 @@ const RealReasonCase RealReasonCases[] = {
      "utilisées."},
     {"EnglishDiskFull", English, &DiskFullForAnOldFile, "There is no space left on the disk."},
     {"FrenchDiskFull", French, &DiskFullForAnOldFile, "Il n’y a plus de place sur le disque."},
+    {"FrenchDirectory", French, &DirectoryNamedLikeTheFile, "Ce n’est pas un fichier ordinaire."},
+    {"EnglishDirectory", English, &DirectoryNamedLikeTheFile, "It is not a regular file."},
+    {"FrenchLinkToNothing", French, &LinkToNothing,
+     "Le nom du fichier est un lien vers un fichier qui n’existe pas."},
+    {"FrenchMoreThanItsCount", French, &MoreThanItsCount,
+     "Le fichier est endommagé\u00A0: il contient plus que les résultats qu’il annonce."},
+    {"EnglishMoreThanItsCount", English, &MoreThanItsCount,
+     "The file is damaged: it holds more than the results it announces."},
+    {"FrenchReadOnlyFile", French, &ReadOnlyFile, "Le fichier existant ne peut pas être remplacé."},
+    {"FrenchReadOnlyFileSystem", French, &ReadOnlyFileSystem, "Le système de fichiers est en lecture seule."},
+    {"EnglishReadOnlyFileSystem", English, &ReadOnlyFileSystem, "The file system is read-only."},
+    {"FrenchFolderRefused", French, &FolderRefused, "L’accès au fichier est refusé."},
 };
 
 class FailedSaveInLanguage : public ResultSheet, public testing::WithParamInterface<RealReasonCase> {
@@ -437,12 +483,13 @@ TEST_P(FailedSaveInLanguage, GivesTheReasonInTheUsersLanguage) {
     const RealReasonCase& c = GetParam();
     c.failure->prepare(dir);
     const auto before = Contents();
-    const std::string path = SaveTo(c.failure->typed, c.failure->diskFull);
+    const std::string path = SaveTo(c.failure->typed, c.failure->diskFull, c.failure->faults);
 
     EXPECT_EQ(Contents(), before);
     ASSERT_EQ(seams.messages.size(), 1u);
     EXPECT_EQ(seams.messages[0].text,
               TextItem(ResultSheetTextsList, SheetNotSavedItem) + "\n" + path + "\n\n" + c.reason);
+    EXPECT_EQ(Occurrences(seams.messages[0].text, path), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedSaveInLanguage, testing::ValuesIn(RealReasonCases),

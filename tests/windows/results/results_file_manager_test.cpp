@@ -1,4 +1,5 @@
 #include "base/byte_codec.h"
+#include "base/file_io.h"
 #include "file_limit.h"
 #include "images/program_images.h"
 #include "modal_safety.h"
@@ -316,26 +317,30 @@ TEST_F(ManagerTest, DeletesTheFocusedFileAfterAQuestionWhoseDefaultIsNo) {
     }
 }
 
-// The reason in the interface language where the program has one, else the system's own.
+// The reason in the interface language. A directory that took a listed name is no results file:
+// it is refused, empty or not, and stays.
 TEST_F(ManagerTest, AFileThatCannotBeDeletedIsReportedAndTheListReadAgain) {
     struct Case {
         const char* name;
         void (*spoil)(const TempDir& dir); // after a.uni was chosen
         std::string reason;
-        std::vector<std::string> listed;
+        const char* stays; // what must still be there, or nullptr
     };
     const Case cases[] = {
-        {"a file already gone",
-         [](const TempDir& d) { fs::remove(d.File("a.uni")); },
-         "Le fichier n’existe pas.",
-         {"b.uni"}},
+        {"a file already gone", [](const TempDir& d) { fs::remove(d.File("a.uni")); },
+         "Le fichier n’existe pas.", nullptr},
         {"a folder of files in its place",
          [](const TempDir& d) {
              fs::remove(d.File("a.uni"));
              fs::create_directories(d.File("a.uni/inside"));
          },
-         std::system_category().message(ENOTEMPTY),
-         {"b.uni"}},
+         "Ce n’est pas un fichier ordinaire.", "a.uni/inside"},
+        {"an empty folder in its place",
+         [](const TempDir& d) {
+             fs::remove(d.File("a.uni"));
+             fs::create_directory(d.File("a.uni"));
+         },
+         "Ce n’est pas un fichier ordinaire.", "a.uni"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,8 +356,11 @@ TEST_F(ManagerTest, AFileThatCannotBeDeletedIsReportedAndTheListReadAgain) {
         EXPECT_EQ(seams.messages[0].title, ManagerTitle);
         EXPECT_EQ(seams.messages[0].text,
                   Told("Le fichier n’a pas pu être supprimé.", dir.File("a.uni").string(), c.reason));
-        EXPECT_FALSE(seams.messages[0].error);
-        EXPECT_EQ(Listed(), c.listed);
+        EXPECT_EQ(seams.messages[0].icon, MessageIcon::Warning);
+        if (c.stays != nullptr) {
+            EXPECT_TRUE(fs::is_directory(dir.File(c.stays)));
+        }
+        EXPECT_EQ(Listed(), std::vector<std::string>{"b.uni"});
         EXPECT_EQ(CommandStates(), "000");
         EXPECT_EQ(window->FileName, "");
         window.reset();
@@ -520,6 +528,7 @@ TEST_F(ManagerTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
         std::string chosen;
         std::string message;
         std::size_t limit;
+        FileFaults faults = {}; // root passes every access check: a read-only mount is injected
     };
     const Case cases[] = {
         {"a directory that does not exist", dir.File("missing").string() + "/out",
@@ -529,8 +538,17 @@ TEST_F(ManagerTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
         {"a full disk while the old file is replaced", dir.File("out.pdf").string(),
          Told(PdfNotWritten, dir.File("out.pdf").string(), "Il n’y a plus de place sur le disque."), 100},
         {"a directory of the chosen name", dir.File("sub.pdf").string(),
-         Told(PdfNotWritten, dir.File("sub.pdf").string(), "Le fichier existant ne peut pas être remplacé."),
-         0},
+         Told(PdfNotWritten, dir.File("sub.pdf").string(), "Ce n’est pas un fichier ordinaire."), 0},
+        {"a new file on a read-only mount",
+         dir.File("new").string(),
+         Told(PdfNotWritten, dir.File("new.pdf").string(), "Le système de fichiers est en lecture seule."),
+         0,
+         {.createError = EROFS}},
+        {"the old file on a read-only mount",
+         dir.File("out.pdf").string(),
+         Told(PdfNotWritten, dir.File("out.pdf").string(), "Le système de fichiers est en lecture seule."),
+         0,
+         {.createError = EROFS}},
     };
     fs::create_directory(dir.File("sub.pdf"));
     for (const Case& c : cases) {
@@ -542,12 +560,13 @@ TEST_F(ManagerTest, APdfThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
             if (c.limit > 0) {
                 limit.emplace(c.limit);
             }
+            const ScopedFileFaults faults(c.faults);
             Click(window->PdfButton);
         }
         ASSERT_EQ(seams.messages.size(), 1u);
         EXPECT_EQ(seams.messages[0].title, ManagerTitle);
         EXPECT_EQ(seams.messages[0].text, c.message);
-        EXPECT_FALSE(seams.messages[0].error);
+        EXPECT_EQ(seams.messages[0].icon, MessageIcon::Warning);
         EXPECT_TRUE(seams.opened.empty());
         EXPECT_EQ(dir.Names(), (std::vector<std::string>{"out.pdf", "r.uni", "sub.pdf"}));
         EXPECT_EQ(ReadText(dir.File("out.pdf")), "old");
@@ -658,6 +677,7 @@ TEST_F(ManagerTest, AFileThatCannotBeReadIsToldWithItsReasonAndStaysChosen) {
         const char* name;
         void (*damage)(const TempDir& dir); // spoils "r.uni"
         const char* reason;
+        FileFaults faults{}; // while the commands run
     };
     const Case cases[] = {
         {"a file cut inside a record",
@@ -690,6 +710,14 @@ TEST_F(ManagerTest, AFileThatCannotBeReadIsToldWithItsReasonAndStaysChosen) {
              fs::create_directory(d.File("r.uni"));
          },
          "Ce n’est pas un fichier ordinaire."},
+        // A disk that fails a read cannot be had here: the failure is injected after a few bytes.
+        {"an input/output error in the middle of the file",
+         [](const TempDir&) {},
+         "Le fichier n’a pas pu être lu.",
+         {.readError = EIO, .readAfter = 10}},
+        {"a file larger than any results file",
+         [](const TempDir& d) { fs::resize_file(d.File("r.uni"), MaxResultsFileBytes + 1); },
+         "Le fichier est trop grand pour un fichier de résultats."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -698,16 +726,20 @@ TEST_F(ManagerTest, AFileThatCannotBeReadIsToldWithItsReasonAndStaysChosen) {
         DoubleClickFile("r.uni");
         c.damage(dir);
         const std::vector<std::string> names = dir.Names();
-        const std::string bytes = fs::is_regular_file(dir.File("r.uni")) ? ReadText(dir.File("r.uni")) : "";
+        const std::string bytes =
+            fs::is_regular_file(dir.File("r.uni")) && fs::file_size(dir.File("r.uni")) < 4096
+                ? ReadText(dir.File("r.uni"))
+                : "";
         ForgetSeams();
         seams.SetNextFileName(dir.File("out").string());
+        const ScopedFileFaults faults(c.faults);
         EXPECT_FALSE(Preview().has_value());
         Click(window->PdfButton);
         ASSERT_EQ(seams.messages.size(), 2u);
         for (const auto& m : seams.messages) {
             EXPECT_EQ(m.title, ManagerTitle);
             EXPECT_EQ(m.text, Told(NoReport, dir.File("r.uni").string(), c.reason));
-            EXPECT_FALSE(m.error);
+            EXPECT_EQ(m.icon, MessageIcon::Warning);
         }
         EXPECT_TRUE(seams.saveRequests.empty());
         EXPECT_EQ(dir.Names(), names) << "nothing written, no temporary left";
