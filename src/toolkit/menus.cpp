@@ -4,6 +4,9 @@
 #include "toolkit/colours.h"
 #include "toolkit/handler.h"
 
+#include <QActionEvent>
+#include <QShowEvent>
+
 namespace {
 
 QString BackgroundSheet(const char* widget, std::uint32_t rgb) {
@@ -128,4 +131,36 @@ void MainMenuBar::SetItemText(int index, const std::string& text) {
 
 void MainMenuBar::SetBackgroundColour(std::uint32_t rgb) {
     setStyleSheet(BackgroundSheet("QMenuBar", rgb));
+}
+
+// Qt lays every title out as high as the tallest, and a title holding a glyph of a taller
+// fallback font is taller: a bar left lower than its titles puts every one of them into the
+// overflow menu. Measuring the bar costs as much as laying out all its titles, so a bar that
+// is not shown is measured once, when it shows.
+void MainMenuBar::FitToTitles() {
+    if (!isVisible()) {
+        fitPending_ = true;
+        return;
+    }
+    fitPending_ = false;
+    setGeometry(0, 0, parentWidget()->width(), sizeHint().height());
+}
+
+void MainMenuBar::actionEvent(QActionEvent* event) {
+    QMenuBar::actionEvent(event);
+    FitToTitles();
+}
+
+void MainMenuBar::changeEvent(QEvent* event) {
+    QMenuBar::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        FitToTitles();
+    }
+}
+
+void MainMenuBar::showEvent(QShowEvent* event) {
+    QMenuBar::showEvent(event);
+    if (fitPending_) {
+        FitToTitles();
+    }
 }

@@ -41,7 +41,8 @@ private:
 };
 
 // The menu bar across the top of a form. Never the platform's global menu bar: the bar
-// belongs to the window and sits at (0, 0) over its full width.
+// belongs to the window and sits at (0, 0) over its full width, as high as its titles ask,
+// whenever they or its font change.
 class MainMenuBar : public QMenuBar {
 public:
     explicit MainMenuBar(QWidget* parent);
@@ -52,8 +53,16 @@ public:
     void SetItemText(int index, const std::string& text);
     void SetBackgroundColour(std::uint32_t rgb);
 
+protected:
+    void actionEvent(QActionEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void FitToTitles();
+
     std::vector<QAction*> items_;
+    bool fitPending_ = true;
 };
 
 // The text as a menu shows it: '&' would otherwise mark a keyboard shortcut and vanish.

@@ -322,7 +322,6 @@ void TF_Velkoran::BuildMenus() {
     }
     MenuBar->AddMenu(TextItem(MenuBarList, 7), TablesMenu);
     MenuBar->AddMenu(TextItem(MenuBarList, 8), HelpMenu);
-    MenuBar->setGeometry(0, 0, width(), MenuBar->sizeHint().height());
 }
 
 void TF_Velkoran::ShowLanguageChecks() {

@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -103,5 +105,18 @@ void ExpectNoTextIsCut(const QWidget* window) {
         if (!button->text().isEmpty()) {
             ExpectButtonHoldsItsText(button);
         }
+    }
+}
+
+void ExpectEveryTitleInTheBar(const QMenuBar* bar) {
+    const auto* overflow = bar->findChild<const QToolButton*>("qt_menubar_ext_button");
+    ASSERT_NE(overflow, nullptr);
+    EXPECT_FALSE(overflow->isVisible());
+    for (QAction* action : bar->actions()) {
+        const QRect title = bar->actionGeometry(action);
+        EXPECT_FALSE(title.isEmpty()) << action->text().toStdString();
+        EXPECT_TRUE(bar->rect().contains(title))
+            << action->text().toStdString() << " at y " << title.y() << ", " << title.height()
+            << " high, in a bar " << bar->height() << " high";
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QMenuBar;
 class QWidget;
 
 // No two visible child widgets of one parent anywhere in window overlap.
@@ -12,3 +13,5 @@ void ExpectLabelsHoldTheirTexts(const QWidget* window);
 // beside its icon, a check box or radio button its caption beside the indicator. Hidden widgets
 // count too: the program shows them with the texts they hold.
 void ExpectNoTextIsCut(const QWidget* window);
+// Every title of a shown bar stands within it, none in Qt's overflow menu behind the "»" button.
+void ExpectEveryTitleInTheBar(const QMenuBar* bar);

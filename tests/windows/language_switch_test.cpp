@@ -1,12 +1,15 @@
 #include "base/language_layout.h"
 #include "program_fixture.h"
 #include "quantities/text_store.h"
+#include "text_ink.h"
 #include "toolkit/widgets.h"
 #include "widget_input.h"
+#include "window_checks.h"
 #include "windows/calculator/calcul_window.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QTest>
 #include <filesystem>
 #include <ostream>
@@ -117,6 +120,26 @@ TEST_F(LanguageSwitch, AListLongerThanItsMenuReLabelsOnlyTheItemsTheMenuHas) {
     EXPECT_EQ(MenuSizes(), sizes);
     ExpectMenusIn('E');
     ExpectWindowsIn('E');
+}
+
+// A title of the new language holding a sign that the menu font lacks and a taller font serves:
+// the bar grows to it, and no title goes into Qt's overflow menu.
+TEST_F(LanguageSwitch, ATitleWithASignOfATallerFontLeavesEveryTitleInTheBar) {
+    const std::string title = "E 0/4 ≙";
+    FixtureLanguageFile english = LanguageFixture('E');
+    english.texts[{MenuBarList, 4}] = title;
+    WriteBytes(dir.File("TolvTextE"), english.Bytes());
+    MainMenuBar* bar = window->MenuBar;
+    const std::optional<qreal> fallback = FallbackAscent(bar->font(), QString::fromStdString(title));
+    ASSERT_TRUE(fallback.has_value());
+    ASSERT_GT(*fallback, QFontMetricsF(bar->font()).ascent());
+    const int plainHeight = bar->height();
+    window->LanguageMenu->Item(1)->trigger();
+    ASSERT_TRUE(seams.messages.empty());
+    ASSERT_EQ(bar->Item(4)->text().toStdString(), title);
+    EXPECT_GT(bar->height(), plainHeight);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, window->width(), bar->height()));
+    ExpectEveryTitleInTheBar(bar);
 }
 
 TEST_F(LanguageSwitch, TheChosenLanguageIsStoredAndUsedAtTheNextStart) {

@@ -465,6 +465,42 @@ TEST_P(ListOfAllUnits, TheCalculatorOpensWithTheFocusInItsValueBox) {
     EXPECT_TRUE(seams.messages.empty());
 }
 
+// The temperature calculator opened from its menu keeps the value typed before: the set-up that
+// gives the focus to the value box selects it, so the keys a user types next replace it, as after
+// a Tab. A click into the box then places the cursor where it falls.
+TEST_P(ListOfAllUnits, KeysTypedIntoTheReopenedCalculatorReplaceTheValueItKept) {
+    constexpr int Temperature = QuantityOfClass("TUnitTemp");
+    const QuantityLayout& temperature = QuantityTable[Temperature];
+    const auto typeKeys = [](const char* keys) {
+        ASSERT_EQ(F_Calcul->focusWidget(), F_Calcul->InputEdit);
+        QTest::keyClicks(F_Calcul->focusWidget(), keys);
+    };
+    ShowByMenu();
+    OpenUnit(QuantityOfClass("TUnitMass"), 0);
+    typeKeys("123");
+    ASSERT_EQ(F_Calcul->InputEdit->Text(), "123");
+    QTest::mouseClick(F_Calcul->ExitButton, Qt::LeftButton);
+    ASSERT_FALSE(F_Calcul->isVisible());
+
+    window->CategoryMenus[static_cast<std::size_t>(temperature.category)]
+        ->Item(temperature.position)
+        ->trigger();
+    ASSERT_TRUE(F_Calcul->isVisible());
+    ASSERT_EQ(F_Calcul->InputEdit->Text(), "123") << "the menu's opener keeps the value";
+    typeKeys("456");
+    EXPECT_EQ(F_Calcul->InputEdit->Text(), "456");
+    ClickRow(F_Calcul->FromList, 0);
+    ClickRow(F_Calcul->ToList, 1);
+    EXPECT_EQ(F_Calcul->ResultPanel->Text(), CurrentQuantity->ConvertUnits(0, 1, SignificantDigits, 456));
+
+    QLineEdit* box = F_Calcul->InputEdit;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    EXPECT_FALSE(box->hasSelectedText());
+    typeKeys("7");
+    EXPECT_EQ(F_Calcul->InputEdit->Text(), "4567");
+    EXPECT_TRUE(seams.messages.empty());
+}
+
 // Gas flow with every input used, then a gas-flow unit from the list: the calculator holds
 // nothing of it, as the one the program made at its start.
 TEST_P(ListOfAllUnits, TheListForgetsEveryAuxiliaryInputAndTheGasCondition) {

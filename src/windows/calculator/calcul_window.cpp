@@ -309,6 +309,10 @@ void TF_Calcul::SetupForQuantity() {
     // Shown again, a window gives the focus back to the widget that last had it: after the exit
     // button, that button, where the next key a user types would be lost.
     InputEdit->setFocus(Qt::OtherFocusReason);
+    // The box keeps the value of the last quantity, and the cursor would stand after it: the keys
+    // typed next would be appended to it. Selected, as a focus that comes by Tab selects it, the
+    // value is replaced by the first key.
+    InputEdit->selectAll();
     // Qt lays the items out only once the list is shown; it cannot scroll past count - rows, so
     // the last row is never left empty.
     if (count >= 25 && PreselectedUnit > 25 && focus >= 0) {

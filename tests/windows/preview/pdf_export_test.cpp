@@ -107,7 +107,9 @@ TEST_F(PreviewPdf, AFullDiskIsToldInTheInterfaceLanguageAndLeavesNoFile) {
             FileSizeLimit limit(100);
             ClickPdf();
         }
-        stillRunning = Form::RunningModalForm() == window.get();
+        // A closed preview is still the running modal window until its loop returns, after this
+        // handler; closing hid it at once.
+        stillRunning = window->isVisible() && Form::RunningModalForm() == window.get();
         window->Close();
     });
     window->ShowModal();

@@ -765,12 +765,17 @@ TEST_F(ManagerTest, ADamagedFileLeavesTheRunningManagerOpenToDeleteIt) {
     QTimer::singleShot(0, [&] {
         ASSERT_NE(F_Fichiers, nullptr);
         TF_Fichiers* manager = F_Fichiers;
+        // A closed manager is still the running modal window until its loop returns, after this
+        // handler; closing hid it at once.
+        const auto stillOpen = [manager] {
+            return F_Fichiers == manager && manager->isVisible() && Form::RunningModalForm() == manager;
+        };
         const QRect row = manager->FileList->visualRect(manager->FileList->model()->index(0, 0));
         MouseDoubleClick(manager->FileList->viewport(), Qt::LeftButton, row.center());
         Click(manager->PrintButton);
-        openAfterPreview = F_Fichiers == manager && Form::RunningModalForm() == manager;
+        openAfterPreview = stillOpen();
         Click(manager->PdfButton);
-        openAfterPdf = F_Fichiers == manager && Form::RunningModalForm() == manager;
+        openAfterPdf = stillOpen();
         seams.SetNextAnswer(true);
         Click(manager->DeleteButton);
         Click(manager->CloseButton);
