@@ -55,7 +55,7 @@ TEST_F(ProgramTest, FileResultsFilesOpensTheManagerOverTheProgramDirectory) {
             if (F_Visu == nullptr) {
                 return;
             }
-            seen.previewModal = Form::RunningModalForm() == F_Visu;
+            seen.previewModal = F_Visu->isVisible() && Form::RunningModalForm() == F_Visu;
             seen.pageTotal = F_Visu->PageTotalLabel->Text();
             seen.reportLanguage = F_Visu->Report.LanguageChar;
             QTest::mouseClick(F_Visu->ExitButton, Qt::LeftButton);
