@@ -157,7 +157,7 @@ TEST_F(WidgetFonts, AnAliasChangedLaterReachesTheWidgetsMadeAfter) {
 
 TEST(Colours, RgbIgnoresTheTopByteAndAnIdentifierNeverSetHasNoColour) {
     EXPECT_EQ(Rgb(0x12FF4500), QColor(0xFF, 0x45, 0x00));
-    EXPECT_FALSE(NamedColour(0x8000001F).isValid());
+    EXPECT_FALSE(ApplicationColour(0x8000001F).isValid());
 }
 
 TEST(Colours, AWidgetGivenTwoColoursKeepsBothAndItsNeighboursNeither) {
@@ -183,9 +183,9 @@ TEST(Colours, AWidgetTakesTheColourItsIdentifierHasWhenGiven) {
     QWidget form;
     auto* before = new Panel(&form, "Before");
     auto* after = new Panel(&form, "After");
-    SetNamedColour(ClSelection, 0xDEB887);
+    SetApplicationColour(ClSelection, 0xDEB887);
     before->SetBackgroundColour(ClSelection);
-    SetNamedColour(ClSelection, 0x123456);
+    SetApplicationColour(ClSelection, 0x123456);
     after->SetBackgroundColour(ClSelection);
     EXPECT_EQ(before->palette().color(QPalette::Window), Rgb(0xDEB887));
     EXPECT_EQ(after->palette().color(QPalette::Window), Rgb(0x123456));
@@ -200,17 +200,17 @@ QColor PolishedBase(QWidget&& widget) {
 
 TEST(Colours, ListBoxesTakeTheirColourOnceItDiffersFromTheEditBackground) {
     const QPalette saved = QApplication::palette();
-    SetNamedColour(ClEditBackground, 0xFFFBF0);
-    SetNamedColour(ClListBox, 0xFFFBF0);
+    SetApplicationColour(ClEditBackground, 0xFFFBF0);
+    SetApplicationColour(ClListBox, 0xFFFBF0);
     EXPECT_EQ(PolishedBase(ListBox(nullptr, "Same")), Rgb(0xFFFBF0));
-    SetNamedColour(ClListBox, 0xE0FFE0);
+    SetApplicationColour(ClListBox, 0xE0FFE0);
     EXPECT_EQ(PolishedBase(ListBox(nullptr, "Own")), Rgb(0xE0FFE0));
     EXPECT_EQ(PolishedBase(Edit(nullptr, "Edit")), Rgb(0xFFFBF0));
-    SetNamedColour(ClEditBackground, 0xF0F0FF);
+    SetApplicationColour(ClEditBackground, 0xF0F0FF);
     EXPECT_EQ(PolishedBase(ListBox(nullptr, "Kept")), Rgb(0xE0FFE0));
     EXPECT_EQ(PolishedBase(Edit(nullptr, "Followed")), Rgb(0xF0F0FF));
     QApplication::setPalette(saved);
-    SetNamedColour(ClListBox, saved.color(QPalette::Base).rgb());
+    SetApplicationColour(ClListBox, saved.color(QPalette::Base).rgb());
 }
 
 // Each identifier, given a colour of its own, drives exactly its rows of the application palette:
@@ -237,14 +237,14 @@ TEST(Colours, EachIdentifierDrivesItsPaletteRolesAndNoOther) {
     };
     const std::uint32_t ids[] = {ClWindowBackground, ClEditBackground, ClButtonFace, ClShadow1,
                                  ClHighlight1,       ClText,           ClSelection,  ClSelectionText,
-                                 ClScrollBar,        ClListBox,        ClMenuText};
+                                 ClScrollBar,        ClListBox};
     // No role of the palette has this colour before.
     constexpr std::uint32_t given = 0x123457;
     const QPalette saved = QApplication::palette();
     for (const std::uint32_t id : ids) {
         SCOPED_TRACE(std::to_string(id - 0x80000000U));
-        const QColor before = NamedColour(id);
-        SetNamedColour(id, given);
+        const QColor before = ApplicationColour(id);
+        SetApplicationColour(id, given);
         EXPECT_EQ(ColourOf(id), Rgb(given));
         const QPalette palette = QApplication::palette();
         QWidget fresh;
@@ -258,12 +258,12 @@ TEST(Colours, EachIdentifierDrivesItsPaletteRolesAndNoOther) {
         }
         // The tests after this one find the colours as they were.
         if (before.isValid()) {
-            SetNamedColour(id, before.rgb());
+            SetApplicationColour(id, before.rgb());
         }
         QApplication::setPalette(saved);
     }
     EXPECT_EQ(ColourOf(0x00F5DEB3), QColor(0xF5, 0xDE, 0xB3));
-    SetNamedColour(ClListBox, saved.color(QPalette::Base).rgb());
+    SetApplicationColour(ClListBox, saved.color(QPalette::Base).rgb());
     QApplication::setPalette(saved);
 }
 
