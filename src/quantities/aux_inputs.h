@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/errors.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -33,9 +35,15 @@ constexpr int AuxSlot(AuxInput input) {
 // The item of the calculator's captions (text list 15) that captions an input, above its list or
 // beside its value, in the calculator and on the result sheet: the densities Aux1 to Aux3 items
 // 9, 11 and 10, the pressure 12, the temperature 13, MolarMass to RelativeDensity 16 to 18.
+// ListIndexError for a value that names no input, as AuxInput{} (what an AuxInputs holds beyond
+// its count).
 constexpr int AuxCaptionItem(AuxInput input) {
     constexpr std::array<int, 8> items{9, 11, 10, 12, 13, 16, 17, 18};
-    return items[static_cast<std::size_t>(input) - 1];
+    const auto n = static_cast<std::size_t>(input);
+    if (n < 1 || n > items.size()) {
+        throw ListIndexError(static_cast<long long>(n));
+    }
+    return items[n - 1];
 }
 // The pressure's second caption, which the pressure box shows: item 14 while the pressure typed
 // is absolute, 15 while it is relative to the atmosphere.

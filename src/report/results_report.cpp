@@ -32,8 +32,3 @@ void LayOutResultsReport(T_Report& report, const std::vector<ResultRecord>& reco
     }
     report.FinishDocument();
 }
-
-void LayOutResultsReport(T_Report& report, const std::string& programDir, const std::string& fileName,
-                         bool preview) {
-    LayOutResultsReport(report, ReadResultsFile(programDir, fileName), preview);
-}

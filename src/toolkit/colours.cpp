@@ -17,8 +17,8 @@ bool IsIdentifier(std::uint32_t colour) {
 }
 
 // Which colour identifier each role of the application palette draws with: the one table of them.
-// An identifier without a row (the scroll bar's, the menu text's) is kept for NamedColour only;
-// the list boxes' colour has a rule of its own besides (GiveListBoxPalette).
+// An identifier without a row (the scroll bar's) drives no role: what draws with it reads it with
+// ApplicationColour. The list boxes' colour has a rule of its own besides (GiveListBoxPalette).
 struct PaletteRole {
     QPalette::ColorRole role;
     std::uint32_t id;
@@ -89,18 +89,18 @@ QColor Rgb(std::uint32_t rgb) {
                   static_cast<int>(rgb & 0xFF));
 }
 
-void SetNamedColour(std::uint32_t id, std::uint32_t rgb) {
+void SetApplicationColour(std::uint32_t id, std::uint32_t rgb) {
     ById()[id] = rgb & 0xFFFFFF;
     ApplyToApplication(id, Rgb(rgb));
 }
 
-QColor NamedColour(std::uint32_t id) {
+QColor ApplicationColour(std::uint32_t id) {
     const auto found = ById().find(id);
     return found == ById().end() ? QColor() : Rgb(found->second);
 }
 
 QColor ColourOf(std::uint32_t colour) {
-    return IsIdentifier(colour) ? NamedColour(colour) : Rgb(colour);
+    return IsIdentifier(colour) ? ApplicationColour(colour) : Rgb(colour);
 }
 
 void SetMenuPalette(const QPalette& palette) {

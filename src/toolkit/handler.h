@@ -6,7 +6,8 @@
 
 // Runs f and catches everything it throws. AbortError is dropped silently; any other exception
 // first closes the innermost running modal form, then shows the modal error dialog titled
-// "An unexpected error occurred." with the exception's message, through ShowMessage (dialogs.h).
+// "An unexpected error occurred." with the exception's message and the error icon, through
+// ShowError (dialogs.h).
 void RunGuarded(const std::function<void()>& f) noexcept;
 
 // Wraps an event handler so that no exception ever crosses a Qt frame. The returned callable

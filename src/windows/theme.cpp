@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QPalette>
 
-const std::array<ThemeColour, 11> ThemeColours = {{
+const std::array<ThemeColour, 10> ThemeColours = {{
     {ClWindowBackground, Palette::Bisque},
     {ClEditBackground, Palette::Cream},
     {ClButtonFace, Palette::Tan},
@@ -18,7 +18,6 @@ const std::array<ThemeColour, 11> ThemeColours = {{
     {ClSelectionText, Palette::White},
     {ClScrollBar, Palette::PaleGoldenrod},
     {ClListBox, Palette::Cream},
-    {ClMenuText, Palette::Blue},
 }};
 
 namespace {
@@ -39,7 +38,7 @@ void ApplyTheme() {
     // A widget given a colour identifier (0x80000001 ...) looks it up by that identifier; the
     // toolkit gives the palette roles their colours as each is set.
     for (const ThemeColour& colour : ThemeColours) {
-        SetNamedColour(colour.Id, colour.Rgb);
+        SetApplicationColour(colour.Id, colour.Rgb);
     }
     QPalette palette = QApplication::palette();
     // A disabled control must read as disabled: its text greys out instead of keeping the text colour.

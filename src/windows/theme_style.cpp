@@ -83,7 +83,7 @@ bool RoleSetOnOrAbove(const QWidget* widget, QPalette::ColorRole role) {
 // its class would: where the bar or a widget it stands in sets one of those roles, that wins.
 // Drawn so, the colour costs the widgets made at start-up nothing, and follows any later change.
 bool GiveScrollBarColour(QPalette& palette, const QWidget* bar) {
-    const QColor colour = NamedColour(ClScrollBar);
+    const QColor colour = ApplicationColour(ClScrollBar);
     if (!colour.isValid()) {
         return false;
     }

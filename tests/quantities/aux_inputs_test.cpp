@@ -72,6 +72,15 @@ TEST(AuxCaptions, EachInputHasItsItemOfTheCalculatorsCaptions) {
     EXPECT_EQ(PressureBoxCaptionItem(false), 15) << "relative";
 }
 
+// The value an AuxInputs holds beyond its count, and any other that names no input, has no
+// caption: the lookup throws rather than read beside its table.
+TEST(AuxCaptions, AValueThatNamesNoInputHasNone) {
+    const AuxInputs none;
+    for (const AuxInput input : {none.inputs[0], static_cast<AuxInput>(9), static_cast<AuxInput>(255)}) {
+        EXPECT_THROW(AuxCaptionItem(input), ListIndexError) << static_cast<int>(input);
+    }
+}
+
 // What each formula of the gas-flow conversion reads, written out from its formula table:
 // dA Aux1, dS Aux2, dN Aux3, P Aux4, T Aux5.
 struct DataCase {

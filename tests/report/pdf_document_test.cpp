@@ -3,6 +3,7 @@
 #include "pdf_tools.h"
 #include "report/pdf_document.h"
 #include "report/results_report.h"
+#include "results/results_file.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -243,7 +244,8 @@ TEST(PdfDocument, ADamagedResultsFileProducesNoReport) {
     T_Report report(metrics);
     bool previewed = false;
     report.SetPreviewHandler([&](T_Report&) { previewed = true; });
-    EXPECT_THROW(LayOutResultsReport(report, dir.PathWithSeparator(), "bad.uni", true), StreamReadError);
+    EXPECT_THROW(LayOutResultsReport(report, ReadResultsFile(dir.PathWithSeparator(), "bad.uni"), true),
+                 StreamReadError);
     EXPECT_FALSE(previewed);
     EXPECT_TRUE(report.PdfElements().empty());
 }

@@ -110,10 +110,11 @@ TEST(SpacedText, TheHeightAskedForCountsTheSameLines) {
 // taller ascent: Qt would set that line lower and its box would cut its foot. Each line stands on
 // the interface font's baseline, the font's height + 2 below the one before, and shows whole
 // within its box (every line ends in the same bracket, q and comma), the spacing between the boxes
-// blank. In the labels' own size, and in one where the taller ascent makes a whole pixel.
+// blank. In the labels' own size, in one where the taller ascent makes a whole pixel, and in two
+// where the two ascents' fractions fall on either side of a half (27 and 36 points).
 TEST(SpacedText, ALineWithAGlyphOfAnotherFontKeepsTheBaselineAndItsFoot) {
     const std::string middle = "H(10³⁰q),";
-    for (const char* desc : {"#Label1", "arial-16"}) {
+    for (const char* desc : {"#Label1", "arial-16", "arial-27", "arial-36"}) {
         for (const Align align : {Align::Left, Align::Centre, Align::Right}) {
             SCOPED_TRACE(std::string(desc) + " aligned " + std::to_string(static_cast<int>(align)));
             auto label = Make(Kind::Label, 10, 10, align, Layout::Top, true, "H(xq), " + middle + " H(xq),");

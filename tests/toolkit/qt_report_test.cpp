@@ -1,6 +1,7 @@
 #include "pdf_tools.h"
 #include "report/pdf_document.h"
 #include "report/results_report.h"
+#include "results/results_file.h"
 #include "temp_dir.h"
 #include "toolkit/qt_font_metrics.h"
 
@@ -41,7 +42,7 @@ TEST(QtReport, ARealFontReportOfAResultsFilePassesThePdfToolsAndRenders) {
     }
     QtFontMetrics metrics;
     T_Report report(metrics);
-    LayOutResultsReport(report, programDir, "Velkoran.uni", false);
+    LayOutResultsReport(report, ReadResultsFile(programDir, "Velkoran.uni"), false);
     TPdfDocument doc(report, PdfSettings{"Velkoran", LocalMoment(), ReportDpi});
     const std::string pdf = dir.File("VelKoran.pdf").string();
     ASSERT_EQ(SavePdfFile(doc, pdf), FileWriteFailure::None);

@@ -125,10 +125,6 @@ std::optional<std::vector<ResultRecord>> TF_Fichiers::ReadChosenFile(WaitCursor&
     return std::nullopt;
 }
 
-void TF_Fichiers::BuildResultsReport(const std::vector<ResultRecord>& records, bool preview) {
-    LayOutResultsReport(*Report, records, preview);
-}
-
 // A report of many records takes seconds to build, the window frozen meanwhile; the cursor
 // comes back before the preview or the save dialog waits for the user.
 void TF_Fichiers::PreviewClick() {
@@ -142,7 +138,7 @@ void TF_Fichiers::PreviewClick() {
             wait.Restore();
             ShowPreview(report);
         });
-        BuildResultsReport(*records, true);
+        LayOutResultsReport(*Report, *records, true);
     });
 }
 
@@ -154,7 +150,7 @@ void TF_Fichiers::PdfClick() {
             if (!records) {
                 return;
             }
-            BuildResultsReport(*records, false);
+            LayOutResultsReport(*Report, *records, false);
         }
         ExportReportPdf(*Report, ProposedPdfName);
     });

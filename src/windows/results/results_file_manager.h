@@ -34,10 +34,6 @@ public:
     // The bare name of the results file the commands work on; empty until one is chosen.
     std::string FileName;
 
-    // Lays out the report of the records of FileName on Report and finishes it; with preview,
-    // shows it and returns once the preview has closed.
-    void BuildResultsReport(const std::vector<ResultRecord>& records, bool preview);
-
 private:
     void FileSelect();
     void PreviewClick();

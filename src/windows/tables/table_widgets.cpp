@@ -1,15 +1,13 @@
 #include "windows/tables/table_widgets.h"
 
+#include "toolkit/text_baseline.h"
 #include "toolkit/widgets.h"
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QPointer>
 #include <QRawFont>
-#include <QTextLayout>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -27,24 +25,6 @@ TableLabel* MakeTableLabel(QWidget* parent, const std::string& name, int x, int 
 
 namespace {
 
-// The first line of a text laid out in a font: when a character comes from a fallback font, its
-// ascent and height are that font's where they are greater.
-struct LineBox {
-    qreal ascent = 0;
-    int height = 0;
-};
-
-LineBox FirstLine(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid()) {
-        return {};
-    }
-    return {line.ascent(), static_cast<int>(std::ceil(line.height()))};
-}
-
 // Laying a text out only to learn its line is most of the cost of filling the tables at start-up.
 // Only a character that comes from another font than the label's own can make the line taller:
 // a text of the font's own characters takes the line of all of them, measured once per
@@ -60,20 +40,20 @@ public:
         for (char16_t c = 0x20; c < 0x7F; ++c) {
             all += QChar(c);
         }
-        ownLine_ = FirstLine(all, font);
+        ownLine_ = LayOutFirstLine(font, all);
     }
 
     const QFont& Font() const { return font_; }
 
-    LineBox Line(const QString& text) {
+    LaidLine Line(const QString& text) {
         if (text.isEmpty()) {
-            return FirstLine(text, font_);
+            return LayOutFirstLine(font_, text);
         }
         std::u32string others;
         for (const char32_t c : text.toUcs4()) {
             const QChar::Script script = QChar::script(c);
             if (script == QChar::Script_Inherited) {
-                return FirstLine(text, font_);
+                return LayOutFirstLine(font_, text);
             }
             if (!Holds(c, script)) {
                 others += c;
@@ -90,7 +70,7 @@ public:
         }
         const QString probe =
             QChar('x') + QString::fromUcs4(others.data(), static_cast<qsizetype>(others.size()));
-        return withOthers_.emplace(others, FirstLine(probe, font_)).first->second;
+        return withOthers_.emplace(others, LayOutFirstLine(font_, probe)).first->second;
     }
 
 private:
@@ -108,12 +88,12 @@ private:
     QFont font_;
     // The font's own face, without the fallbacks that QFontMetrics::inFontUcs4 also asks.
     QRawFont own_;
-    LineBox ownLine_;
+    LaidLine ownLine_;
     std::unordered_map<char32_t, bool> held_;
-    std::map<std::u32string, LineBox> withOthers_;
+    std::map<std::u32string, LaidLine> withOthers_;
 };
 
-LineBox TableLine(const QString& text, const QFont& font) {
+LaidLine TableLine(const QString& text, const QFont& font) {
     static std::vector<FontLines> fonts;
     auto lines =
         std::find_if(fonts.begin(), fonts.end(), [&](const FontLines& f) { return f.Font() == font; });
@@ -125,12 +105,11 @@ LineBox TableLine(const QString& text, const QFont& font) {
 
 void FitHeight(TableLabel* label) {
     const QFont& font = label->font();
-    const LineBox line = TableLine(label->text(), font);
+    const LaidLine line = TableLine(label->text(), font);
     // Qt sets the first baseline one line ascent below the label's top, so a taller fallback
     // font would drop this text below the line its neighbours stand on; the label rises by the
     // difference instead, and grows to hold the taller line.
-    const long raise = std::max(0L, std::lround(line.ascent) - std::lround(QFontMetricsF(font).ascent()));
-    label->setGeometry(label->x(), label->LineTop() - static_cast<int>(raise), label->width(),
+    label->setGeometry(label->x(), label->LineTop() - std::max(0, line.drop), label->width(),
                        std::max(QFontMetrics(font).height(), line.height));
 }
 

@@ -22,6 +22,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -498,16 +499,22 @@ int FirstGlyphBottom(const QImage& image, const Label* label) {
     return bottom;
 }
 
+// A "Plain" and a "Raised" table label in font desc, side by side at the top 40 of parent.
+std::array<TableLabel*, 2> SideBySide(QWidget& parent, const char* desc) {
+    parent.resize(900, 200);
+    const std::array<TableLabel*, 2> labels{MakeTableLabel(&parent, "Plain", 0, 40, 400, false),
+                                            MakeTableLabel(&parent, "Raised", 450, 40, 400, false)};
+    for (TableLabel* label : labels) {
+        label->SetFontDesc(desc);
+    }
+    return labels;
+}
+
 // Liberation Sans has no ⁰ or ⁻; the font they come from has a taller ascent, by a fraction of
 // a pixel at the tables' own size here, by two at this size (and with other fonts at any size).
 TEST(TableLabels, ATextWithAFallbackGlyphStandsOnTheLineOfItsNeighbours) {
     QWidget parent;
-    parent.resize(900, 200);
-    TableLabel* plain = MakeTableLabel(&parent, "Plain", 0, 40, 400, false);
-    TableLabel* raised = MakeTableLabel(&parent, "Raised", 450, 40, 400, false);
-    for (TableLabel* label : {plain, raised}) {
-        label->SetFontDesc("arial-72");
-    }
+    const auto [plain, raised] = SideBySide(parent, "arial-72");
     const QString superscripts = QString::fromUtf8("10⁻¹⁰");
     QTextLayout layout(superscripts, raised->font());
     layout.beginLayout();
@@ -526,6 +533,22 @@ TEST(TableLabels, ATextWithAFallbackGlyphStandsOnTheLineOfItsNeighbours) {
 
     SetTableText(raised, "10");
     EXPECT_EQ(raised->geometry(), QRect(450, 40, 400, plain->height()));
+}
+
+// Qt draws each baseline on the pixel row its ascent rounds to. At these sizes the two ascents'
+// fractions fall on either side of a half: at 27 points the fallback font's is 0.8 pixel taller
+// and rounds to the same row, at 36 points 1.1 pixels taller and rounds two rows lower.
+TEST(TableLabels, AFallbackGlyphKeepsTheLineWhereTheAscentsRoundApart) {
+    for (const char* desc : {"arial-27", "arial-36"}) {
+        SCOPED_TRACE(desc);
+        QWidget parent;
+        const auto [plain, raised] = SideBySide(parent, desc);
+        SetTableText(plain, "10");
+        SetTableText(raised, "10⁻¹⁰");
+        parent.show();
+        const QImage image = parent.grab().toImage();
+        EXPECT_EQ(FirstGlyphBottom(image, raised), FirstGlyphBottom(image, plain));
+    }
 }
 
 // ---- A table label's height: never less than the line its text takes.
