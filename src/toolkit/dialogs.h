@@ -12,6 +12,8 @@ enum class MessageIcon {
     Critical,    // a failure the user did not expect
 };
 
+// A message with the icon of what it tells: ShowMessage Information, ShowWarning Warning, ShowError
+// Critical.
 void ShowMessage(const std::string& title, const std::string& text);
 void ShowWarning(const std::string& title, const std::string& text);
 void ShowError(const std::string& title, const std::string& text);

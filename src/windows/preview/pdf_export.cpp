@@ -1,7 +1,6 @@
 #include "windows/preview/pdf_export.h"
 
 #include "base/language_layout.h"
-#include "quantities/text_store.h"
 #include "report/pdf_document.h"
 #include "results/failure_reasons.h"
 #include "toolkit/desktop_opener.h"
