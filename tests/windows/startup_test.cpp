@@ -237,6 +237,7 @@ protected:
         const std::string& text = seams.messages[index].text;
         EXPECT_NE(text.find("\"" + dir.File(file).string() + "\""), std::string::npos) << text;
         EXPECT_NE(text.find(GetParam().reasonPart), std::string::npos) << text;
+        EXPECT_EQ(seams.messages[index].icon, MessageIcon::Warning);
     }
     void ExpectStartedIn(char letter) {
         ASSERT_TRUE(window->StartedOk());
@@ -344,6 +345,10 @@ const SettingsCase SettingsCases[] = {
      {.createError = EROFS},
      "Le système de fichiers est en lecture seule."},
 };
+
+void PrintTo(const SettingsCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SettingsNotWritten : public ProgramTest, public testing::WithParamInterface<SettingsCase> {};
 

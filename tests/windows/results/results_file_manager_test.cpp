@@ -502,6 +502,7 @@ TEST_F(ManagerTest, ExportsThePdfWhereTheUserSaysAndOpensIt) {
         if (c.viewerMessage) {
             ASSERT_EQ(seams.messages.size(), 1u);
             EXPECT_EQ(seams.messages[0].title, ManagerTitle);
+            EXPECT_EQ(seams.messages[0].icon, MessageIcon::Information) << "a notice, nothing failed";
             EXPECT_EQ(
                 seams.messages[0].text,
                 "Le fichier PDF a été écrit, mais aucune visionneuse n’a pu être lancée pour l’ouvrir.\n" +
