@@ -17,8 +17,9 @@ bool IsIdentifier(std::uint32_t colour) {
 }
 
 // Which colour identifier each role of the application palette draws with: the one table of them.
-// An identifier without a row (the scroll bar's) drives no role: what draws with it reads it with
-// ApplicationColour. The list boxes' colour has a rule of its own besides (GiveListBoxPalette).
+// An identifier without a row (the scroll bar's, the menu text's) drives no role of the
+// application palette: what draws with it reads it with ApplicationColour (MenuPalette). The list boxes'
+// colour has a rule of its own besides (GiveListBoxPalette).
 struct PaletteRole {
     QPalette::ColorRole role;
     std::uint32_t id;
@@ -108,9 +109,18 @@ void SetMenuPalette(const QPalette& palette) {
 }
 
 QPalette MenuPalette() {
-    return GivenMenuPalette().value_or(QApplication::palette());
+    QPalette palette = GivenMenuPalette().value_or(QApplication::palette());
+    if (const QColor text = ApplicationColour(ClMenuText); text.isValid()) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            for (const QPalette::ColorRole role :
+                 {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+                palette.setColor(group, role, text);
+            }
+        }
+    }
+    return palette;
 }
 
 bool HasMenuPalette() {
-    return GivenMenuPalette().has_value();
+    return GivenMenuPalette().has_value() || ApplicationColour(ClMenuText).isValid();
 }

@@ -20,6 +20,7 @@ inline constexpr std::uint32_t ClSelection = 0x8000000C;
 inline constexpr std::uint32_t ClSelectionText = 0x8000000D;
 inline constexpr std::uint32_t ClScrollBar = 0x80000010;
 inline constexpr std::uint32_t ClListBox = 0x80000011;
+inline constexpr std::uint32_t ClMenuText = 0x80000019;
 
 // Gives the identifier id the colour rgb, and the application palette's roles it drives with it.
 void SetApplicationColour(std::uint32_t id, std::uint32_t rgb);
@@ -28,8 +29,10 @@ QColor ApplicationColour(std::uint32_t id);
 // An identifier's colour, or the plain 0xRRGGBB colour when colour is no identifier.
 QColor ColourOf(std::uint32_t colour);
 
-// The palette of menus and menu bars: the application's until one is given. Each toolkit menu and
-// menu bar made afterwards takes it; a style may give it to Qt's own menus as it polishes them.
+// The palette of menus and menu bars: the application's until one is given, its text in
+// ClMenuText's colour once that is set (a disabled item keeps the palette's disabled text). Each
+// toolkit menu and menu bar made afterwards takes it; a style may give it to Qt's own menus as it
+// polishes them.
 void SetMenuPalette(const QPalette& palette);
 QPalette MenuPalette();
 bool HasMenuPalette();

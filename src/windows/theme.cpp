@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QPalette>
 
-const std::array<ThemeColour, 10> ThemeColours = {{
+const std::array<ThemeColour, 11> ThemeColours = {{
     {ClWindowBackground, Palette::Bisque},
     {ClEditBackground, Palette::Cream},
     {ClButtonFace, Palette::Tan},
@@ -18,6 +18,7 @@ const std::array<ThemeColour, 10> ThemeColours = {{
     {ClSelectionText, Palette::White},
     {ClScrollBar, Palette::PaleGoldenrod},
     {ClListBox, Palette::Cream},
+    {ClMenuText, Palette::Blue},
 }};
 
 namespace {

@@ -11,7 +11,7 @@ struct ThemeColour {
     std::uint32_t Rgb;
 };
 
-extern const std::array<ThemeColour, 10> ThemeColours;
+extern const std::array<ThemeColour, 11> ThemeColours;
 
 // Menus and the menu bar highlight an item with colours of their own: the lists' selection
 // colours (white on burlywood) give text too little contrast. White on saddle brown, about 7:1.

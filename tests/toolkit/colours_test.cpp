@@ -1,4 +1,5 @@
 #include "toolkit/colours.h"
+#include "toolkit/menus.h"
 #include "toolkit/widgets.h"
 
 #include <QApplication>
@@ -69,6 +70,34 @@ TEST(Colours, ListBoxesTakeTheirColourOnceItDiffersFromTheEditBackground) {
     SetApplicationColour(ClListBox, saved.color(QPalette::Base).rgb());
 }
 
+// The menus write with the menu-text colour, which the theme gives the same blue as the text: told
+// apart here, a menu made afterwards takes it, the other controls keep theirs, and a disabled item
+// keeps the disabled text.
+TEST(Colours, MenusWriteWithTheMenuTextColour) {
+    const QPalette saved = QApplication::palette();
+    const QColor before = ApplicationColour(ClMenuText);
+    SetApplicationColour(ClText, 0x0000FF);
+    SetApplicationColour(ClMenuText, 0x800000);
+    const QPalette given = QApplication::palette();
+    SetMenuPalette(given);
+    const PopupMenu menu(nullptr);
+    const MainMenuBar bar(nullptr);
+    for (const QWidget* w : {static_cast<const QWidget*>(&menu), static_cast<const QWidget*>(&bar)}) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            EXPECT_EQ(w->palette().color(QPalette::Active, role), Rgb(0x800000)) << "role " << role;
+            EXPECT_EQ(w->palette().color(QPalette::Disabled, role), given.color(QPalette::Disabled, role))
+                << "role " << role;
+        }
+    }
+    EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), Rgb(0x0000FF));
+    // The tests after this one find the menus writing as the other controls do.
+    SetApplicationColour(ClMenuText,
+                         before.isValid() ? before.rgb() : saved.color(QPalette::WindowText).rgb());
+    SetApplicationColour(ClText, saved.color(QPalette::WindowText).rgb());
+    QApplication::setPalette(saved);
+    SetMenuPalette(saved);
+}
+
 // Each identifier, given a colour of its own, drives exactly its rows of the application palette:
 // every role of a row takes the colour, every other role stays as it was.
 TEST(Colours, EachIdentifierDrivesItsPaletteRolesAndNoOther) {
@@ -93,7 +122,7 @@ TEST(Colours, EachIdentifierDrivesItsPaletteRolesAndNoOther) {
     };
     const std::uint32_t ids[] = {ClWindowBackground, ClEditBackground, ClButtonFace, ClShadow1,
                                  ClHighlight1,       ClText,           ClSelection,  ClSelectionText,
-                                 ClScrollBar,        ClListBox};
+                                 ClScrollBar,        ClListBox,        ClMenuText};
     // No role of the palette has this colour before.
     constexpr std::uint32_t given = 0x123457;
     const QPalette saved = QApplication::palette();

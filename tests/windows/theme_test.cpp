@@ -71,7 +71,7 @@ TEST_F(Theme, EveryApplicationColourIsFoundByItsIdentifier) {
     const Case cases[] = {
         {0x80000001, 0xFFE4C4}, {0x80000002, 0xFFFBF0}, {0x80000003, 0xD2B48C}, {0x80000004, 0xCD853F},
         {0x80000006, 0xFAF0E6}, {0x80000008, 0x0000FF}, {0x8000000C, 0xDEB887}, {0x8000000D, 0xFFFFFF},
-        {0x80000010, 0xEEE8AA}, {0x80000011, 0xFFFBF0},
+        {0x80000010, 0xEEE8AA}, {0x80000011, 0xFFFBF0}, {0x80000019, 0x0000FF},
     };
     ASSERT_EQ(std::size(cases), ThemeColours.size());
     for (const Case& c : cases) {

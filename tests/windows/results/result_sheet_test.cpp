@@ -251,8 +251,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Saving, testing::ValuesIn(SaveCases),
 TEST_F(ResultSheet, TheResultLineIsInputSymbolEqualsResultSymbol) {
     ShowSheet(Length, LengthData());
     EXPECT_EQ(PanelText("ResultLinePanel"), " 5 m  =  5000 mm");
-    EXPECT_EQ(sheet->Title(), SheetText(ResultSheetTextsList, 0));
-    EXPECT_EQ(PanelText("TitlePanel"), SheetText(ResultSheetTextsList, 0));
+    EXPECT_EQ(sheet->Title(), FixtureItem(ResultSheetTextsList, 0));
+    EXPECT_EQ(PanelText("TitlePanel"), FixtureItem(ResultSheetTextsList, 0));
     for (const char* row : {"1", "2", "3", "4"}) {
         EXPECT_FALSE(Shown((std::string("CaptionPanel") + row).c_str())) << "length has no auxiliary line";
         EXPECT_FALSE(Shown((std::string("ValuePanel") + row).c_str()));
@@ -414,9 +414,9 @@ TEST_P(FailedSave, NamesTheFileAndWhyKeepsItAndLeavesTheSheetOpen) {
 
     EXPECT_EQ(Contents(), before) << "nothing written, no temporary left";
     ASSERT_EQ(seams.messages.size(), 1u);
-    EXPECT_EQ(seams.messages[0].title, SheetText(ResultSheetTextsList, 0));
-    EXPECT_EQ(seams.messages[0].text, SheetText(ResultSheetTextsList, SheetNotSavedItem) + "\n" + path +
-                                          "\n\n" + SheetText(ResultSheetTextsList, c.reasonItem));
+    EXPECT_EQ(seams.messages[0].title, FixtureItem(ResultSheetTextsList, 0));
+    EXPECT_EQ(seams.messages[0].text, FixtureItem(ResultSheetTextsList, SheetNotSavedItem) + "\n" + path +
+                                          "\n\n" + FixtureItem(ResultSheetTextsList, c.reasonItem));
     EXPECT_EQ(seams.messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(sheet->isVisible());
 

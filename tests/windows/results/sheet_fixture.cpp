@@ -66,12 +66,12 @@ FixtureLanguageFile SheetFixture() {
 
 } // namespace
 
-std::string SheetText(int list, int item) {
+std::string FixtureItem(int list, int item) {
     return FixtureLanguageFile{}.Text(list, item);
 }
 
 std::string SheetCaption(int item) {
-    return " " + SheetText(CalculatorTextsList, item);
+    return " " + FixtureItem(CalculatorTextsList, item);
 }
 
 const Bytes LengthRecordFile = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00,

@@ -14,7 +14,7 @@ using Bytes = std::vector<std::uint8_t>;
 inline constexpr int Length = QuantityOfClass("TUnitLong");
 
 // Item i of the fixture's lists reads "<list>/<i>".
-std::string SheetText(int list, int item);
+std::string FixtureItem(int list, int item);
 // The caption an auxiliary line of the sheet starts with: calculator text item, after a space.
 std::string SheetCaption(int item);
 
